@@ -1,0 +1,24 @@
+#include "console/error_line.h"
+
+#include <cstdint>
+
+#include "console/navigation.h"
+#include "console/prompts.h"
+#include "console/screen_writer.h"
+#include "console/tones.h"
+
+namespace ui {
+
+void ShowError(std::string_view msg) {
+  msg = msg.substr(0, 80);
+  const std::int16_t remembered = FieldNo;
+  Beep();
+  ClearToEol(1, 23);
+  // A 79- or 80-character message gives column 0, which leaves the cursor at column 1.
+  WriteAt(msg, static_cast<std::uint8_t>((80 - msg.size()) / 2), 23);
+  PromptSpace();
+  ClearToEol(1, 23);
+  FieldNo = remembered;
+}
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+#pragma once
+// The console of the tests: keys come from a script, tones and delays are recorded,
+// and a program end throws ProgramHalt so that the test can catch it.
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/pc_keys.h"
+
+namespace ui {
+
+struct ProgramHalt {
+  int exit_code;
+  std::string report;
+};
+
+// Thrown when the script has no key left: a test that waits for more keys than it
+// typed fails instead of hanging.
+struct KeysExhausted {};
+
+struct ToneRecord {
+  std::uint16_t hz;  // 0: a delay without sound
+  std::uint16_t ms;
+  bool operator==(const ToneRecord&) const = default;
+};
+
+class MemoryConsole : public Console {
+ public:
+  // Queues the characters of text, one key each.
+  MemoryConsole& Type(std::string_view text);
+  MemoryConsole& Key(std::uint8_t code);     // one ordinary code
+  MemoryConsole& Extended(pc::Scan scan);    // 0, then the scan code
+  std::size_t KeysLeft() const { return keys_.size(); }
+
+  std::uint8_t ReadKeyCode() override;
+  void SoundOn(std::uint16_t hz) override { sounding_ = hz; }
+  void SoundOff() override { sounding_ = 0; }
+  void DelayMs(std::uint16_t ms) override { tones_.push_back({sounding_, ms}); }
+  std::uint8_t GetVideoMode() override { return video_mode_; }
+  void SetBorderColor(std::uint8_t color) override { border_ = color; }
+  SystemDate GetSystemDate() override { return date_; }
+  void SetBreakCheck(bool on) override { break_check_ = on; }
+  [[noreturn]] void Stop(int exit_code, const std::string& report) override;
+
+  void SetVideoMode(std::uint8_t mode) { video_mode_ = mode; }
+  void SetDate(SystemDate date) { date_ = date; }
+
+  const std::vector<ToneRecord>& Tones() const { return tones_; }
+  void ClearTones() { tones_.clear(); }
+  int BuzzCount() const;  // tones of 50 Hz
+  int BeepCount() const;  // tones of 456 Hz
+  std::uint8_t Border() const { return border_; }
+  bool BreakCheckOn() const { return break_check_; }
+  std::string Row(int row) const { return Screen().RowText(row); }
+  // The columns from col to col + width - 1 of a row.
+  std::string Text(int col, int row, int width) const { return Row(row).substr(col - 1, width); }
+
+ private:
+  std::deque<std::uint8_t> keys_;
+  std::vector<ToneRecord> tones_;
+  std::uint16_t sounding_ = 0;
+  std::uint8_t video_mode_ = 3;
+  std::uint8_t border_ = 0;
+  bool break_check_ = true;
+  SystemDate date_{2024, 7, 4};
+};
+
+}  // namespace ui

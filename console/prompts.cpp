@@ -1,0 +1,54 @@
+#include "console/prompts.h"
+
+#include <cstdint>
+
+#include "console/commands.h"
+#include "console/navigation.h"
+#include "console/pc_keys.h"
+#include "console/screen_writer.h"
+#include "console/tones.h"
+
+namespace ui {
+
+void PromptSpace() {
+  ClearToEol(1, 24);
+  WriteAt("PRESS SPACE BAR TO CONTINUE", 26, 24);
+  PrevFieldNo = FieldNo;
+  std::uint8_t code = 0;
+  do {
+    ReadCommand(code);
+    if (code == pc::kSpace) {
+      FieldNo = static_cast<std::int16_t>(FieldNo + 1);
+    } else if (code == CmdCancel) {
+      FieldNo = CancelMark;
+    } else {
+      Buzz();
+    }
+  } while (code != pc::kSpace && code != CmdCancel);
+  ClearToEol(1, 24);
+}
+
+void PromptSpaceOrUp() {
+  ClearToEol(1, 24);
+  WriteAt("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK", 14, 24);
+  const CommandSet saved = ExitCommands;
+  ExitCommands = ExitCommands.Without({CmdPageForward, CmdEnter});
+  std::uint8_t code = 0;
+  do {
+    ReadCommand(code);
+    if (code == CmdFieldForward) {
+      code = 0;
+    } else if (code == pc::kSpace) {
+      code = CmdFieldForward;
+    }
+    if (ExitCommands.Contains(code)) {
+      StepField(code);
+    } else {
+      Buzz();
+    }
+  } while (!ExitCommands.Contains(code));
+  ExitCommands = saved;
+  ClearToEol(1, 24);
+}
+
+}  // namespace ui

@@ -1,0 +1,1 @@
+int ui_demo_placeholder;
