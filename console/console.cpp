@@ -38,6 +38,7 @@ SystemDate GetSystemDate() { return ActiveConsole().GetSystemDate(); }
 void BreakCheck(bool on) { ActiveConsole().SetBreakCheck(on); }
 void HaltProgram(int exit_code) {
   ActiveConsole().Stop(exit_code, "");
+  std::abort();  // Stop never returns; the compiler cannot see that through the virtual call
 }
 
 }  // namespace ui
