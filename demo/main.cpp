@@ -1,1 +1,9 @@
-int main() { return 0; }
+#include "console/console.h"
+#include "console/terminal_console.h"
+#include "demo/program.h"
+
+int main() {
+  ui::TerminalConsole console;
+  ui::SetActiveConsole(&console);
+  ui::RunProgram();
+}

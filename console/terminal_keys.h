@@ -1,0 +1,19 @@
+#pragma once
+// Translation of the keys that ncurses reads into PC key codes.
+#include <cstdint>
+#include <optional>
+
+namespace ui {
+
+struct PcKeyCode {
+  bool extended = false;   // true: 0 followed by code (a scan code)
+  std::uint8_t code = 0;
+};
+
+// Looks up the terminal's own keys (from its terminfo) that ncurses has no fixed
+// number for; called once after the terminal is set up.
+void LearnTerminalKeys();
+// The PC code of an ncurses key, or nothing for a key the PC keyboard has no code for.
+std::optional<PcKeyCode> TranslateTerminalKey(int key);
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+#include "demo/config_file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+
+#include "console/colors.h"
+#include "demo/file_ops.h"
+#include "demo/run_time_error.h"
+
+namespace ui {
+
+ConfigRecord ConfigBuffer{};
+ConfigFileBinding ConfigFile;
+
+namespace {
+
+constexpr const char* kConfigName = "ZO24.CFG";
+
+// Reads the whole record; a file that ends before 128 bytes is a disk read error.
+void ReadRecord(int fd, std::array<unsigned char, kConfigBytes>& bytes) {
+  std::size_t got = 0;
+  while (got < bytes.size()) {
+    const ssize_t n = ActiveFileOps().read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) RunTimeError(RunTimeErrorNumber(errno, FileAction::kRead));
+    if (n == 0) RunTimeError(kDiskReadError);
+    got += static_cast<std::size_t>(n);
+  }
+}
+
+}  // namespace
+
+std::array<unsigned char, kConfigBytes> EncodeConfig(const ConfigRecord& record) {
+  std::array<unsigned char, kConfigBytes> bytes{};
+  for (std::size_t i = 0; i < kConfigWords; ++i) {
+    const auto word = static_cast<std::uint16_t>(record[i]);
+    bytes[2 * i] = static_cast<unsigned char>(word & 0xff);
+    bytes[2 * i + 1] = static_cast<unsigned char>(word >> 8);
+  }
+  return bytes;
+}
+
+ConfigRecord DecodeConfig(const std::array<unsigned char, kConfigBytes>& bytes) {
+  ConfigRecord record{};
+  for (std::size_t i = 0; i < kConfigWords; ++i) {
+    record[i] = static_cast<std::int16_t>(bytes[2 * i] | (bytes[2 * i + 1] << 8));
+  }
+  return record;
+}
+
+bool FileExists(const std::string& name) {
+  const int fd = ActiveFileOps().open(name.substr(0, 14).c_str(), O_RDWR, 0);
+  if (fd < 0) return false;
+  if (ActiveFileOps().close(fd) != 0) RunTimeError(RunTimeErrorNumber(errno, FileAction::kClose));
+  return true;
+}
+
+void LoadConfig() {
+  ConfigFile.name = kConfigName;
+  if (FileExists(ConfigFile.name) && !MonoScreen) {
+    const int fd = ActiveFileOps().open(ConfigFile.name.c_str(), O_RDWR, 0);
+    if (fd < 0) RunTimeError(RunTimeErrorNumber(errno, FileAction::kOpen));
+    std::array<unsigned char, kConfigBytes> bytes{};
+    ReadRecord(fd, bytes);
+    if (ActiveFileOps().close(fd) != 0) {
+      RunTimeError(RunTimeErrorNumber(errno, FileAction::kClose));
+    }
+    ConfigBuffer = DecodeConfig(bytes);
+    BackColor = ConfigBuffer[0];  // taken as they stand, without a range check
+    ForeColor = ConfigBuffer[1];
+  } else {
+    BackColor = 0;
+    ForeColor = 7;
+  }
+  ApplyColors();
+}
+
+}  // namespace ui

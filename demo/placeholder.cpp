@@ -1,1 +1,0 @@
-int ui_demo_placeholder;

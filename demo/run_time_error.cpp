@@ -1,0 +1,50 @@
+#include "demo/run_time_error.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "console/console.h"
+
+namespace ui {
+
+int RunTimeErrorNumber(int error, FileAction action) {
+  switch (error) {
+    case ENOENT: return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return kPathNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case ETXTBSY:
+    case EISDIR: return kAccessDenied;
+    case EBADF: return kFileNotOpen;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kDiskWriteError;
+    default: break;
+  }
+  return action == FileAction::kRead || action == FileAction::kOpen ? kDiskReadError
+                                                                    : kDiskWriteError;
+}
+
+std::string RunTimeErrorReport(int number) {
+  const char* name = "file error";
+  switch (number) {
+    case kFileNotFound: name = "file not found"; break;
+    case kPathNotFound: name = "path not found"; break;
+    case kAccessDenied: name = "file access denied"; break;
+    case kDiskReadError: name = "disk read error"; break;
+    case kDiskWriteError: name = "disk write error"; break;
+    case kFileNotOpen: name = "file not open"; break;
+    default: break;
+  }
+  return "Runtime error " + std::to_string(number) + ": " + name;
+}
+
+void RunTimeError(int number) {
+  ActiveConsole().Stop(number, RunTimeErrorReport(number));
+  std::abort();  // Stop never returns
+}
+
+}  // namespace ui
