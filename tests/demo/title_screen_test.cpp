@@ -1,0 +1,68 @@
+#include "demo/title_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/screen_writer.h"
+#include "console_fixture.h"
+
+namespace ui {
+namespace {
+
+class TitleScreenTest : public ConsoleTest {
+ protected:
+  TitleScreenTest() {
+    BackColor = 1;
+    ForeColor = 14;
+    ApplyColors();
+  }
+};
+
+TEST_F(TitleScreenTest, ShowsTheBannerWithAReverseBlock) {
+  console.Type(" ");
+  TitleScreen();
+  EXPECT_EQ(console.Text(31, 6, 18), "------------------");
+  EXPECT_EQ(console.Text(31, 8, 18), "   Demonstration  ");
+  EXPECT_EQ(console.Text(31, 9, 18), "        of        ");
+  EXPECT_EQ(console.Text(31, 10, 18), "   Brackenfield   ");
+  EXPECT_EQ(console.Text(31, 11, 18), "  User Interface  ");
+  EXPECT_EQ(console.Text(31, 13, 18), "------------------");
+  EXPECT_EQ(console.Text(23, 18, 30), "    Corvanta Software Services");
+  for (int row = 6; row <= 13; ++row) {
+    const bool reverse = row >= 8 && row <= 11;
+    for (int col = 31; col <= 48; ++col) {
+      const Cell& cell = console.Screen().At(col, row);
+      EXPECT_EQ(cell.back, reverse ? 6 : 1) << col << "," << row;  // 14 shows as 6
+      EXPECT_EQ(cell.fore, reverse ? 1 : 14) << col << "," << row;
+    }
+  }
+  EXPECT_EQ(console.Screen().At(1, 1).back, 1);
+  EXPECT_EQ(FieldNo, 1);
+  EXPECT_EQ(console.Row(24), std::string(80, ' '));
+}
+
+TEST_F(TitleScreenTest, BuzzesAtEveryKeyButSpaceAndEsc) {
+  console.Key(pc::kEnter).Extended(pc::kUp).Extended(pc::kDown).Type("ay").Extended(pc::kF1);
+  console.Type(" ");
+  TitleScreen();
+  EXPECT_EQ(console.BuzzCount(), 6);
+  EXPECT_EQ(FieldNo, 1);
+}
+
+TEST_F(TitleScreenTest, EscEndsTheProgramWithTheTitleOnTheScreen) {
+  console.Key(pc::kEsc);
+  try {
+    TitleScreen();
+    FAIL() << "the program went on";
+  } catch (const ProgramHalt& halt) {
+    EXPECT_EQ(halt.exit_code, 0);
+  }
+  EXPECT_EQ(console.Text(31, 10, 18), "   Brackenfield   ");
+  EXPECT_EQ(console.Row(24), std::string(80, ' '));
+  EXPECT_EQ(CursorCol(), 1);
+  EXPECT_EQ(CursorRow(), 23);
+}
+
+}  // namespace
+}  // namespace ui
