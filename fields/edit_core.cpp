@@ -30,19 +30,33 @@ void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, st
     case CmdHome: cursor = 0; break;
     case CmdEnd: cursor = length; break;
     case CmdLeft:
-      if (cursor > 0) --cursor; else Buzz();
+      if (cursor == 0) {
+        Buzz();
+        break;
+      }
+      --cursor;
       break;
     case CmdRight:
-      if (cursor < length) ++cursor; else Buzz();
+      if (cursor >= length) {
+        Buzz();
+        break;
+      }
+      ++cursor;
       break;
     case CmdBackspace:
-      if (cursor == 0) { Buzz(); break; }
+      if (cursor == 0) {
+        Buzz();
+        break;
+      }
       --cursor;
       text.erase(cursor, 1);
       RedrawRest(text, cursor, width, col, row);
       break;
     case CmdDelete:
-      if (cursor >= length) { Buzz(); break; }
+      if (cursor >= length) {
+        Buzz();
+        break;
+      }
       text.erase(cursor, 1);
       RedrawRest(text, cursor, width, col, row);
       break;
@@ -72,8 +86,7 @@ void FieldEntry::Draw() const {
 }
 
 void RunFieldLoop(FieldEntry& entry, const std::function<bool(std::uint8_t)>& own_key,
-                  const std::function<bool()>& may_leave,
-                  const std::function<void()>& before_key) {
+                  const std::function<bool()>& may_leave, const std::function<void()>& before_key) {
   entry.Draw();
   entry.cursor = static_cast<std::uint8_t>(entry.text.size());
   for (;;) {

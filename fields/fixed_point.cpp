@@ -27,14 +27,14 @@ void Increment(std::string& digits) {
 std::string ScaledDigits(double magnitude, int decimals) {
   char buf[32];
   // d.dddddddddde[+-]x: 11 significant digits and the decimal exponent.
-  const char* end = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
-                                  kSignificantDigits - 1).ptr;
+  const auto written = std::to_chars(buf, buf + sizeof buf, magnitude,
+                                     std::chars_format::scientific, kSignificantDigits - 1);
   std::string digits(1, buf[0]);
   digits.append(buf + 2, buf + 1 + kSignificantDigits);
   const char* exp_text = buf + 2 + kSignificantDigits;  // behind the "e"
   if (*exp_text == '+') ++exp_text;
   int exponent = 0;
-  std::from_chars(exp_text, end, exponent);
+  std::from_chars(exp_text, written.ptr, exponent);
   // keep: the digits at or above the last decimal place; <= 0 when the value is below
   // one unit of that place, above 11 when later places show as 0.
   const int keep = exponent + decimals + 1;

@@ -104,7 +104,9 @@ class RealEntry {
     }
   }
 
-  void Insert(char ch) { InsertAtCursor(entry_.text, entry_.cursor, kRealCapacity, entry_.width, ch); }
+  void Insert(char ch) {
+    InsertAtCursor(entry_.text, entry_.cursor, kRealCapacity, entry_.width, ch);
+  }
 
   FieldEntry& entry_;
   std::size_t decimals_;

@@ -83,7 +83,8 @@ struct InsertCase {
   const char* image;
 };
 
-class InsertAtCursorCases : public EditCoreTest, public ::testing::WithParamInterface<InsertCase> {};
+class InsertAtCursorCases : public EditCoreTest,
+                            public ::testing::WithParamInterface<InsertCase> {};
 
 TEST_P(InsertAtCursorCases, InsertsXAndRedrawsTheRest) {
   const InsertCase& c = GetParam();

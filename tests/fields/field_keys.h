@@ -20,9 +20,7 @@ inline const std::string kBackspace = "\b";
 
 // Names a row of a test table by its name in the test's output.
 template <class Case>
-  requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) {
-  *os << c.name;
-}
+requires requires(const Case& c) { c.name; }
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace ui::test

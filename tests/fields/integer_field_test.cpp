@@ -51,12 +51,13 @@ TEST_P(IntegerFieldStarts, WithTheValueLeftAlignedAndTheCursorBehindIt) {
   EXPECT_EQ(CursorCol(), kCol + GetParam().cursor);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IntegerFieldStarts,
-    ::testing::Values(StartCase{"Zero", 0, 4, "____", 0}, StartCase{"MinusFive", -5, 4, "-5__", 2},
-                      StartCase{"Ten", 10, 4, "10__", 2}, StartCase{"Largest", 32767, 5, "32767", 5},
-                      StartCase{"MinusLargest", -9999, 5, "-9999", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldStarts,
+                         ::testing::Values(StartCase{"Zero", 0, 4, "____", 0},
+                                           StartCase{"MinusFive", -5, 4, "-5__", 2},
+                                           StartCase{"Ten", 10, 4, "10__", 2},
+                                           StartCase{"Largest", 32767, 5, "32767", 5},
+                                           StartCase{"MinusLargest", -9999, 5, "-9999", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TypingCase {
   const char* name;
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"SixthDigitRefused", 5, "99999", 9999, " 9999", 1},
         TypingCase{"FiveCharacterNegativeTaken", 5, "-9999", -9999, "-9999", 0},
         TypingCase{"BelowMinusNineThousandCannotBeTyped", 5, "-99999", -9999, "-9999", 1},
-        TypingCase{"DigitInFrontOfAFiveCharacterNegativeRefused", 5, "-123" + kHome + "4", -123, " -123", 1},
+        TypingCase{"DigitInFrontOfAFiveCharacterNegativeRefused", 5, "-123" + kHome + "4", -123,
+                   " -123", 1},
         TypingCase{"MinusAloneStoresZero", 4, "-", 0, "   0", 0},
         TypingCase{"NothingTypedStoresZero", 4, "", 0, "   0", 0},
         TypingCase{"MinusNotAtTheStartRefused", 4, "5-", 5, "   5", 1},
@@ -169,13 +171,13 @@ TEST_P(IntegerFieldLeaves, AsWriteIntAtShowsTheValue) {
   EXPECT_EQ(value, GetParam().value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IntegerFieldLeaves,
-    ::testing::Values(LeavingCase{"Zero", 0, 4}, LeavingCase{"MinusFive", -5, 4},
-                      LeavingCase{"Largest", 32767, 5}, LeavingCase{"WiderThanItsField", 123, 2},
-                      LeavingCase{"OneColumn", 7, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldLeaves,
+                         ::testing::Values(LeavingCase{"Zero", 0, 4},
+                                           LeavingCase{"MinusFive", -5, 4},
+                                           LeavingCase{"Largest", 32767, 5},
+                                           LeavingCase{"WiderThanItsField", 123, 2},
+                                           LeavingCase{"OneColumn", 7, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui
-

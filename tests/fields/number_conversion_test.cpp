@@ -12,8 +12,8 @@ using test::PrintTo;
 struct ConversionCase {
   const char* name;
   const char* text;
-  std::size_t bad;     // 0: converts
-  double number;       // the result when it converts
+  std::size_t bad;  // 0: converts
+  double number;    // the result when it converts
 };
 
 class IntegerConversion : public ::testing::TestWithParam<ConversionCase> {};
@@ -24,17 +24,18 @@ TEST_P(IntegerConversion, GivesTheNumberOrTheFirstBadPosition) {
   EXPECT_EQ(value, GetParam().bad == 0 ? GetParam().number : 99);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, IntegerConversion,
-    ::testing::Values(ConversionCase{"Digits", "007", 0, 7}, ConversionCase{"Negative", "-123", 0, -123},
-                      ConversionCase{"Largest", "32767", 0, 32767},
-                      ConversionCase{"Smallest", "-32768", 0, -32768},
-                      ConversionCase{"MinusInside", "5-12", 2, 0},
-                      ConversionCase{"MinusAlone", "-", 2, 0}, ConversionCase{"Empty", "", 1, 0},
-                      ConversionCase{"PastLargest", "32768", 5, 0},
-                      ConversionCase{"PastSmallest", "-32769", 6, 0},
-                      ConversionCase{"Point", "1.5", 2, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, IntegerConversion,
+                         ::testing::Values(ConversionCase{"Digits", "007", 0, 7},
+                                           ConversionCase{"Negative", "-123", 0, -123},
+                                           ConversionCase{"Largest", "32767", 0, 32767},
+                                           ConversionCase{"Smallest", "-32768", 0, -32768},
+                                           ConversionCase{"MinusInside", "5-12", 2, 0},
+                                           ConversionCase{"MinusAlone", "-", 2, 0},
+                                           ConversionCase{"Empty", "", 1, 0},
+                                           ConversionCase{"PastLargest", "32768", 5, 0},
+                                           ConversionCase{"PastSmallest", "-32769", 6, 0},
+                                           ConversionCase{"Point", "1.5", 2, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class RealConversion : public ::testing::TestWithParam<ConversionCase> {};
 
@@ -44,17 +45,18 @@ TEST_P(RealConversion, GivesTheNumberOrTheFirstBadPosition) {
   EXPECT_EQ(value, GetParam().bad == 0 ? GetParam().number : 99);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RealConversion,
-    ::testing::Values(ConversionCase{"Integer", "12", 0, 12}, ConversionCase{"Fraction", "0.5", 0, 0.5},
-                      ConversionCase{"NegativeFraction", "-0.25", 0, -0.25},
-                      ConversionCase{"LongEntry", "1234567.125", 0, 1234567.125},
-                      ConversionCase{"MinusBehindThePoint", "0.-5", 3, 0},
-                      ConversionCase{"MinusInside", "5-12", 2, 0},
-                      ConversionCase{"SecondPoint", "1.2.3", 4, 0},
-                      ConversionCase{"PointWithoutDigitsBehind", "1.", 3, 0},
-                      ConversionCase{"PointFirst", ".5", 1, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, RealConversion,
+                         ::testing::Values(ConversionCase{"Integer", "12", 0, 12},
+                                           ConversionCase{"Fraction", "0.5", 0, 0.5},
+                                           ConversionCase{"NegativeFraction", "-0.25", 0, -0.25},
+                                           ConversionCase{"LongEntry", "1234567.125", 0,
+                                                          1234567.125},
+                                           ConversionCase{"MinusBehindThePoint", "0.-5", 3, 0},
+                                           ConversionCase{"MinusInside", "5-12", 2, 0},
+                                           ConversionCase{"SecondPoint", "1.2.3", 4, 0},
+                                           ConversionCase{"PointWithoutDigitsBehind", "1.", 3, 0},
+                                           ConversionCase{"PointFirst", ".5", 1, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui

@@ -149,12 +149,14 @@ TEST_P(StringFieldExits, StepFieldNoByTheKey) {
   EXPECT_EQ(console.KeysLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, StringFieldExits,
-    ::testing::Values(ExitKey{"Enter", kEnter, 4}, ExitKey{"Down", Ext(pc::kDown), 4},
-                      ExitKey{"Up", Ext(pc::kUp), 2}, ExitKey{"PgDn", Ext(pc::kPgDn), PageForwardMark},
-                      ExitKey{"PgUp", Ext(pc::kPgUp), PageBackMark}, ExitKey{"Esc", kEsc, CancelMark}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, StringFieldExits,
+                         ::testing::Values(ExitKey{"Enter", kEnter, 4},
+                                           ExitKey{"Down", Ext(pc::kDown), 4},
+                                           ExitKey{"Up", Ext(pc::kUp), 2},
+                                           ExitKey{"PgDn", Ext(pc::kPgDn), PageForwardMark},
+                                           ExitKey{"PgUp", Ext(pc::kPgUp), PageBackMark},
+                                           ExitKey{"Esc", kEsc, CancelMark}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace ui

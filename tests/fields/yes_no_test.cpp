@@ -75,11 +75,11 @@ TEST_P(AskYesNoKeys, WaitForYOrNAndLeaveTheFieldNumbersAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AskYesNoKeys,
-    ::testing::Values(AskCase{"LowerY", "y", true, "YES", 0}, AskCase{"UpperY", "Y", true, "YES", 0},
-                      AskCase{"LowerN", "n", false, "NO ", 0}, AskCase{"UpperN", "N", false, "NO ", 0},
-                      AskCase{"EscEnterAndSpaceRefused", kEsc + kEnter + " n", false, "NO ", 3},
-                      AskCase{"OtherKeysRefused", "xq1" + Ext(pc::kDown) + Ext(pc::kPgUp) + "y", true,
-                              "YES", 5}),
+    ::testing::Values(
+        AskCase{"LowerY", "y", true, "YES", 0}, AskCase{"UpperY", "Y", true, "YES", 0},
+        AskCase{"LowerN", "n", false, "NO ", 0}, AskCase{"UpperN", "N", false, "NO ", 0},
+        AskCase{"EscEnterAndSpaceRefused", kEsc + kEnter + " n", false, "NO ", 3},
+        AskCase{"OtherKeysRefused", "xq1" + Ext(pc::kDown) + Ext(pc::kPgUp) + "y", true, "YES", 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(YesNoTest, AskYesNoBlanksItsThreeColumnsWhileItWaits) {
@@ -117,33 +117,30 @@ TEST_P(EditYesNoKeys, LeaveTheFieldByTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answered, EditYesNoKeys,
-    ::testing::Values(EditCase{"YAnswersYes", 0, "Y", 1, 6, 0},
-                      EditCase{"LowerYAnswersYes", 0, "y", 1, 6, 0},
-                      EditCase{"NAnswersNo", 1, "N", 0, 6, 0},
-                      EditCase{"LowerNAnswersNo", 1, "n", 0, 6, 0},
-                      EditCase{"YesStaysYes", 5, "y", 1, 6, 0},
-                      EditCase{"EnterKeeps", 0, kEnter, 0, 6, 0},
-                      EditCase{"DownKeeps", 0, Ext(pc::kDown), 0, 6, 0},
-                      EditCase{"UpKeeps", 0, Ext(pc::kUp), 0, 4, 0},
-                      EditCase{"PgDn", 0, Ext(pc::kPgDn), 0, PageForwardMark, 0},
-                      EditCase{"PgUp", 1, Ext(pc::kPgUp), 1, PageBackMark, 0},
-                      EditCase{"Esc", 1, kEsc, 1, CancelMark, 0},
-                      EditCase{"EditKeysDigitsAndLettersBuzz", 0,
-                               Ext(pc::kHome) + Ext(pc::kDel) + kBackspace + "5q" + kEnter, 0, 6, 5}),
+    ::testing::Values(
+        EditCase{"YAnswersYes", 0, "Y", 1, 6, 0}, EditCase{"LowerYAnswersYes", 0, "y", 1, 6, 0},
+        EditCase{"NAnswersNo", 1, "N", 0, 6, 0}, EditCase{"LowerNAnswersNo", 1, "n", 0, 6, 0},
+        EditCase{"YesStaysYes", 5, "y", 1, 6, 0}, EditCase{"EnterKeeps", 0, kEnter, 0, 6, 0},
+        EditCase{"DownKeeps", 0, Ext(pc::kDown), 0, 6, 0},
+        EditCase{"UpKeeps", 0, Ext(pc::kUp), 0, 4, 0},
+        EditCase{"PgDn", 0, Ext(pc::kPgDn), 0, PageForwardMark, 0},
+        EditCase{"PgUp", 1, Ext(pc::kPgUp), 1, PageBackMark, 0},
+        EditCase{"Esc", 1, kEsc, 1, CancelMark, 0},
+        EditCase{"EditKeysDigitsAndLettersBuzz", 0,
+                 Ext(pc::kHome) + Ext(pc::kDel) + kBackspace + "5q" + kEnter, 0, 6, 5}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
     Unanswered, EditYesNoKeys,
-    ::testing::Values(EditCase{"NAnswersNo", Unanswered, "n", 0, 6, 0},
-                      EditCase{"YAnswersYes", Unanswered, "Y", 1, 6, 0},
-                      EditCase{"UpLeavesUnanswered", Unanswered, Ext(pc::kUp), Unanswered, 4, 0},
-                      EditCase{"PgUpLeavesUnanswered", Unanswered, Ext(pc::kPgUp), Unanswered,
-                               PageBackMark, 0},
-                      EditCase{"EscLeavesUnanswered", Unanswered, kEsc, Unanswered, CancelMark, 0},
-                      EditCase{"ForwardKeysBuzz", Unanswered,
-                               kEnter + Ext(pc::kDown) + "\x18" + Ext(pc::kF4) + Ext(pc::kPgDn) +
-                                   "\x03" + kEsc,
-                               Unanswered, CancelMark, 6}),
+    ::testing::Values(
+        EditCase{"NAnswersNo", Unanswered, "n", 0, 6, 0},
+        EditCase{"YAnswersYes", Unanswered, "Y", 1, 6, 0},
+        EditCase{"UpLeavesUnanswered", Unanswered, Ext(pc::kUp), Unanswered, 4, 0},
+        EditCase{"PgUpLeavesUnanswered", Unanswered, Ext(pc::kPgUp), Unanswered, PageBackMark, 0},
+        EditCase{"EscLeavesUnanswered", Unanswered, kEsc, Unanswered, CancelMark, 0},
+        EditCase{"ForwardKeysBuzz", Unanswered,
+                 kEnter + Ext(pc::kDown) + "\x18" + Ext(pc::kF4) + Ext(pc::kPgDn) + "\x03" + kEsc,
+                 Unanswered, CancelMark, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(YesNoTest, EditYesNoKeepsTheCursorOnTheFirstColumn) {
