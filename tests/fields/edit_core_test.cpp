@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "case_table.h"
 #include "console/commands.h"
 #include "console/console.h"
-#include "field_keys.h"
 #include "support/console_fixture.h"
 
 namespace ui {
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"EraseFromInside", "ABC", 1, CmdErase, "", 0, "_____", 0},
         CommandCase{"EraseAnEmptyText", "", 0, CmdErase, "", 0, "_____", 0},
         CommandCase{"AnExitCodeDoesNothing", "AB", 1, CmdEnter, "AB", 1, "AB___", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct InsertCase {
   const char* name;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         InsertCase{"AtTheStart", "AB", 0, 80, 5, "XAB", 1, "XAB__"},
         InsertCase{"PastCapacityLosesTheLastCharacter", "ABCDE", 0, 5, 6, "XABCD", 1, "XABCD_"},
         InsertCase{"AtTheEndOfAFullTextLosesTheTypedOne", "ABCDE", 5, 5, 6, "ABCDE", 5, "ABCDE_"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 // Key scripts for the field tests, written as text: an extended key is the 0 and the
 // scan code that the keyboard gives for it.
-#include <ostream>
 #include <string>
 
 #include "console/pc_keys.h"
@@ -17,10 +16,5 @@ inline const std::string kLeft = Ext(pc::kLeft);
 inline const std::string kRight = Ext(pc::kRight);
 inline const std::string kDel = Ext(pc::kDel);
 inline const std::string kBackspace = "\b";
-
-// Names a row of a test table by its name in the test's output.
-template <class Case>
-requires requires(const Case& c) { c.name; }
-void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace ui::test

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "field_keys.h"
+#include "case_table.h"
 
 namespace ui {
 namespace {
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormCase{"DigitsPastElevenShowAsZero", 123456789012345.0, 1, 1,
                                "123456789010000.0"},
                       FormCase{"ElevenDecimals", 0.5, 1, 11, "0.50000000000"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace ui

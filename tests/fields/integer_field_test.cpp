@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_table.h"
 #include "console/screen_writer.h"
 #include "field_keys.h"
 #include "support/console_fixture.h"
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldStarts,
                                            StartCase{"Ten", 10, 4, "10__", 2},
                                            StartCase{"Largest", 32767, 5, "32767", 5},
                                            StartCase{"MinusLargest", -9999, 5, "-9999", 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct TypingCase {
   const char* name;
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypingCase{"MinusInAFullFieldRefused", 2, "12" + kHome + "-", 12, "12", 1},
         TypingCase{"OtherCharactersRefused", 4, "1a. +E2", 12, "  12", 5},
         TypingCase{"EditCommandsWork", 4, "123" + kLeft + kBackspace + "9", 193, " 193", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(IntegerFieldTest, DigitAboveTheLimitShowsNoMoreAfterItsBuzz) {
   EditUntilKeysRunOut("32768", 5);
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldLeaves,
                                            LeavingCase{"Largest", 32767, 5},
                                            LeavingCase{"WiderThanItsField", 123, 2},
                                            LeavingCase{"OneColumn", 7, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace ui

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "field_keys.h"
+#include "case_table.h"
 
 namespace ui {
 namespace {
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"StripTrailingZeros", [] { return StripTrailing("1.500", '0'); }, "1.5"},
         TextCase{"StripTrailingAll", [] { return StripTrailing("000", '0'); }, ""},
         TextCase{"StripTrailingEmpty", [] { return StripTrailing("", '0'); }, ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 }  // namespace
 }  // namespace ui

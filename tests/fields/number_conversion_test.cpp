@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "field_keys.h"
+#include "case_table.h"
 
 namespace ui {
 namespace {
@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Table, IntegerConversion,
                                            ConversionCase{"PastLargest", "32768", 5, 0},
                                            ConversionCase{"PastSmallest", "-32769", 6, 0},
                                            ConversionCase{"Point", "1.5", 2, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 class RealConversion : public ::testing::TestWithParam<ConversionCase> {};
 
@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(Table, RealConversion,
                                            ConversionCase{"SecondPoint", "1.2.3", 4, 0},
                                            ConversionCase{"PointWithoutDigitsBehind", "1.", 3, 0},
                                            ConversionCase{"PointFirst", ".5", 1, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace ui

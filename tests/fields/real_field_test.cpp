@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_table.h"
 #include "field_keys.h"
 #include "support/console_fixture.h"
 
@@ -70,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"Hundred", 100, 11, 3, "100________", 3},
                       StartCase{"HundredWithoutDecimals", 100, 5, 0, "100__", 3},
                       StartCase{"RoundedToTheField", 2.0006, 11, 3, "2.001______", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(RealFieldTest, StartingValueTooLongForTheFieldIsErasedWithABeep) {
   value = 23456789.5;
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"MinusAloneIsZero", "-", 0, "      0.000", 0},
                       TypingCase{"MinusPointIsZero", "-.", 0, "      0.000", 0},
                       TypingCase{"NothingIsZero", "", 0, "      0.000", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct JoinCase {
   const char* name;
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         JoinCase{"BackspaceTooLong", "23456.789" + kHome + Rights(6) + kBackspace, "___________", 0,
                  1},
         JoinCase{"DeleteThatFits", "2345.678" + kHome + Rights(4) + kDel, "2345678____", 4, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(RealFieldTest, EscConvertsAndStoresTheEntryAndGivesCancelMark) {
   Edit("2.5" + kEsc);

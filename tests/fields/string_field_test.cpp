@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_table.h"
 #include "field_keys.h"
 #include "support/console_fixture.h"
 
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EditCase{"Backspace", "ABC", kLeft + kBackspace, "AC", "AC___", 1},
                       EditCase{"EraseWithF2", "ABC", kLeft + Ext(pc::kF2), "", "_____", 0},
                       EditCase{"EraseWithCtrlY", "ABC", "\x19", "", "_____", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(StringFieldTest, LeavesTheTextAsTypedWithSpacesInPlaceOfUnderscores) {
   text = "AB";
@@ -131,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedKey{"F1", Ext(pc::kF1)}, RefusedKey{"Ins", Ext(pc::kIns)},
                       RefusedKey{"ShiftTab", Ext(pc::kShiftTab)}, RefusedKey{"Code127", "\x7f"},
                       RefusedKey{"Code128", "\x80"}, RefusedKey{"Code255", "\xff"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct ExitKey {
   const char* name;
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, StringFieldExits,
                                            ExitKey{"PgDn", Ext(pc::kPgDn), PageForwardMark},
                                            ExitKey{"PgUp", Ext(pc::kPgUp), PageBackMark},
                                            ExitKey{"Esc", kEsc, CancelMark}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 }  // namespace
 }  // namespace ui

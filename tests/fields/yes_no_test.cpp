@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_table.h"
 #include "console/screen_writer.h"
 #include "field_keys.h"
 #include "support/console_fixture.h"
@@ -43,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Values, YesNoForms,
                          ::testing::Values(FormCase{"One", 1, "YES"}, FormCase{"Zero", 0, "NO "},
                                            FormCase{"Unanswered", Unanswered, "___"},
                                            FormCase{"Five", 5, "YES"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(YesNo, OnlyUnansweredIsUnanswered) {
   EXPECT_FALSE(IsAnswered(Unanswered));
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
         AskCase{"LowerN", "n", false, "NO ", 0}, AskCase{"UpperN", "N", false, "NO ", 0},
         AskCase{"EscEnterAndSpaceRefused", kEsc + kEnter + " n", false, "NO ", 3},
         AskCase{"OtherKeysRefused", "xq1" + Ext(pc::kDown) + Ext(pc::kPgUp) + "y", true, "YES", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(YesNoTest, AskYesNoBlanksItsThreeColumnsWhileItWaits) {
   WriteAt("XXXX", kCol, kRow);
@@ -128,7 +129,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"Esc", 1, kEsc, 1, CancelMark, 0},
         EditCase{"EditKeysDigitsAndLettersBuzz", 0,
                  Ext(pc::kHome) + Ext(pc::kDel) + kBackspace + "5q" + kEnter, 0, 6, 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Unanswered, EditYesNoKeys,
@@ -141,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"ForwardKeysBuzz", Unanswered,
                  kEnter + Ext(pc::kDown) + "\x18" + Ext(pc::kF4) + Ext(pc::kPgDn) + "\x03" + kEsc,
                  Unanswered, CancelMark, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(YesNoTest, EditYesNoKeepsTheCursorOnTheFirstColumn) {
   YesNoValue value = Unanswered;
