@@ -1,0 +1,102 @@
+#include "key_sequences.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include <curses.h>
+#include <term.h>  // last: it defines many short macros
+
+namespace e2e {
+namespace {
+
+struct KeyEntry {
+  const char* name;
+  const char* literal;     // fixed bytes, or null
+  const char* capability;  // terminfo string capability, when `literal` is null
+};
+
+constexpr KeyEntry kKeys[] = {
+    {"Esc", "\x1b", nullptr},       {"Enter", "\r", nullptr},        {"Tab", "\t", nullptr},
+    {"Space", " ", nullptr},        {"Backspace", nullptr, "kbs"},   {"Up", nullptr, "kcuu1"},
+    {"Down", nullptr, "kcud1"},     {"Left", nullptr, "kcub1"},      {"Right", nullptr, "kcuf1"},
+    {"Home", nullptr, "khome"},     {"End", nullptr, "kend"},        {"PgUp", nullptr, "kpp"},
+    {"PgDn", nullptr, "knp"},       {"Ins", nullptr, "kich1"},       {"Del", nullptr, "kdch1"},
+    {"F1", nullptr, "kf1"},         {"F2", nullptr, "kf2"},          {"F3", nullptr, "kf3"},
+    {"F4", nullptr, "kf4"},         {"F5", nullptr, "kf5"},          {"F6", nullptr, "kf6"},
+    {"F7", nullptr, "kf7"},         {"F8", nullptr, "kf8"},          {"F9", nullptr, "kf9"},
+    {"F10", nullptr, "kf10"},       {"Shift-Tab", nullptr, "kcbt"},
+};
+
+using Capabilities = std::map<std::string, std::string>;
+
+// Reads the key capabilities of one terminfo entry and leaves ncurses' current terminal
+// as it was, so that entries can be read one after another.
+std::optional<Capabilities> ReadCapabilities(const std::string& term) {
+  const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+  TERMINAL* previous = cur_term;
+  int error = 0;
+  const bool loaded = setupterm(term.c_str(), null_fd, &error) == OK;
+  if (null_fd >= 0) close(null_fd);
+  if (!loaded) {
+    set_curterm(previous);
+    return std::nullopt;
+  }
+  Capabilities caps;
+  for (const KeyEntry& key : kKeys) {
+    if (key.capability == nullptr) continue;
+    const char* value = tigetstr(key.capability);
+    if (value != nullptr && value != reinterpret_cast<char*>(-1)) caps[key.capability] = value;
+  }
+  TERMINAL* mine = set_curterm(previous);
+  del_curterm(mine);
+  return caps;
+}
+
+// Terminfo entries are read once per process and terminal type.
+const std::optional<Capabilities>& CapabilitiesOf(const std::string& term) {
+  static std::mutex mutex;
+  static std::map<std::string, std::optional<Capabilities>> cache;
+  std::lock_guard lock(mutex);
+  auto found = cache.find(term);
+  if (found == cache.end()) found = cache.emplace(term, ReadCapabilities(term)).first;
+  return found->second;
+}
+
+std::optional<char> CtrlLetter(std::string_view name) {
+  constexpr std::string_view prefix = "Ctrl-";
+  if (name.size() != prefix.size() + 1 || !name.starts_with(prefix)) return std::nullopt;
+  const char letter = name.back();
+  if (letter < 'A' || letter > 'Z') return std::nullopt;
+  return static_cast<char>(letter - 'A' + 1);
+}
+
+}  // namespace
+
+KeySequence LookUpKey(std::string_view term, std::string_view key_name) {
+  if (const auto control = CtrlLetter(key_name)) return {std::string(1, *control), {}};
+  for (const KeyEntry& key : kKeys) {
+    if (key_name != key.name) continue;
+    if (key.literal != nullptr) return {key.literal, {}};
+    const auto& caps = CapabilitiesOf(std::string(term));
+    if (!caps) return {{}, "no terminfo entry for TERM=" + std::string(term)};
+    const auto found = caps->find(key.capability);
+    if (found == caps->end())
+      return {{}, "TERM=" + std::string(term) + " cannot send the key " + key.name +
+                      ": its terminfo entry has no " + key.capability};
+    return {found->second, {}};
+  }
+  return {{}, "unknown key name \"" + std::string(key_name) + "\""};
+}
+
+std::vector<std::string> KeyNames() {
+  std::vector<std::string> names;
+  for (const KeyEntry& key : kKeys) names.emplace_back(key.name);
+  for (char letter = 'A'; letter <= 'Z'; ++letter) names.push_back(std::string("Ctrl-") + letter);
+  return names;
+}
+
+}  // namespace e2e

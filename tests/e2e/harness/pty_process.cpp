@@ -1,0 +1,137 @@
+#include "pty_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utmp.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace e2e {
+namespace {
+
+std::vector<char*> Pointers(std::vector<std::string>& texts) {
+  std::vector<char*> out;
+  for (std::string& text : texts) out.push_back(text.data());
+  out.push_back(nullptr);
+  return out;
+}
+
+// In the child, between fork and exec: only async-signal-safe calls. A failure is sent to
+// the parent through `report` as the errno value.
+[[noreturn]] void RunChild(int slave, int master, int report, const char* workdir,
+                           char* const* argv, char* const* envp) {
+  close(master);
+  int error = 0;
+  if (login_tty(slave) != 0) error = errno;
+  if (error == 0 && workdir[0] != '\0' && chdir(workdir) != 0) error = errno;
+  if (error == 0) {
+    // Start with the signals as a shell would give them, whatever the test runner did.
+    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP}) signal(sig, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    execve(argv[0], argv, envp);
+    error = errno;
+  }
+  ssize_t ignored = write(report, &error, sizeof error);
+  (void)ignored;
+  _exit(127);
+}
+
+}  // namespace
+
+PtyProcess::~PtyProcess() {
+  Stop(std::chrono::milliseconds(500));
+  if (master_ >= 0) close(master_);
+}
+
+std::optional<std::string> PtyProcess::Spawn(const Launch& launch, termios& modes) {
+  std::vector<std::string> argv_texts{launch.program};
+  argv_texts.insert(argv_texts.end(), launch.args.begin(), launch.args.end());
+  std::vector<std::string> env_texts = launch.environment;
+  const std::vector<char*> argv = Pointers(argv_texts);
+  const std::vector<char*> envp = Pointers(env_texts);
+  const std::string workdir = launch.workdir.string();
+
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(launch.cols);
+  size.ws_row = static_cast<unsigned short>(launch.rows);
+  int slave = -1;
+  if (openpty(&master_, &slave, nullptr, nullptr, &size) != 0)
+    return std::string("openpty: ") + std::strerror(errno);
+  tcgetattr(slave, &modes);
+  int report[2];
+  if (pipe2(report, O_CLOEXEC) != 0) return std::string("pipe: ") + std::strerror(errno);
+
+  pid_ = fork();
+  if (pid_ == 0) RunChild(slave, master_, report[1], workdir.c_str(), argv.data(), envp.data());
+  const int fork_error = errno;
+  close(slave);  // so that reading the master ends once the child's side is closed
+  close(report[1]);
+  fcntl(master_, F_SETFD, FD_CLOEXEC);
+  fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
+  if (pid_ < 0) {
+    close(report[0]);
+    return std::string("fork: ") + std::strerror(fork_error);
+  }
+  pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
+
+  int child_error = 0;
+  ssize_t got;
+  do got = read(report[0], &child_error, sizeof child_error); while (got < 0 && errno == EINTR);
+  close(report[0]);
+  if (got == sizeof child_error) {
+    Stop(std::chrono::milliseconds(0));
+    return "cannot run " + launch.program + " in " + workdir + ": " + std::strerror(child_error);
+  }
+  return std::nullopt;
+}
+
+std::optional<ExitStatus> PtyProcess::Reap() {
+  if (status_ || pid_ <= 0) return status_;
+  int wait_status = 0;
+  if (waitpid(pid_, &wait_status, WNOHANG) == pid_) {
+    status_ = ExitStatus::FromWaitStatus(wait_status);
+    if (pidfd_ >= 0) close(pidfd_);
+    pidfd_ = -1;
+  }
+  return status_;
+}
+
+void PtyProcess::Stop(std::chrono::milliseconds grace) {
+  if (pid_ <= 0 || Reap()) return;
+  kill(-pid_, SIGTERM);  // the child leads its own session and process group
+  kill(pid_, SIGTERM);
+  const auto deadline = std::chrono::steady_clock::now() + grace;
+  char discard[4096];
+  bool draining = true;
+  while (!Reap() && std::chrono::steady_clock::now() < deadline) {
+    // Drain the output so that a child blocked on a full terminal can go on to its end.
+    pollfd fds[2] = {{pidfd_, POLLIN, 0}, {draining ? master_ : -1, POLLIN, 0}};
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    poll(fds, 2, static_cast<int>(std::min<long>(left.count(), 20)) + 1);
+    if (fds[1].revents != 0) {
+      const ssize_t got = read(master_, discard, sizeof discard);
+      draining = got > 0 || (got < 0 && errno == EAGAIN);
+    }
+  }
+  if (Reap()) return;
+  kill(-pid_, SIGKILL);
+  kill(pid_, SIGKILL);
+  int wait_status = 0;
+  while (waitpid(pid_, &wait_status, 0) < 0 && errno == EINTR) {
+  }
+  status_ = ExitStatus::FromWaitStatus(wait_status);
+  if (pidfd_ >= 0) close(pidfd_);
+  pidfd_ = -1;
+}
+
+}  // namespace e2e

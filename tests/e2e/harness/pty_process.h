@@ -1,0 +1,55 @@
+#pragma once
+
+#include <sys/types.h>
+#include <termios.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "exit_status.h"
+
+namespace e2e {
+
+// One child program on a pseudo-terminal of its own, as its controlling terminal and its
+// standard input, output and error. The master side is non-blocking.
+class PtyProcess {
+ public:
+  struct Launch {
+    std::string program;
+    std::vector<std::string> args;
+    std::filesystem::path workdir;
+    std::vector<std::string> environment;  // NAME=VALUE, the child's whole environment
+    int cols = 80;
+    int rows = 25;
+  };
+
+  PtyProcess() = default;
+  ~PtyProcess();
+  PtyProcess(const PtyProcess&) = delete;
+  PtyProcess& operator=(const PtyProcess&) = delete;
+
+  // Starts the program; returns why it could not be started, or nothing.
+  // `modes` receives the terminal's modes as the child finds them.
+  std::optional<std::string> Spawn(const Launch& launch, termios& modes);
+
+  int master() const { return master_; }
+  pid_t pid() const { return pid_; }
+  // A descriptor that becomes readable when the child ends (-1 if the system has none).
+  int exit_fd() const { return pidfd_; }
+
+  // The exit status once the child has ended; collects it without waiting.
+  std::optional<ExitStatus> Reap();
+  // Asks the child to end (SIGTERM), kills it after `grace` (SIGKILL) and reaps it.
+  void Stop(std::chrono::milliseconds grace);
+
+ private:
+  int master_ = -1;
+  int pidfd_ = -1;
+  pid_t pid_ = -1;
+  std::optional<ExitStatus> status_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+// How Terminal::Start runs a program.
+struct RunOptions {
+  std::string term = "xterm-256color";  // TERM of the child and the terminfo keys are typed from
+  std::filesystem::path workdir;        // empty: a fresh temporary directory, removed at the end
+  std::vector<std::string> args;        // arguments after the program's name
+  std::string program;                  // empty: the uidemo binary of this build
+  std::vector<std::string> env;         // NAME=VALUE added to (or replacing in) the environment
+};
+
+// The uidemo binary of this build.
+std::string UidemoPath();
+
+}  // namespace e2e

@@ -1,0 +1,246 @@
+#include "terminal.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "input_wait.h"
+#include "key_sequences.h"
+
+extern char** environ;
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Programs take a lone Esc as the Esc key after a short escape delay (at most 50 ms in
+// uidemo); input that follows sooner could be read as part of an escape sequence.
+constexpr milliseconds kEscGap{100};
+
+// Output the program wrote just before it blocked can reach the master side a little later
+// (the kernel moves it in a worker); idle means no output for this long as well.
+constexpr milliseconds kQuietSpell{30};
+constexpr milliseconds kBusyLook{5};
+// Conditions may change without output (the terminal's modes, the program's end).
+constexpr milliseconds kConditionLook{10};
+
+int MillisecondsUntil(Clock::time_point end) {
+  const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
+  return static_cast<int>(std::clamp<long>(left, 0, 60'000));
+}
+
+bool NameIn(const std::string& entry, const std::vector<std::string>& names) {
+  const std::string name = entry.substr(0, entry.find('='));
+  return std::any_of(names.begin(), names.end(), [&](const std::string& other) {
+    return other.substr(0, other.find('=')) == name;
+  });
+}
+
+// The test process's environment with TERM set, the size variables that would override
+// the terminal's own size removed, and the extra settings applied.
+std::vector<std::string> ChildEnvironment(const RunOptions& options) {
+  std::vector<std::string> replaced = options.env;
+  replaced.insert(replaced.end(), {"TERM=", "LINES=", "COLUMNS="});
+  std::vector<std::string> out;
+  for (char** entry = environ; *entry != nullptr; ++entry)
+    if (!NameIn(*entry, replaced)) out.emplace_back(*entry);
+  out.push_back("TERM=" + options.term);
+  out.insert(out.end(), options.env.begin(), options.env.end());
+  return out;
+}
+
+}  // namespace
+
+std::string UidemoPath() { return UIDEMO_PATH; }
+
+Terminal::Terminal() = default;
+
+Terminal::~Terminal() = default;
+
+bool Terminal::Start(RunOptions options) {
+  if (process_) {
+    ADD_FAILURE() << "Terminal::Start called twice";
+    return false;
+  }
+  options_ = std::move(options);
+  if (options_.program.empty()) options_.program = UidemoPath();
+  if (options_.workdir.empty()) {
+    temp_dir_.emplace();
+    workdir_ = temp_dir_->path();
+  } else {
+    workdir_ = options_.workdir;
+  }
+  PtyProcess::Launch launch{options_.program, options_.args, workdir_, ChildEnvironment(options_),
+                            EmulatedScreen::kCols, EmulatedScreen::kRows};
+  process_ = std::make_unique<PtyProcess>();
+  if (const auto problem = process_->Spawn(launch, modes_.before)) {
+    ADD_FAILURE() << *problem;
+    output_ended_ = true;
+    return false;
+  }
+  return true;
+}
+
+bool Terminal::Type(std::string_view text) { return WaitForRawKeys() && Write(text); }
+
+bool Terminal::Press(std::string_view key_name) {
+  const KeySequence key = LookUpKey(options_.term, key_name);
+  if (!key.ok()) {
+    ADD_FAILURE() << key.problem;
+    return false;
+  }
+  return Type(key.bytes);
+}
+
+bool Terminal::CanPress(std::string_view key_name) const {
+  return LookUpKey(options_.term, key_name).ok();
+}
+
+bool Terminal::WaitForText(std::string_view text, milliseconds deadline) {
+  return WaitUntil([&] { return screen_.Contains(text); }, deadline);
+}
+
+bool Terminal::WaitForRow(int row, std::string_view text, milliseconds deadline) {
+  return WaitUntil([&] { return screen_.Row(row).find(text) != std::string::npos; }, deadline);
+}
+
+bool Terminal::WaitUntil(const std::function<bool()>& condition, milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  for (;;) {
+    if (condition()) return true;
+    if (output_ended_ || Clock::now() >= end) return false;
+    Pump(std::min(milliseconds(MillisecondsUntil(end)), kConditionLook));
+  }
+}
+
+bool Terminal::WaitForIdle(milliseconds deadline) {
+  const auto end = Clock::now() + deadline;
+  std::optional<Clock::time_point> idle_since;  // waiting for input, with no output since
+  std::size_t seen = output_.size();
+  while (!output_ended_ && process_) {
+    const auto now = Clock::now();
+    const std::optional<bool> waiting = WaitsForInput(process_->pid());
+    if (!waiting && Running()) {
+      ADD_FAILURE() << "cannot tell whether pid " << process_->pid()
+                    << " waits for input: /proc/<pid>/syscall is unreadable";
+      return false;
+    }
+    if (output_.size() != seen || !waiting.value_or(false)) idle_since.reset();
+    else if (!idle_since) idle_since = now;
+    seen = output_.size();
+    if (idle_since && now - *idle_since >= kQuietSpell) return true;
+    if (now >= end) return false;
+    const auto next = idle_since ? *idle_since + kQuietSpell : now + kBusyLook;
+    Pump(milliseconds(MillisecondsUntil(std::min(next, end))));
+  }
+  return false;
+}
+
+ExitStatus Terminal::WaitForExit(milliseconds deadline) {
+  if (!process_) return {};
+  const auto end = Clock::now() + deadline;
+  while (!(Reap() && output_ended_) && Clock::now() < end)
+    Pump(milliseconds(MillisecondsUntil(end)));
+  return Reap().value_or(ExitStatus{});
+}
+
+bool Terminal::Running() { return process_ && !Reap(); }
+
+std::string Terminal::ScreenDump() const {
+  std::string state = "running";
+  if (modes_.ended || !process_) state = "ended";
+  return "TERM=" + options_.term + ", program " + state + ", " + screen_.Dump();
+}
+
+void Terminal::Pump(milliseconds timeout) {
+  if (!process_) return;
+  pollfd fds[2] = {{output_ended_ ? -1 : process_->master(), POLLIN, 0},
+                   {process_->exit_fd(), POLLIN, 0}};
+  // Without a descriptor for the child's end, look at it again every 20 ms.
+  const int limit = process_->exit_fd() < 0 && output_ended_ ? 20 : 60'000;
+  if (poll(fds, 2, std::min<int>(static_cast<int>(timeout.count()), limit)) <= 0) return;
+  if (fds[1].revents != 0) Reap();
+  if (fds[0].revents == 0) return;
+  char buffer[8192];
+  for (int reads = 0; reads < 64; ++reads) {  // a bounded share, so that waits see deadlines
+    const ssize_t got = read(process_->master(), buffer, sizeof buffer);
+    if (got > 0) {
+      Feed(std::string_view(buffer, static_cast<std::size_t>(got)));
+      continue;
+    }
+    if (got < 0 && errno == EINTR) continue;
+    if (got == 0 || errno != EAGAIN) output_ended_ = true;  // EIO: the child's side closed
+    return;
+  }
+}
+
+void Terminal::Feed(std::string_view bytes) {
+  output_.append(bytes);
+  const std::string reply = screen_.Feed(bytes);
+  // Answers to the program's queries are a few bytes; the terminal's input has room.
+  if (!reply.empty()) {
+    const ssize_t ignored = write(process_->master(), reply.data(), reply.size());
+    (void)ignored;
+  }
+}
+
+bool Terminal::Write(std::string_view bytes) {
+  while (Clock::now() < esc_settled_) Pump(milliseconds(MillisecondsUntil(esc_settled_)));
+  const bool ends_with_esc = !bytes.empty() && bytes.back() == '\x1b';
+  const auto end = Clock::now() + kDefaultDeadline;
+  while (!bytes.empty()) {
+    const ssize_t put = write(process_->master(), bytes.data(), bytes.size());
+    if (put > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(put));
+      continue;
+    }
+    if (put < 0 && errno != EAGAIN && errno != EINTR) {
+      ADD_FAILURE() << "cannot type: " << std::strerror(errno) << "\n" << ScreenDump();
+      return false;
+    }
+    if (Clock::now() >= end) {
+      ADD_FAILURE() << "the program reads no more input; typing gave up\n" << ScreenDump();
+      return false;
+    }
+    // The terminal's input is full: read output meanwhile, the program may wait on it.
+    pollfd fd{process_->master(), POLLIN | POLLOUT, 0};
+    poll(&fd, 1, MillisecondsUntil(end));
+    if (fd.revents & (POLLIN | POLLHUP | POLLERR)) Pump(milliseconds(0));
+  }
+  if (ends_with_esc) esc_settled_ = Clock::now() + kEscGap;
+  return true;
+}
+
+bool Terminal::WaitForRawKeys() {
+  if (!Running()) {
+    ADD_FAILURE() << "cannot type: the program is not running\n" << ScreenDump();
+    return false;
+  }
+  const auto raw = [this] {
+    termios modes{};
+    return tcgetattr(process_->master(), &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) == 0;
+  };
+  if (WaitUntil(raw)) return true;
+  ADD_FAILURE() << "the program did not switch the terminal to raw keys (no line editing, no "
+                   "echo) within "
+                << kDefaultDeadline.count() << " ms\n"
+                << ScreenDump();
+  return false;
+}
+
+std::optional<ExitStatus> Terminal::Reap() {
+  if (!process_) return std::nullopt;
+  const auto status = process_->Reap();
+  if (status && !modes_.ended) {
+    tcgetattr(process_->master(), &modes_.after);
+    modes_.ended = true;
+  }
+  return status;
+}
+
+}  // namespace e2e

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "emulated_screen.h"
+#include "exit_status.h"
+#include "pty_process.h"
+#include "run_options.h"
+#include "temp_dir.h"
+#include "tty_modes.h"
+
+namespace e2e {
+
+using std::chrono::milliseconds;
+inline constexpr milliseconds kDefaultDeadline{5000};
+
+// A program running on an 80x25 pseudo-terminal whose output drives an emulated screen.
+// Waits read the program's output with poll() until a deadline; nothing sleeps blindly.
+// Calls that fail report a non-fatal GoogleTest failure saying why and return false.
+class Terminal {
+ public:
+  Terminal();
+  ~Terminal();  // ends a program still running (SIGTERM, then SIGKILL) and reaps it
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  bool Start(RunOptions options);
+
+  // Typing waits until the program reads keys raw (no line editing, no echo), so that
+  // nothing typed early is echoed or held back by the terminal.
+  bool Type(std::string_view text);
+  // Types one key by name (see KeyNames()) as this TERM's terminfo defines it.
+  bool Press(std::string_view key_name);
+  bool CanPress(std::string_view key_name) const;
+
+  bool WaitForText(std::string_view text, milliseconds deadline = kDefaultDeadline);
+  bool WaitForRow(int row, std::string_view text, milliseconds deadline = kDefaultDeadline);
+  bool WaitUntil(const std::function<bool()>& condition, milliseconds deadline = kDefaultDeadline);
+  // Waits until the program has drawn everything and waits for its next key: it sleeps in
+  // a read (or an untimed poll) of its input, and its output has been quiet for a moment.
+  // A program that sleeps for a delay or waits for the rest of an escape sequence is busy.
+  bool WaitForIdle(milliseconds deadline = kDefaultDeadline);
+  // Reads the output until the program has ended and closed the terminal; a program still
+  // running at the deadline gives Kind::kRunning.
+  ExitStatus WaitForExit(milliseconds deadline = kDefaultDeadline);
+
+  std::string Row(int row) const { return screen_.Row(row); }
+  Cell CellColors(int col, int row) const { return screen_.At(col, row); }
+  Position Cursor() const { return screen_.Cursor(); }
+  const EmulatedScreen& Screen() const { return screen_; }
+  std::string ScreenDump() const;
+  const std::string& Output() const { return output_; }  // every byte the program wrote
+  // The terminal's modes before the start and after the end, for ModesRestored().
+  const e2e::TtyModes& TtyModes() const { return modes_; }
+  const std::filesystem::path& Workdir() const { return workdir_; }
+  const std::string& Term() const { return options_.term; }
+  pid_t Pid() const { return process_ ? process_->pid() : -1; }
+  bool Running();
+
+ private:
+  void Pump(milliseconds timeout);  // reads what arrives within `timeout`
+  void Feed(std::string_view bytes);
+  bool Write(std::string_view bytes);
+  bool WaitForRawKeys();
+  std::optional<ExitStatus> Reap();
+
+  RunOptions options_;
+  std::optional<TempDir> temp_dir_;
+  std::filesystem::path workdir_;
+  std::unique_ptr<PtyProcess> process_;
+  EmulatedScreen screen_;
+  std::string output_;
+  e2e::TtyModes modes_;
+  bool output_ended_ = false;
+  std::chrono::steady_clock::time_point esc_settled_{};
+};
+
+}  // namespace e2e
