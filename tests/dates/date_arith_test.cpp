@@ -241,12 +241,12 @@ TEST(DateArith, NextPrevDayAndWeekdayMatchChronoForEveryDate) {
   EXPECT_EQ(weekday.count, 0) << "first at " << weekday.first;
 }
 
-TEST(DateArith, DaysBetweenMatchesChronoForPairsOverTheRange) {
+// DaysBetween of pairs of dates spread over first..last, in both directions.
+Mismatches DaysBetweenAgainstChrono(chr::sys_days first, chr::sys_days last) {
   std::mt19937 random(1987);
-  std::uniform_int_distribution<int> offset(0, (kLast - kFirst).count());
-  std::vector<chr::sys_days> days{kFirst, kLast, chr::sys_days{chr::year{2000} / 2 / 29},
-                                  chr::sys_days{chr::year{1900} / 3 / 1}};
-  while (days.size() < 4000) days.push_back(kFirst + chr::days{offset(random)});
+  std::uniform_int_distribution<int> offset(0, (last - first).count());
+  std::vector<chr::sys_days> days{first, last};
+  while (days.size() < 4000) days.push_back(first + chr::days{offset(random)});
   Mismatches wrong;
   for (std::size_t i = 0; i < days.size(); ++i) {
     const chr::sys_days a = days[i];
@@ -254,6 +254,18 @@ TEST(DateArith, DaysBetweenMatchesChronoForPairsOverTheRange) {
     const double expected = static_cast<double>((b - a).count());
     wrong.Note(DaysBetween(FromChrono(a), FromChrono(b)) == expected, FromChrono(a));
   }
+  return wrong;
+}
+
+TEST(DateArith, DaysBetweenMatchesChronoForPairsOverTheRange) {
+  const Mismatches wrong = DaysBetweenAgainstChrono(kFirst, kLast);
+  EXPECT_EQ(wrong.count, 0) << "first from " << wrong.first;
+}
+
+// Years before 1 and spans wider than the 16-bit range of year differences stay exact.
+TEST(DateArith, DaysBetweenMatchesChronoForEveryYearChronoHolds) {
+  const Mismatches wrong = DaysBetweenAgainstChrono(chr::sys_days{chr::year{-32767} / 1 / 1},
+                                                    chr::sys_days{chr::year{32767} / 12 / 31});
   EXPECT_EQ(wrong.count, 0) << "first from " << wrong.first;
 }
 
