@@ -60,10 +60,9 @@ void FromJulian(JulianRec julian, DateRec& date) {
   }
   const bool leap = IsLeapYear(julian.Year);
   // c: the day as in a common year, 29 February landing on 28 February.
-  const std::int16_t c = I16(leap && julian.DayOfYear > 59 ? julian.DayOfYear - 1 : julian.DayOfYear);
-  // No month is longer than 31 days, so c lies in month (c - 1) / 31 + 1 or later: the
-  // search may start there and still ends on the last month with fewer days before it.
-  int m = 2 + std::clamp((c - 1) / 31, 0, 11);
+  const bool after_leap_day = leap && julian.DayOfYear > 59;
+  const std::int16_t c = I16(after_leap_day ? julian.DayOfYear - 1 : julian.DayOfYear);
+  int m = 2;  // the search stops at 13, so a day past the year's end lands in December
   while (m < 13 && c > DaysBeforeMonth[m]) ++m;
   date.Month = I16(m - 1);
   date.Day = I16(c - DaysBeforeMonth[date.Month]);

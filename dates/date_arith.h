@@ -10,9 +10,10 @@
 namespace ui {
 
 bool IsLeapYear(std::int16_t year);
+// Expects a month 1..12; any other month is read as the nearest of 1..13, never past the table.
 void ToJulian(DateRec date, JulianRec& julian);
 // Defined for a DayOfYear from 1 to the length of the year; beyond that the month search
-// stops at December (or January), so the result is never read from outside the table.
+// stops at December (or January) and the day runs past the month's end (or below 1).
 void FromJulian(JulianRec julian, DateRec& date);
 void NextDay(DateRec& date);
 void PrevDay(DateRec& date);

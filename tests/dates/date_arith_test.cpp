@@ -39,8 +39,10 @@ TEST(DateArith, IsLeapYearFollowsTheGregorianRule) {
 TEST(DateArith, ToJulianCountsTheDayOfTheYear) {
   struct Row { DateRec date; JulianRec julian; };
   const Row rows[] = {
-      {Mdy(12, 31, 2024), {2024, 366}}, {Mdy(3, 1, 2023), {2023, 60}}, {Mdy(3, 1, 2024), {2024, 61}},
+      {Mdy(12, 31, 2024), {2024, 366}}, {Mdy(3, 1, 2023), {2023, 60}},
+      {Mdy(3, 1, 2024), {2024, 61}},
       {Mdy(2, 29, 2024), {2024, 60}},   {Mdy(1, 1, 2024), {2024, 1}},  {NullDate, {0, 0}},
+      {Mdy(20, 1, 2023), {2023, 366}},  // a month past 13 counts as 13, inside the table
   };
   for (const Row& r : rows) {
     JulianRec julian{-1, -1};
@@ -53,8 +55,11 @@ TEST(DateArith, FromJulianFindsMonthAndDay) {
   struct Row { JulianRec julian; DateRec date; };
   const Row rows[] = {
       {{2024, 60}, Mdy(2, 29, 2024)}, {{2023, 60}, Mdy(3, 1, 2023)}, {{2024, 59}, Mdy(2, 28, 2024)},
-      {{2024, 61}, Mdy(3, 1, 2024)},  {{2024, 366}, Mdy(12, 31, 2024)}, {{2023, 365}, Mdy(12, 31, 2023)},
+      {{2024, 61}, Mdy(3, 1, 2024)},  {{2024, 366}, Mdy(12, 31, 2024)},
+      {{2023, 365}, Mdy(12, 31, 2023)},
       {{0, 0}, NullDate},
+      // outside the year the search stops at its ends: December or January
+      {{2023, 400}, Mdy(12, 66, 2023)}, {{2023, 0}, Mdy(1, 0, 2023)},
   };
   for (const Row& r : rows) {
     DateRec date{-1, -1, -1};
@@ -140,7 +145,8 @@ TEST(DateArith, MonthsBetweenRoundsDaysPlusOneOverTheMonthLength) {
       {Mdy(1, 1, 1563), Mdy(12, 31, 9999), 101311}, {Mdy(12, 31, 9999), Mdy(1, 1, 1563), -101311},
   };
   for (const Row& r : rows) {
-    EXPECT_EQ(MonthsBetween(r.date1, r.date2), r.months) << Show(r.date1) << " to " << Show(r.date2);
+    EXPECT_EQ(MonthsBetween(r.date1, r.date2), r.months)
+        << Show(r.date1) << " to " << Show(r.date2);
   }
 }
 
