@@ -17,17 +17,34 @@ DateRec Mdy(int month, int day, int year) {
                  static_cast<std::int16_t>(day)};
 }
 
-// Raw key codes as the keyboard gives them: 0 and a scan code for extended keys.
-using Keys = std::vector<std::uint8_t>;
-const Keys kEnterKey{13};
-const Keys kDownKey{0, pc::kDown};
-const Keys kPgDnKey{0, pc::kPgDn};
-const Keys kUpKey{0, pc::kUp};
-const Keys kPgUpKey{0, pc::kPgUp};
-const Keys kEscKey{27};
-const Keys kBackspaceKey{8};
-const Keys kLeftKey{0, pc::kLeft};
-const Keys kSpaceKey{' '};
+// A key by name, with the raw codes the keyboard gives: 0 and a scan code for extended keys.
+struct Key {
+  const char* name;
+  std::vector<std::uint8_t> codes;
+};
+const Key kEnterKey{"Enter", {13}};
+const Key kDownKey{"Down", {0, pc::kDown}};
+const Key kPgDnKey{"PgDn", {0, pc::kPgDn}};
+const Key kUpKey{"Up", {0, pc::kUp}};
+const Key kCtrlEKey{"CtrlE", {pc::Ctrl('E')}};
+const Key kPgUpKey{"PgUp", {0, pc::kPgUp}};
+const Key kEscKey{"Esc", {27}};
+const Key kBackspaceKey{"Backspace", {8}};
+const Key kLeftKey{"Left", {0, pc::kLeft}};
+const Key kCtrlSKey{"CtrlS", {pc::Ctrl('S')}};
+const Key kCtrlYKey{"CtrlY", {pc::Ctrl('Y')}};
+const Key kF2Key{"F2", {0, pc::kF2}};
+const Key kSpaceKey{"Space", {' '}};
+
+// Typed characters for a test's name: digits as they are, anything else as its code.
+std::string Spelled(const std::string& typed) {
+  if (typed.empty()) return "nothing";
+  std::string text;
+  for (char ch : typed) {
+    text += (ch >= '0' && ch <= '9') ? std::string(1, ch) : "<" + std::to_string(int(ch)) + ">";
+  }
+  return text;
+}
 
 constexpr std::uint8_t kCol = 30;
 constexpr std::uint8_t kRow = 8;
@@ -37,9 +54,9 @@ class DateFieldTest : public ConsoleTest {
  protected:
   DateFieldTest() { FieldNo = 1; }
 
-  void Press(const Keys& keys, int times = 1) {
+  void Press(const Key& key, int times = 1) {
     for (int i = 0; i < times; ++i) {
-      for (std::uint8_t code : keys) console.Key(code);
+      for (std::uint8_t code : key.codes) console.Key(code);
     }
   }
   void Edit() { EditDate(date, kCol, kRow); }
@@ -59,7 +76,7 @@ struct TypingRow {
   std::string screen;
   int cursor;  // columns right of the field's first
   int buzzes;
-  friend void PrintTo(const TypingRow& r, std::ostream* os) { *os << "'" << r.typed << "'"; }
+  friend void PrintTo(const TypingRow& r, std::ostream* os) { *os << Spelled(r.typed); }
 };
 
 class DateFieldTyping : public DateFieldTest, public ::testing::WithParamInterface<TypingRow> {};
@@ -94,7 +111,7 @@ struct AcceptedRow {
   std::string typed;
   DateRec date;
   std::string shown;
-  friend void PrintTo(const AcceptedRow& r, std::ostream* os) { *os << "'" << r.typed << "'"; }
+  friend void PrintTo(const AcceptedRow& r, std::ostream* os) { *os << Spelled(r.typed); }
 };
 
 class DateFieldAccepts : public DateFieldTest, public ::testing::WithParamInterface<AcceptedRow> {};
@@ -126,12 +143,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedRow {
   std::string typed;
-  Keys exit;
+  Key exit;
   std::string message;
   std::string screen;  // the field as typed
   int cursor;
   friend void PrintTo(const RefusedRow& r, std::ostream* os) {
-    *os << "'" << r.typed << "' exit " << int(r.exit.back());
+    *os << Spelled(r.typed) << "_" << r.exit.name;
   }
 };
 
@@ -194,9 +211,9 @@ TEST_F(DateFieldTest, BackspaceAfterTheMessageMendsTheEntry) {
 }
 
 struct BackwardRow {
-  Keys exit;
+  Key exit;
   std::int16_t field_no;
-  friend void PrintTo(const BackwardRow& r, std::ostream* os) { *os << "exit " << int(r.exit.back()); }
+  friend void PrintTo(const BackwardRow& r, std::ostream* os) { *os << r.exit.name; }
 };
 
 class DateFieldLeavesBackward : public DateFieldTest,
@@ -223,7 +240,7 @@ TEST_P(DateFieldLeavesBackward, AGoodDateIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UpPgUpAndEsc, DateFieldLeavesBackward,
-                         ::testing::Values(BackwardRow{kUpKey, 0}, BackwardRow{Keys{5}, 0},
+                         ::testing::Values(BackwardRow{kUpKey, 0}, BackwardRow{kCtrlEKey, 0},
                                            BackwardRow{kPgUpKey, PageBackMark},
                                            BackwardRow{kEscKey, CancelMark}));
 
@@ -246,13 +263,13 @@ TEST_F(DateFieldTest, EnterOnAnUnchangedDateShowsItsShortForm) {
 }
 
 struct BackspaceRow {
-  Keys key;
+  Key key;
   int times;
   std::string screen;
   int cursor;
   int buzzes;
   friend void PrintTo(const BackspaceRow& r, std::ostream* os) {
-    *os << r.times << " x key " << int(r.key.back());
+    *os << r.times << "_" << r.key.name;
   }
 };
 
@@ -278,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BackspaceRow{kBackspaceKey, 8, "__/__/____", 0, 0},
                       BackspaceRow{kBackspaceKey, 9, "__/__/____", 0, 1},  // empty: buzz
                       BackspaceRow{kLeftKey, 5, "03/0_/____", 4, 0},
-                      BackspaceRow{Keys{pc::Ctrl('S')}, 9, "__/__/____", 0, 1}));
+                      BackspaceRow{kCtrlSKey, 9, "__/__/____", 0, 1}));
 
 TEST_F(DateFieldTest, HomeEndRightAndDeleteDoNothingSilently) {
   console.Type("1225");
@@ -290,11 +307,16 @@ TEST_F(DateFieldTest, HomeEndRightAndDeleteDoNothingSilently) {
   EXPECT_EQ(console.BuzzCount(), 0);
 }
 
-class DateFieldErase : public DateFieldTest, public ::testing::WithParamInterface<Keys> {};
+struct EraseRow {
+  Key key;
+  friend void PrintTo(const EraseRow& r, std::ostream* os) { *os << r.key.name; }
+};
+
+class DateFieldErase : public DateFieldTest, public ::testing::WithParamInterface<EraseRow> {};
 
 TEST_P(DateFieldErase, BringsBackTheEmptyPictureWithTheCursorAtItsStart) {
   console.Type("1225");
-  Press(GetParam());
+  Press(GetParam().key);
   EditUntilKeysRunOut();
   EXPECT_EQ(Field(), "__/__/____");
   EXPECT_EQ(CursorInField(), 0);
@@ -302,11 +324,11 @@ TEST_P(DateFieldErase, BringsBackTheEmptyPictureWithTheCursorAtItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CtrlYAndF2, DateFieldErase,
-                         ::testing::Values(Keys{pc::Ctrl('Y')}, Keys{0, pc::kF2}));
+                         ::testing::Values(EraseRow{kCtrlYKey}, EraseRow{kF2Key}));
 
 TEST_F(DateFieldTest, ADateTypedAfterEraseReplacesTheOldOne) {
   date = Mdy(3, 5, 2024);
-  Press(Keys{pc::Ctrl('Y')});
+  Press(kCtrlYKey);
   console.Type("07042024");
   Press(kEnterKey);
   Edit();
@@ -322,14 +344,14 @@ struct UnreadableRow {
   int backspaces;
   std::string message;
   friend void PrintTo(const UnreadableRow& r, std::ostream* os) {
-    *os << "'" << r.entry << "' less " << r.backspaces;
+    *os << "year_" << r.entry.substr(6);
   }
 };
 
 class DateFieldUnreadable : public DateFieldTest,
                             public ::testing::WithParamInterface<UnreadableRow> {
  protected:
-  void EnterAndLeave(const Keys& exit) {
+  void EnterAndLeave(const Key& exit) {
     date = GetParam().on_entry;
     Press(kBackspaceKey, GetParam().backspaces);
     Press(exit);
