@@ -65,7 +65,8 @@ DateError CheckDate(DateRec date) {
   if (SameDate(date, NullDate)) return kDateValid;
   if (date.Month < 1 || date.Month > 12) return kBadMonth;
   if (date.Day < 1 || date.Day > 31) return kBadDay;
-  const bool short_month = date.Month == 4 || date.Month == 6 || date.Month == 9 || date.Month == 11;
+  const std::int16_t m = date.Month;
+  const bool short_month = m == 4 || m == 6 || m == 9 || m == 11;
   if (short_month && date.Day > 30) return kBadDay;
   if (date.Month == 2 && date.Day > (IsLeapYear(date.Year) ? 29 : 28)) return kBadDay;
   return kDateValid;
