@@ -4,6 +4,7 @@
 #include <term.h>
 
 #include <array>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,14 @@ std::optional<PcKeyCode> TranslateTerminalKey(int key) {
   if (key >= 0 && key < 256) {
     if (key == 127) return PcKeyCode{false, pc::kBackspace};  // the terminal's Backspace
     return PcKeyCode{false, static_cast<std::uint8_t>(key)};
+  }
+  // A key that the terminal sends as one control character (Backspace as ^H or ^?,
+  // Ctrl-Z where terminfo calls it the suspend key) is that character.
+  if (char* bound = keybound(key, 0); bound != nullptr) {
+    const bool single = bound[0] != '\0' && bound[1] == '\0';
+    const auto ch = static_cast<unsigned char>(bound[0]);
+    std::free(bound);
+    if (single) return TranslateTerminalKey(ch);
   }
   if (key == KEY_BACKSPACE) return PcKeyCode{false, pc::kBackspace};
   if (key == KEY_ENTER) return PcKeyCode{false, pc::kEnter};

@@ -135,3 +135,20 @@ void PtyProcess::Stop(std::chrono::milliseconds grace) {
 }
 
 }  // namespace e2e
+
+namespace e2e {
+
+bool PtyProcess::Resize(int cols, int rows) {
+  if (master_ < 0) return false;
+  winsize size{};
+  size.ws_col = static_cast<unsigned short>(cols);
+  size.ws_row = static_cast<unsigned short>(rows);
+  return ioctl(master_, TIOCSWINSZ, &size) == 0;
+}
+
+void PtyProcess::CloseMaster() {
+  if (master_ >= 0) close(master_);
+  master_ = -1;
+}
+
+}  // namespace e2e

@@ -36,6 +36,10 @@ class PtyProcess {
   std::optional<std::string> Spawn(const Launch& launch, termios& modes);
 
   int master() const { return master_; }
+  // Sets the terminal's size; the kernel tells the child with SIGWINCH.
+  bool Resize(int cols, int rows);
+  // Closes the terminal's master side: for the child the terminal has gone away.
+  void CloseMaster();
   pid_t pid() const { return pid_; }
   // A descriptor that becomes readable when the child ends (-1 if the system has none).
   int exit_fd() const { return pidfd_; }

@@ -149,6 +149,20 @@ ExitStatus Terminal::WaitForExit(milliseconds deadline) {
   return Reap().value_or(ExitStatus{});
 }
 
+bool Terminal::Resize(int cols, int rows) {
+  if (!process_ || !process_->Resize(cols, rows)) {
+    ADD_FAILURE() << "cannot resize the terminal";
+    return false;
+  }
+  return true;
+}
+
+void Terminal::Hangup() {
+  if (!process_) return;
+  process_->CloseMaster();
+  output_ended_ = true;
+}
+
 bool Terminal::Running() { return process_ && !Reap(); }
 
 std::string Terminal::ScreenDump() const {

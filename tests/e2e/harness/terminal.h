@@ -40,6 +40,10 @@ class Terminal {
   // Types one key by name (see KeyNames()) as this TERM's terminfo defines it.
   bool Press(std::string_view key_name);
   bool CanPress(std::string_view key_name) const;
+  // Gives the program's terminal another size; the emulated screen stays 80x25.
+  bool Resize(int cols, int rows);
+  // Takes the terminal away from the program, as closing its window would.
+  void Hangup();
 
   bool WaitForText(std::string_view text, milliseconds deadline = kDefaultDeadline);
   bool WaitForRow(int row, std::string_view text, milliseconds deadline = kDefaultDeadline);

@@ -1,0 +1,128 @@
+// The terminal console under several terminal types: every key arrives with its PC
+// code, and the PC palette comes out on the terminal's colours.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+struct KeyCode {
+  std::string key;
+  std::string code;  // as the probe shows it: "27", or "0 72" for an extended key
+};
+
+std::vector<KeyCode> KeyTable() {
+  std::vector<KeyCode> table{
+      {"Esc", "27"},       {"Enter", "13"},     {"Tab", "9"},         {"Backspace", "8"},
+      {"Space", "32"},     {"Up", "0 72"},      {"Down", "0 80"},     {"Left", "0 75"},
+      {"Right", "0 77"},   {"Home", "0 71"},    {"End", "0 79"},      {"PgUp", "0 73"},
+      {"PgDn", "0 81"},    {"Ins", "0 82"},     {"Del", "0 83"},      {"Shift-Tab", "0 15"},
+  };
+  for (int f = 1; f <= 10; ++f) table.push_back({"F" + std::to_string(f), "0 " + std::to_string(58 + f)});
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    table.push_back({std::string("Ctrl-") + letter, std::to_string(letter - 'A' + 1)});
+  }
+  return table;
+}
+
+class TerminalConsoleTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  bool StartProbe() {
+    e2e::RunOptions options;
+    options.term = GetParam();
+    options.program = CONSOLE_PROBE_PATH;
+    return terminal.Start(options) &&
+           terminal.WaitForRow(4, "MODE ") && terminal.WaitForIdle();
+  }
+  e2e::Terminal terminal;
+};
+
+TEST_P(TerminalConsoleTest, GivesEveryKeyItsPcCode) {
+  ASSERT_TRUE(StartProbe()) << terminal.ScreenDump();
+  int count = 0;
+  std::vector<std::string> skipped;
+  for (const auto& [key, code] : KeyTable()) {
+    if (!terminal.CanPress(key)) {
+      skipped.push_back(key);
+      continue;
+    }
+    ASSERT_TRUE(terminal.Press(key));
+    const std::string expected = "KEY #" + std::to_string(++count) + ": " + code + ".";
+    EXPECT_TRUE(terminal.WaitForRow(5, expected, 2s))
+        << key << " should give " << code << "\n" << terminal.ScreenDump();
+  }
+  ASSERT_TRUE(terminal.Type("a"));
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #" + std::to_string(++count) + ": 97."));
+  ASSERT_TRUE(terminal.Type("q"));
+  EXPECT_EQ(terminal.WaitForExit(), e2e::ExitStatus::Code(0));
+  EXPECT_TRUE(e2e::ModesRestored(terminal.TtyModes()));
+  if (!skipped.empty()) {
+    std::string names;
+    for (const auto& k : skipped) names += " " + k;
+    std::cout << "TERM=" << GetParam() << " has no key:" << names << "\n";
+  }
+}
+
+TEST_P(TerminalConsoleTest, GivesEscWithoutNoticeableDelay) {
+  ASSERT_TRUE(StartProbe());
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(terminal.Press("Esc"));
+  ASSERT_TRUE(terminal.WaitForRow(5, "KEY #1: 27."));
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  // ncurses' own default would hold a lone Esc for a whole second.
+  EXPECT_LT(elapsed, 300ms);
+}
+
+constexpr std::array<int, 8> kPcToAnsi{0, 4, 2, 6, 1, 5, 3, 7};
+
+TEST_P(TerminalConsoleTest, ShowsThePcPaletteOnTheTerminalsColours) {
+  ASSERT_TRUE(StartProbe()) << terminal.ScreenDump();
+  const std::string term = GetParam();
+  if (term == "vt100") {
+    // Without colours: the monochrome display, in reverse and bold.
+    EXPECT_EQ(terminal.Row(4).substr(0, 6), "MODE 7");
+    for (int fore = 0; fore < 16; ++fore) {
+      EXPECT_EQ(terminal.CellColors(1 + fore, 1).bold, fore >= 8) << "PC text colour " << fore;
+      EXPECT_FALSE(terminal.CellColors(1 + fore, 1).reverse) << "PC text colour " << fore;
+    }
+    for (int back = 0; back < 8; ++back) {
+      EXPECT_EQ(terminal.CellColors(1 + back, 2).reverse, back != 0) << "PC background " << back;
+    }
+    EXPECT_TRUE(terminal.CellColors(1, 3).blink);
+    return;
+  }
+  EXPECT_EQ(terminal.Row(4).substr(0, 6), "MODE 3");
+  const bool sixteen = term == "xterm-256color" || term == "tmux-256color";
+  for (int fore = 0; fore < 16; ++fore) {
+    const e2e::Cell cell = terminal.CellColors(1 + fore, 1);
+    const int expected = kPcToAnsi[fore & 7] + (sixteen && fore >= 8 ? 8 : 0);
+    EXPECT_EQ(cell.fg.index, expected) << "PC text colour " << fore;
+    EXPECT_EQ(cell.bold, !sixteen && fore >= 8) << "PC text colour " << fore;
+    EXPECT_FALSE(cell.blink);
+  }
+  for (int back = 0; back < 8; ++back) {
+    EXPECT_EQ(terminal.CellColors(1 + back, 2).bg.index, kPcToAnsi[back]) << "PC background " << back;
+  }
+  EXPECT_TRUE(terminal.CellColors(1, 3).blink);
+  EXPECT_EQ(terminal.CellColors(1, 3).fg.index, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux",
+                                           "vt100"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace
