@@ -11,17 +11,32 @@ namespace ui {
 
 namespace {
 
+std::string* padded_target = nullptr;
+int AppendPadded(int ch) {
+  padded_target->push_back(static_cast<char>(ch));
+  return ch;
+}
+
+// A terminfo string as the terminal takes it: its padding ("$<5>") done by tputs.
+std::string Padded(const char* text) {
+  std::string result;
+  if (text == nullptr) return result;
+  padded_target = &result;
+  tputs(text, 1, AppendPadded);
+  padded_target = nullptr;
+  return result;
+}
+
 std::string Capability(const char* name) {
   const char* text = tigetstr(name);
   if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
-  return text;
+  return Padded(text);
 }
 
 std::string WithNumbers(const char* name, int a, int b = 0) {
   const char* text = tigetstr(name);
   if (text == nullptr || text == reinterpret_cast<char*>(-1)) return {};
-  const char* done = tiparm(text, a, b);
-  return done == nullptr ? std::string() : std::string(done);
+  return Padded(tiparm(text, a, b));
 }
 
 // The terminal's strings for a cell's colours, after a reset of all attributes.

@@ -28,10 +28,18 @@ constexpr std::array<int, 5> kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGA
 void Append(const char* capability) {
   const char* text = tigetstr(capability);
   if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
-  const std::size_t length = std::strlen(text);
-  if (leave_length + length >= leave_sequence.size()) return;
-  std::memcpy(leave_sequence.data() + leave_length, text, length);
-  leave_length += length;
+  // Padding ("$<5>") is a delay for tputs, not text: it is left out.
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (p[0] == '$' && p[1] == '<') {
+      const char* end = std::strchr(p, '>');
+      if (end != nullptr) {
+        p = end;
+        continue;
+      }
+    }
+    if (leave_length + 1 >= leave_sequence.size()) return;
+    leave_sequence[leave_length++] = *p;
+  }
 }
 
 void OnSignal(int sig) {

@@ -1,0 +1,192 @@
+// The real program from its start to the title screen, and its ways out.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ConfigBytes(int back, int fore, std::size_t size = 128) {
+  std::string bytes(size, '\0');
+  bytes[0] = static_cast<char>(back);
+  bytes[2] = static_cast<char>(fore);
+  return bytes;
+}
+
+e2e::RunOptions In(const e2e::TempDir& dir, const std::string& term = "xterm-256color") {
+  e2e::RunOptions options;
+  options.term = term;
+  options.workdir = dir.path();
+  return options;
+}
+
+bool AtTitle(e2e::Terminal& t) {
+  return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle();
+}
+
+class TitleTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  e2e::TempDir dir;
+  e2e::Terminal t;
+};
+
+TEST_P(TitleTest, ShowsTheTitleAndEndsWithEscAtRowTwentyThree) {
+  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  ASSERT_TRUE(AtTitle(t)) << t.ScreenDump();
+  EXPECT_EQ(t.Row(6).substr(30, 18), "------------------");
+  EXPECT_EQ(t.Row(8).substr(30, 18), "   Demonstration  ");
+  EXPECT_EQ(t.Row(9).substr(30, 18), "        of        ");
+  EXPECT_EQ(t.Row(10).substr(30, 18), "   Brackenfield   ");
+  EXPECT_EQ(t.Row(11).substr(30, 18), "  User Interface  ");
+  EXPECT_EQ(t.Row(13).substr(30, 18), "------------------");
+  EXPECT_EQ(t.Row(18).substr(22, 30), "    Corvanta Software Services");
+  ASSERT_TRUE(t.Press("Esc"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  // The last screen stays, the prompt row cleared, the shell going on at row 23.
+  EXPECT_EQ(t.Row(10).substr(30, 18), "   Brackenfield   ") << t.ScreenDump();
+  EXPECT_EQ(t.Row(24), std::string(80, ' '));
+  EXPECT_EQ(t.Cursor(), (e2e::Position{1, 23}));
+  EXPECT_FALSE(t.Screen().AltScreen());
+}
+
+TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
+  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  ASSERT_TRUE(AtTitle(t));
+  const int bells = t.Screen().Bells();
+  for (const char* key : {"Enter", "Up", "Down", "F1"}) ASSERT_TRUE(t.Press(key));
+  ASSERT_TRUE(t.Type("x"));
+  ASSERT_TRUE(t.WaitUntil([&] { return t.Screen().Bells() == bells + 5; })) << t.Screen().Bells();
+  ASSERT_TRUE(t.WaitForIdle());
+  EXPECT_EQ(t.Row(10).substr(30, 18), "   Brackenfield   ");
+  EXPECT_TRUE(t.Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, TitleTest,
+                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux",
+                                           "vt100"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(AtTitle(t));
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);
+  EXPECT_EQ(t.CellColors(31, 6).fg.index, 7);
+  EXPECT_EQ(t.CellColors(31, 7).bg.index, 0);   // the blank banner rows are normal
+  EXPECT_EQ(t.CellColors(31, 12).bg.index, 0);
+  for (int row = 8; row <= 11; ++row) {
+    EXPECT_EQ(t.CellColors(31, row).bg.index, 7) << row;
+    EXPECT_EQ(t.CellColors(48, row).fg.index, 0) << row;
+  }
+  EXPECT_EQ(t.CellColors(49, 8).bg.index, 0);
+  EXPECT_FALSE(dir.Has("ZO24.CFG"));  // never created at start-up
+}
+
+TEST(Startup, TakesBlueAndYellowFromTheConfigurationFile) {
+  e2e::TempDir dir;
+  dir.Write("ZO24.CFG", ConfigBytes(1, 14));
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(AtTitle(t));
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 4);        // PC 1, blue
+  EXPECT_EQ(t.CellColors(80, 25).bg.index, 4);
+  EXPECT_EQ(t.CellColors(31, 6).fg.index, 11);      // PC 14, yellow
+  EXPECT_EQ(t.CellColors(31, 9).bg.index, 3);       // reverse: yellow shows as brown
+  EXPECT_EQ(t.CellColors(31, 9).fg.index, 4);
+}
+
+TEST(Startup, OnATerminalWithoutColoursIgnoresTheFileAndUsesReverseVideo) {
+  e2e::TempDir dir;
+  dir.Write("ZO24.CFG", ConfigBytes(1, 14));
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir, "vt100")));
+  ASSERT_TRUE(AtTitle(t));
+  EXPECT_FALSE(t.CellColors(31, 7).reverse);
+  EXPECT_FALSE(t.CellColors(31, 6).bold);
+  for (int row = 8; row <= 11; ++row) EXPECT_TRUE(t.CellColors(40, row).reverse) << row;
+  EXPECT_FALSE(t.CellColors(31, 12).reverse);
+}
+
+TEST(Startup, AShortConfigurationFileStopsWithRunTimeError100) {
+  e2e::TempDir dir;
+  dir.Write("ZO24.CFG", ConfigBytes(1, 14, 4));
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir)));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(100));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  const std::string& out = t.Output();
+  const auto at = out.find("Runtime error 100: disk read error");
+  ASSERT_NE(at, std::string::npos) << out;
+  EXPECT_EQ(out.find("Runtime error", at + 1), std::string::npos);  // one report
+  EXPECT_EQ(out.find("Brackenfield"), std::string::npos);           // before the title
+  EXPECT_EQ(dir.Read("ZO24.CFG").size(), 4u);
+}
+
+TEST(Startup, RestoresTheTerminalWhenTerminated) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(AtTitle(t));
+  ASSERT_EQ(kill(t.Pid(), SIGTERM), 0);
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(128 + SIGTERM));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  EXPECT_FALSE(t.Screen().AltScreen());
+}
+
+TEST(Startup, EndsWhenTheTerminalGoesAway) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(AtTitle(t));
+  t.Hangup();
+  const e2e::ExitStatus status = t.WaitForExit(3s);
+  EXPECT_NE(status.kind, e2e::ExitStatus::Kind::kRunning) << "still running after a hang-up";
+  EXPECT_NE(status, e2e::ExitStatus::Code(0));
+}
+
+TEST(Startup, ShowsANoticeWhileTheTerminalIsTooSmallAndRedrawsAfterwards) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(AtTitle(t));
+  ASSERT_TRUE(t.Resize(60, 20));
+  ASSERT_TRUE(t.WaitForText("80 columns by 25 rows")) << t.ScreenDump();
+  ASSERT_TRUE(t.Type(" "));  // dropped while the notice shows
+  ASSERT_TRUE(t.Resize(80, 25));
+  ASSERT_TRUE(t.WaitForRow(10, "                                 Brackenfield")) << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle());
+  EXPECT_FALSE(t.Screen().Contains("80 columns by 25 rows"));
+  ASSERT_TRUE(t.Press("Esc"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+}
+
+TEST(Startup, RefusesToRunWithoutATerminal) {
+  e2e::TempDir dir;
+  const std::string command = "cd '" + dir.path().string() + "' && '" + e2e::UidemoPath() +
+                              "' </dev/null >out.txt 2>err.txt";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_NE(WEXITSTATUS(status), 0);
+  const std::string err = dir.Read("err.txt");
+  EXPECT_NE(err.find("terminal"), std::string::npos) << err;
+  EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+  EXPECT_EQ(dir.Read("out.txt"), "");
+}
+
+}  // namespace
