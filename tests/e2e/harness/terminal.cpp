@@ -120,7 +120,8 @@ bool Terminal::WaitUntil(const std::function<bool()>& condition, milliseconds de
 
 bool Terminal::WaitForIdle(milliseconds deadline) {
   const auto end = Clock::now() + deadline;
-  std::optional<Clock::time_point> idle_since;  // waiting for input, with no output since
+  bool idle = false;  // waiting for input, with no output since idle_since
+  Clock::time_point idle_since{};
   std::size_t seen = output_.size();
   while (!output_ended_ && process_) {
     const auto now = Clock::now();
@@ -130,12 +131,16 @@ bool Terminal::WaitForIdle(milliseconds deadline) {
                     << " waits for input: /proc/<pid>/syscall is unreadable";
       return false;
     }
-    if (output_.size() != seen || !waiting.value_or(false)) idle_since.reset();
-    else if (!idle_since) idle_since = now;
+    if (output_.size() != seen || !waiting.value_or(false)) {
+      idle = false;
+    } else if (!idle) {
+      idle = true;
+      idle_since = now;
+    }
     seen = output_.size();
-    if (idle_since && now - *idle_since >= kQuietSpell) return true;
+    if (idle && now - idle_since >= kQuietSpell) return true;
     if (now >= end) return false;
-    const auto next = idle_since ? *idle_since + kQuietSpell : now + kBusyLook;
+    const auto next = idle ? idle_since + kQuietSpell : now + kBusyLook;
     Pump(milliseconds(MillisecondsUntil(std::min(next, end))));
   }
   return false;
