@@ -1,0 +1,189 @@
+#include "dates/date_field.h"
+
+#include <string>
+#include <string_view>
+
+#include "console/commands.h"
+#include "console/console.h"
+#include "console/error_line.h"
+#include "console/navigation.h"
+#include "console/screen_writer.h"
+#include "console/tones.h"
+#include "dates/date_arith.h"
+#include "dates/date_text.h"
+
+namespace ui {
+
+namespace {
+
+constexpr std::string_view DateTemplate = "__/__/____";
+constexpr std::size_t kEntryLength = 10;
+
+// Results of the check; kNotANumber marks an entry part that does not read as a number.
+enum DateError : std::int16_t { kDateValid = 0, kBadMonth = 1, kBadDay = 2, kNotANumber = 3 };
+
+// Reads part as a decimal integer (blanks ahead skipped, a sign allowed; empty reads as 0).
+// Gives 0, or the position from 1 of the first character that cannot be read; a sign
+// without a digit behind it fails at the position after the sign.
+int ReadPart(std::string_view part, std::int16_t& value) {
+  value = 0;
+  std::size_t i = part.find_first_not_of(' ');
+  if (i == std::string_view::npos) return 0;
+  const bool negative = part[i] == '-';
+  if (part[i] == '-' || part[i] == '+') ++i;
+  if (i == part.size()) return static_cast<int>(i) + 1;
+  int number = 0;  // at most four digits
+  for (; i < part.size(); ++i) {
+    if (part[i] < '0' || part[i] > '9') return static_cast<int>(i) + 1;
+    number = number * 10 + (part[i] - '0');
+  }
+  value = static_cast<std::int16_t>(negative ? -number : number);
+  return 0;
+}
+
+std::string_view Part(std::string_view entry, std::size_t first, std::size_t count) {
+  return first < entry.size() ? entry.substr(first, count) : std::string_view();
+}
+
+// Month, day and year by position, with the century rule. Gives the first failed
+// position as ReadPart does; a part that fails reads as 0.
+int ReadEntry(std::string_view entry, DateRec& date) {
+  const int month_bad = ReadPart(Part(entry, 0, 2), date.Month);
+  const int day_bad = ReadPart(Part(entry, 3, 2), date.Day);
+  const int year_bad = ReadPart(Part(entry, 6, 4), date.Year);
+  if (!SameDate(date, NullDate)) {
+    if (date.Year < 80) {
+      date.Year = static_cast<std::int16_t>(date.Year + 2000);
+    } else if (date.Year < 100) {
+      date.Year = static_cast<std::int16_t>(date.Year + 1900);
+    }
+  }
+  return month_bad != 0 ? month_bad : (day_bad != 0 ? day_bad : year_bad);
+}
+
+DateError CheckDate(DateRec date) {
+  if (SameDate(date, NullDate)) return kDateValid;
+  if (date.Month < 1 || date.Month > 12) return kBadMonth;
+  if (date.Day < 1 || date.Day > 31) return kBadDay;
+  const std::int16_t m = date.Month;
+  const bool short_month = m == 4 || m == 6 || m == 9 || m == 11;
+  if (short_month && date.Day > 30) return kBadDay;
+  if (date.Month == 2 && date.Day > (IsLeapYear(date.Year) ? 29 : 28)) return kBadDay;
+  return kDateValid;
+}
+
+std::string ErrorMessage(DateError error, int bad_position) {
+  switch (error) {
+    case kBadMonth: return "INVALID MONTH";
+    case kBadDay: return "INVALID DAY";
+    default: return "** CONVERSION ERROR " + std::to_string(bad_position);
+  }
+}
+
+class DateEditor {
+ public:
+  DateEditor(DateRec& date, std::uint8_t col, std::uint8_t row)
+      : date_(date), col_(col), row_(row), start_field_(FieldNo) {}
+
+  void Run() {
+    Show();
+    while (FieldNo == start_field_) {
+      std::uint8_t code = 0;
+      ReadCommand(code);
+      if (code >= '0' && code <= '9') {
+        Digit(static_cast<char>(code));
+      } else if (EditCommands.Contains(code)) {
+        EditCommand(code);
+      } else if (ExitCommands.Contains(code)) {
+        ExitKey(code);
+      } else {
+        Buzz();  // also "/": the slashes come by themselves
+      }
+    }
+    if (error_ != kDateValid) date_ = NullDate;
+    WriteDateAt(date_, col_, row_);
+  }
+
+ private:
+  // A date on entry is shown with zeros for blanks; the entry is then full.
+  void Show() {
+    if (SameDate(date_, NullDate)) {
+      ShowEmptyPicture();
+      return;
+    }
+    entry_ = DateText(date_);
+    for (char& ch : entry_) {
+      if (ch == ' ') ch = '0';
+    }
+    WriteAt(entry_, col_, row_);
+  }
+
+  void ShowEmptyPicture() {
+    entry_.clear();
+    WriteAt(DateTemplate, col_, row_);
+    MoveCursor(col_, row_);
+  }
+
+  void Digit(char digit) {
+    if (entry_.size() == kEntryLength) {
+      Buzz();
+      return;
+    }
+    std::string typed(1, digit);
+    if (entry_.size() == 1 || entry_.size() == 4) typed += '/';
+    entry_ += typed;
+    WriteText(typed);
+  }
+
+  void EditCommand(std::uint8_t code) {
+    if (code == CmdErase) {
+      ShowEmptyPicture();
+    } else if (code == CmdBackspace || code == CmdLeft) {
+      BackOne();
+    }  // Home, Right, End and Delete do nothing, silently
+  }
+
+  // Removes the last digit, and the slash behind it at 3 or 6 characters; that slash
+  // stays on the screen and the digit's column shows "_".
+  void BackOne() {
+    if (entry_.empty()) {
+      Buzz();
+      return;
+    }
+    if (entry_.size() == 3 || entry_.size() == 6) {
+      WriteText("\b\b_\b");
+      entry_.resize(entry_.size() - 2);
+    } else {
+      WriteText("\b_\b");
+      entry_.pop_back();
+    }
+  }
+
+  void ExitKey(std::uint8_t code) {
+    const int bad_position = ReadEntry(entry_, date_);
+    error_ = bad_position != 0 ? kNotANumber : CheckDate(date_);
+    StepField(code);
+    const bool forward = FieldNo != CancelMark && FieldNo > start_field_;
+    if (error_ == kDateValid || !forward) return;
+    const int col = CursorCol();
+    const int row = CursorRow();
+    ShowError(ErrorMessage(error_, bad_position));
+    FieldNo = start_field_;
+    MoveCursor(col, row);
+  }
+
+  DateRec& date_;
+  const std::uint8_t col_;
+  const std::uint8_t row_;
+  const std::int16_t start_field_;
+  std::string entry_;
+  DateError error_ = kDateValid;
+};
+
+}  // namespace
+
+void EditDate(DateRec& date, std::uint8_t col, std::uint8_t row) {
+  DateEditor(date, col, row).Run();
+}
+
+}  // namespace ui

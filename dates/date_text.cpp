@@ -1,0 +1,56 @@
+#include "dates/date_text.h"
+
+#include "console/screen_writer.h"
+#include "dates/date_arith.h"
+#include "dates/fixed_width.h"
+#include "fields/line_text.h"
+
+namespace ui {
+
+const std::array<std::string_view, 7> WeekdayStems{"Sun",   "Mon", "Tues", "Wednes",
+                                                   "Thurs", "Fri", "Satur"};
+
+const std::array<std::string_view, 13> MonthNames{
+    "",     "January", "February",  "March",   "April",    "May",     "June",
+    "July", "August",  "September", "October", "November", "December"};
+
+namespace {
+
+constexpr int kLongDateLength = 29;
+
+// A number without padding, written as the long form writes it.
+std::string Unpadded(std::int16_t value, int width) {
+  return RemoveChar(RightAligned(value, width), ' ');
+}
+
+std::string_view MonthName(std::int16_t month) {
+  return month >= 1 && month <= 12 ? MonthNames[month] : MonthNames[0];
+}
+
+}  // namespace
+
+std::string DateText(DateRec date) {
+  if (SameDate(date, NullDate)) return "MM/DD/YYYY";
+  return FixedWidth(date.Month, 2) + "/" + FixedWidth(date.Day, 2) + "/" + FixedWidth(date.Year, 4);
+}
+
+std::string JulianText(JulianRec julian) {
+  if (julian.Year == 0 && julian.DayOfYear == 0) return "YYYY/DDD";
+  return FixedWidth(julian.Year, 4) + "/" + FixedWidth(julian.DayOfYear, 3);
+}
+
+std::string LongDate(DateRec date) {
+  std::string text = "No Date";
+  if (!SameDate(date, NullDate)) {
+    text = std::string(WeekdayStems[DayOfWeek(date)]) + "day, " +
+           std::string(MonthName(date.Month)) + " " + Unpadded(date.Day, 2) + ", " +
+           Unpadded(date.Year, 4);
+  }
+  return PadRight(text.substr(0, kLongDateLength), ' ', kLongDateLength);
+}
+
+void WriteDateAt(DateRec date, std::uint8_t col, std::uint8_t row) {
+  WriteAt(DateText(date), col, row);
+}
+
+}  // namespace ui

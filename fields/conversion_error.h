@@ -1,0 +1,12 @@
+#pragma once
+#include <cstddef>
+
+#include "fields/edit_core.h"
+
+namespace ui {
+
+// Reports an entry that does not convert, with the position of its first bad character,
+// and draws the entry again as it was typed, for the user to mend.
+void ReportConversionError(std::size_t position, const FieldEntry& entry);
+
+}  // namespace ui

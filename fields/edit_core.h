@@ -1,0 +1,48 @@
+#pragma once
+// The editing shared by the text, integer and real fields: a field text with a
+// cursor (the count of characters left of it), the edit commands, and the insertion
+// of a typed character. The screen cursor stands at column col + cursor.
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "fields/line_text.h"
+
+namespace ui {
+
+// Carries out one of the EditCommands on the text, the cursor and the field on
+// screen; Left/Backspace at the start and Right/Delete at the end buzz. Any other
+// code does nothing.
+void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, std::uint8_t width,
+                      std::uint8_t col, std::uint8_t row);
+
+// Inserts ch at the cursor, moves the cursor behind it, and writes the text from ch
+// onward (at most width characters) at the screen cursor, which stands at the old
+// cursor's column. A text past capacity loses its last character.
+void InsertAtCursor(LineText& text, std::uint8_t& cursor, std::size_t capacity, std::uint8_t width,
+                    char ch);
+
+// The entry of a text, integer or real field while it is edited: the text (the
+// caller's own for a text field, the editor's for a number), its cursor and the
+// field's place.
+struct FieldEntry {
+  LineText& text;
+  std::uint8_t cursor = 0;
+  std::uint8_t width = 0;
+  std::uint8_t col = 0;
+  std::uint8_t row = 0;
+
+  // Writes the text from (col, row) and underscores behind it to the field's width.
+  void Draw() const;
+};
+
+// Draws the entry with the cursor behind the text, then reads keys until the field
+// ends. own_key handles the codes of the field's kind and says whether it took the
+// code; the edit commands come next; at an exit key may_leave is asked, and only when
+// it agrees does StepField see the key and the loop end. Any other key buzzes.
+// before_key runs in every pass, after the screen cursor is placed.
+void RunFieldLoop(FieldEntry& entry, const std::function<bool(std::uint8_t)>& own_key,
+                  const std::function<bool()>& may_leave,
+                  const std::function<void()>& before_key = {});
+
+}  // namespace ui
