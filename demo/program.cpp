@@ -1,11 +1,11 @@
 #include "demo/program.h"
 
-#include <cstdlib>
-
 #include "console/colors.h"
 #include "console/console.h"
 #include "demo/config_file.h"
+#include "demo/main_menu.h"
 #include "demo/title_screen.h"
+#include "demo/today_text.h"
 
 namespace ui {
 
@@ -13,13 +13,13 @@ void StartUp() {
   InitScreen();
   BreakCheck(false);
   LoadConfig();
+  SetTodayText();
 }
 
 void RunProgram() {
   StartUp();
   TitleScreen();
-  MoveCursor(1, 23);
-  HaltProgram(0);
+  MainLoop();
 }
 
 }  // namespace ui

@@ -1,0 +1,143 @@
+#include "demo/color_screen.h"
+
+#include <array>
+#include <cstdint>
+
+#include "console/colors.h"
+#include "console/console.h"
+#include "console/error_line.h"
+#include "console/navigation.h"
+#include "console/screen_writer.h"
+#include "console/tones.h"
+#include "demo/config_save.h"
+#include "fields/integer_field.h"
+#include "fields/yes_no.h"
+
+namespace ui {
+
+namespace {
+
+enum class Mode { kNormal, kReverse, kEmphasis };
+
+struct ScreenText {
+  std::uint8_t row;
+  std::uint8_t col;
+  const char* text;
+  Mode mode;
+};
+
+constexpr std::array<ScreenText, 17> kTexts{{
+    {1, 34, "CHANGE COLORS", Mode::kNormal},
+    {3, 22, "Please enter your choice of colors or", Mode::kNormal},
+    {4, 22, "press ESC to cancel.", Mode::kNormal},
+    {6, 22, "DARK COLORS       BRIGHT COLORS", Mode::kNormal},
+    {7, 22, "--------------    -------------------", Mode::kNormal},
+    {8, 22, "0 - Black         8  - Dark Grey", Mode::kNormal},
+    {9, 22, "1 - Blue          9  - Bright Blue", Mode::kNormal},
+    {10, 22, "2 - Green         10 - Bright Green", Mode::kNormal},
+    {11, 22, "3 - Cyan          11 - Bright Cyan", Mode::kNormal},
+    {12, 22, "4 - Red           12 - Bright Red", Mode::kNormal},
+    {13, 22, "5 - Magenta       13 - Bright Magenta", Mode::kNormal},
+    {14, 22, "6 - Brown         14 - Yellow", Mode::kNormal},
+    {15, 22, "7 - Light Grey    15 - White", Mode::kNormal},
+    {17, 22, "This is reverse video", Mode::kReverse},
+    {18, 22, "This is emphasized", Mode::kEmphasis},
+    {20, 28, "Background color (0-7):", Mode::kNormal},
+    {21, 28, "Text color (0-15):", Mode::kNormal},
+}};
+
+constexpr std::int16_t kBackField = 1;
+constexpr std::int16_t kForeField = 2;
+constexpr std::int16_t kConfirmField = 3;
+constexpr std::int16_t kConfirmed = 4;
+
+void WriteInMode(const ScreenText& text) {
+  switch (text.mode) {
+    case Mode::kNormal:
+      WriteAt(text.text, text.col, text.row);
+      break;
+    case Mode::kReverse:
+      ReverseVideo();
+      WriteAt(text.text, text.col, text.row);
+      NormalVideo();
+      break;
+    case Mode::kEmphasis:
+      EmphasisOn();
+      WriteAt(text.text, text.col, text.row);
+      EmphasisOff();
+      break;
+  }
+}
+
+// The new pair takes effect before the answer; only a forward answer ends the question.
+void Confirm() {
+  ApplyColors();
+  DrawColorScreen();
+  WriteAt("Is this OK? (Y/N)", 28, 23);
+  YesNoValue answer = 0;
+  EditYesNo(answer, 50, 23);
+  if (FieldNo != CancelMark && FieldNo > kConfirmField) {
+    FieldNo = IsAnswered(answer) && answer != 0 ? kConfirmed : kBackField;
+  }
+  ClearToEol(28, 23);
+}
+
+void RunField(std::int16_t field_no) {
+  switch (field_no) {
+    case kBackField: EditInteger(BackColor, 1, 52, 20); break;
+    case kForeField: EditInteger(ForeColor, 2, 51, 21); break;
+    case kConfirmField: Confirm(); break;
+    default: break;
+  }
+}
+
+// Where the loop goes after a field: back into a field with a wrong colour (with a
+// beep), or folded onto the fields and the confirmation.
+void CheckField() {
+  if (FieldNo == CancelMark) return;
+  if (FieldNo < 1) {
+    FieldNo = kBackField;
+  } else if (BackColor < 0 || BackColor > 7) {
+    Beep();
+    FieldNo = kBackField;
+  } else if ((ForeColor < 0 || ForeColor > 15) && FieldNo > kForeField) {
+    Beep();
+    FieldNo = kForeField;
+  } else if (FieldNo > kConfirmed) {
+    FieldNo = kConfirmField;
+  }
+}
+
+}  // namespace
+
+void DrawColorScreen() {
+  ClearScreen();
+  for (const ScreenText& text : kTexts) WriteInMode(text);
+  WriteIntAt(BackColor, 1, 52, 20);
+  WriteIntAt(ForeColor, 2, 51, 21);
+}
+
+void ColorScreen() {
+  DrawColorScreen();
+  if (MonoScreen) {
+    ShowError("YOU CANNOT CHANGE COLORS ON A MONOCHROME MONITOR");
+    return;
+  }
+  const std::int16_t entry_back = BackColor;
+  const std::int16_t entry_fore = ForeColor;
+  FieldNo = kBackField;
+  do {
+    RunField(FieldNo);
+    CheckField();
+  } while (FieldNo <= kConfirmField);
+  if (FieldNo == CancelMark) {
+    BackColor = entry_back;
+    ForeColor = entry_fore;
+    ApplyColors();
+  } else if (BackColor != entry_back || ForeColor != entry_fore) {
+    SaveConfig();
+  }
+  FieldNo = 1;
+}
+
+}  // namespace ui

@@ -1,0 +1,158 @@
+#include "demo/dates_demo.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "console/console.h"
+#include "console/error_line.h"
+#include "console/navigation.h"
+#include "console/prompts.h"
+#include "console/screen_writer.h"
+#include "dates/date_arith.h"
+#include "dates/date_field.h"
+#include "dates/date_text.h"
+#include "fields/line_text.h"
+#include "fields/real_field.h"
+#include "fields/yes_no.h"
+
+namespace ui {
+
+namespace {
+
+struct FixedText {
+  std::uint8_t col;
+  std::uint8_t row;
+  const char* text;
+};
+
+constexpr std::array<FixedText, 9> kFixedTexts{{
+    {16, 1, "Enter two dates, press ESC to quit."},
+    {32, 3, "DATE 1               DATE 2"},
+    {32, 4, "------               ------"},
+    {26, 6, "==>                  ==>"},
+    {17, 10, "Julian date:"},
+    {20, 12, "Next day:"},
+    {16, 14, "Previous day:"},
+    {19, 16, "Leap year?"},
+    {16, 18, "============================================="},
+}};
+
+// Where one date's field and items stand; next and previous day use the field column.
+struct DateColumns {
+  std::uint8_t field;
+  std::uint8_t long_form;
+  std::uint8_t julian;
+  std::uint8_t leap;
+};
+
+constexpr std::array<DateColumns, 2> kColumns{{{30, 16, 32, 32}, {51, 47, 53, 53}}};
+
+constexpr std::uint8_t kFieldRow = 6;
+constexpr std::int16_t kPromptField = 3;
+constexpr std::int16_t kFirstYear = 1563;
+
+void BlankItems(const DateColumns& at) {
+  MoveCursor(at.long_form, 8);
+  WriteText(std::string(29, ' '));
+  for (std::uint8_t row = 10; row <= 16; ++row) WriteAt(std::string(10, ' '), at.field, row);
+}
+
+void ShowItems(DateRec date, const DateColumns& at) {
+  WriteAt(LongDate(date), at.long_form, 8);
+  JulianRec julian;
+  ToJulian(date, julian);
+  WriteAt(JulianText(julian), at.julian, 10);
+  DateRec working = date;
+  NextDay(working);
+  WriteDateAt(working, at.field, 12);
+  working = date;
+  PrevDay(working);
+  WriteDateAt(working, at.field, 14);
+  WriteYesNoAt(IsLeapYear(date.Year) ? 1 : 0, at.leap, 16);
+}
+
+// Field k (1 or 2) on its date; an early year keeps the user in the field, however it
+// was left.
+void RunDateField(std::int16_t k, std::array<DateRec, 2>& dates) {
+  DateRec& date = dates[k - 1];
+  const DateColumns& at = kColumns[k - 1];
+  EditDate(date, at.field, kFieldRow);
+  if (date.Year > 0 && date.Year < kFirstYear) {
+    ShowError("CAN'T HANDLE YEAR LESS THAN 1563");
+    date = NullDate;
+    WriteDateAt(date, at.field, kFieldRow);
+    FieldNo = k;
+  }
+  if (SameDate(date, NullDate)) {
+    BlankItems(at);
+  } else {
+    ShowItems(date, at);
+  }
+  ShowComparison(dates[0], dates[1]);
+}
+
+// Past the prompt goes to the first date; past a date field, to the prompt.
+std::int16_t FoldFieldNo(std::int16_t field_no, std::int16_t last_field) {
+  if (field_no < 1) return 1;
+  if (field_no > kPromptField && field_no != CancelMark) {
+    return last_field == kPromptField ? std::int16_t{1} : kPromptField;
+  }
+  return field_no;
+}
+
+// The day count without decimals and without blanks.
+std::string DayCount(double days) { return RemoveChar(FixedPoint(days, 7, 0).substr(0, 7), ' '); }
+
+}  // namespace
+
+void ShowComparison(DateRec date1, DateRec date2) {
+  // A long row 21 runs on into row 22, which holds nothing else.
+  ClearToEol(1, 22);
+  if (SameDate(date1, NullDate) || SameDate(date2, NullDate)) {
+    ClearToEol(16, 20);
+    ClearToEol(16, 21);
+    return;
+  }
+  if (SameDate(date1, date2)) {
+    WriteAt("The dates are equal", 16, 20);
+    WriteText(std::string(20, ' '));
+    ClearToEol(16, 21);
+    return;
+  }
+  WriteDateAt(date1, 16, 20);
+  const bool later = CompareDates(date1, date2) == 1;
+  WriteText(later ? " is later than " : " is earlier than ");
+  const DateRec earlier = later ? date2 : date1;
+  const DateRec later_date = later ? date1 : date2;
+  WriteText(DateText(date2));
+  WriteText(std::string(20, ' '));
+
+  WriteAt("There are ", 16, 21);
+  WriteText(DayCount(DaysBetween(earlier, later_date)));
+  WriteText(" days (about ");
+  WriteText(std::to_string(MonthsBetween(earlier, later_date)));
+  WriteText(" months) between the two dates.");
+  WriteText(std::string(10, ' '));
+}
+
+void DatesDemo() {
+  ClearScreen();
+  for (const FixedText& text : kFixedTexts) WriteAt(text.text, text.col, text.row);
+  std::array<DateRec, 2> dates{NullDate, NullDate};
+  std::int16_t last_field = 1;
+  FieldNo = 1;
+  do {
+    if (FieldNo == kPromptField) {
+      last_field = kPromptField;
+      PromptSpaceOrUp();
+    } else {
+      last_field = FieldNo;
+      RunDateField(FieldNo, dates);
+    }
+    FieldNo = FoldFieldNo(FieldNo, last_field);
+  } while (FieldNo != CancelMark);
+  FieldNo = 1;
+}
+
+}  // namespace ui

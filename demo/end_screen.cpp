@@ -1,0 +1,21 @@
+#include "demo/end_screen.h"
+
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/navigation.h"
+#include "console/screen_writer.h"
+#include "fields/yes_no.h"
+
+namespace ui {
+
+void EndScreen() {
+  ClearScreen();
+  WriteAt("End of demonstration.", 20, 10);
+  WriteAt("Do it again?", 20, 12);
+  bool again = false;
+  AskYesNo(again, 34, 12);
+  ScreenNo = again ? std::int16_t{1} : static_cast<std::int16_t>(ScreenNo + 1);
+}
+
+}  // namespace ui

@@ -1,0 +1,39 @@
+#include "demo/farewell_screen.h"
+
+#include <array>
+#include <cstdint>
+
+#include "console/console.h"
+#include "console/screen_writer.h"
+
+namespace ui {
+
+namespace {
+
+struct FarewellLine {
+  std::uint8_t row;
+  std::uint8_t col;
+  const char* text;
+};
+
+constexpr std::array<FarewellLine, 6> kFarewell{{
+    {5, 12, "Thank you for trying the Corvanta User Interface Demonstration"},
+    {6, 12, "Program.  Please send me your comments and suggestions."},
+    {10, 30, "A. N. Author"},
+    {11, 24, "Corvanta Software Services"},
+    {12, 29, "1 Sample Street"},
+    {13, 28, "Example City"},
+}};
+
+}  // namespace
+
+void FarewellScreen() {
+  ClearScreen();
+  for (const FarewellLine& line : kFarewell) WriteAt(line.text, line.col, line.row);
+  // From behind row 13 to column 1 of row 15, where the shell goes on.
+  WriteNewLine();
+  WriteNewLine();
+  HaltProgram(0);
+}
+
+}  // namespace ui

@@ -1,0 +1,96 @@
+#include "demo/main_menu.h"
+
+#include <array>
+
+#include "console/console.h"
+#include "console/navigation.h"
+#include "console/screen_writer.h"
+#include "demo/color_screen.h"
+#include "demo/data_entry_demo.h"
+#include "demo/dates_demo.h"
+#include "demo/farewell_screen.h"
+#include "demo/instructions_screen.h"
+#include "demo/today_text.h"
+#include "fields/integer_field.h"
+#include "fields/yes_no.h"
+
+namespace ui {
+
+std::int16_t Choice = 0;
+bool QuitAnswer = false;
+
+namespace {
+
+struct MenuLine {
+  std::uint8_t row;
+  std::uint8_t col;
+  const char* text;
+};
+
+constexpr std::array<MenuLine, 10> kMenu{{
+    {3, 26, "USER INTERFACE DEMONSTRATION"},
+    {4, 36, "MAIN MENU"},
+    {6, 26, "Please select:"},
+    {8, 26, "1    Display instructions"},
+    {10, 26, "2    Data entry and display demo for"},
+    {11, 31, "Strings, Integers, Reals and Booleans"},
+    {13, 26, "3    Data entry and display demo for Dates"},
+    {15, 26, "4    Change colors"},
+    {17, 26, "ESC  Exit the program"},
+    {19, 26, "==>"},
+}};
+
+// Menu item n runs kActions[n - 1].
+constexpr std::array<void (*)(), 4> kActions{InstructionsScreen, DataEntryDemo, DatesDemo,
+                                             ColorScreen};
+
+constexpr std::uint8_t kChoiceCol = 31;
+constexpr std::uint8_t kChoiceRow = 19;
+constexpr std::uint8_t kQuestionRow = 21;
+
+bool IsMenuItem(std::int16_t choice) { return choice >= 1 && choice <= 4; }
+
+// Esc in the choice field: only Y quits; N removes the question and the field goes on.
+void AskQuit() {
+  WriteAt(" ", kChoiceCol, kChoiceRow);
+  WriteAt("QUIT NOW? (Y/N)", 26, kQuestionRow);
+  AskYesNo(QuitAnswer, 42, kQuestionRow);
+  if (!QuitAnswer) {
+    FieldNo = 1;
+    Choice = 0;
+    ClearToEol(26, kQuestionRow);
+  }
+}
+
+// Edits the choice until it names a menu item or quitting is confirmed; any other
+// choice starts the field over, empty and without a tone.
+void ReadChoice() {
+  do {
+    FieldNo = 1;
+    Choice = 0;
+    EditInteger(Choice, 1, kChoiceCol, kChoiceRow);
+    if (FieldNo < 1) Choice = 0;
+    if (FieldNo == CancelMark) AskQuit();
+  } while (!IsMenuItem(Choice) && FieldNo != CancelMark);
+}
+
+}  // namespace
+
+void DrawMainMenu() {
+  ClearScreen();
+  WriteAt(TodayText, 35, 1);
+  for (const MenuLine& line : kMenu) WriteAt(line.text, line.col, line.row);
+}
+
+void MainLoop() {
+  for (;;) {
+    DrawMainMenu();
+    ReadChoice();
+    if (FieldNo == CancelMark) break;  // a choice typed before Esc is not carried out
+    kActions[Choice - 1]();
+    if (FieldNo == CancelMark) break;
+  }
+  FarewellScreen();
+}
+
+}  // namespace ui

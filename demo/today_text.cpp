@@ -1,0 +1,16 @@
+#include "demo/today_text.h"
+
+#include "dates/date_arith.h"
+#include "dates/date_text.h"
+
+namespace ui {
+
+std::string TodayText;
+
+void SetTodayText() {
+  DateRec today;
+  Today(today);
+  TodayText = DateText(today).substr(0, 10);
+}
+
+}  // namespace ui

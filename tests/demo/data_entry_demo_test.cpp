@@ -1,0 +1,329 @@
+#include "demo/data_entry_demo.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console_fixture.h"
+#include "demo_keys.h"
+
+namespace ui {
+namespace {
+
+using namespace demo_test;
+
+std::string Repeat(const std::string& keys, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += keys;
+  return all;
+}
+
+class DataEntryDemoTest : public ConsoleTest {
+ protected:
+  // Runs the sequence until the script runs out, inside whatever waits for a key.
+  void RunUntilKeysRunOut(const std::string& keys) {
+    console.Type(keys);
+    EXPECT_THROW(DataEntryDemo(), KeysExhausted);
+  }
+  // Runs the sequence to its end back to the menu.
+  void RunToMenu(const std::string& keys) {
+    console.Type(keys);
+    DataEntryDemo();
+    EXPECT_EQ(console.KeysLeft(), 0u);
+    EXPECT_EQ(FieldNo, 1);
+    EXPECT_EQ(ScreenNo, 6);
+  }
+  std::string Header() const { return console.Text(1, 1, 22); }
+  bool OnEndScreen() const {
+    return console.Text(20, 10, 21) == "End of demonstration." &&
+           console.Text(20, 12, 12) == "Do it again?";
+  }
+  void ExpectCursor(int col, int row) {
+    EXPECT_EQ(CursorCol(), col);
+    EXPECT_EQ(CursorRow(), row);
+  }
+};
+
+TEST_F(DataEntryDemoTest, FirstEntryShowsTheStringsScreenWithEmptyFields) {
+  RunUntilKeysRunOut("");
+  EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+  for (int col = 1; col <= 19; ++col) {
+    EXPECT_EQ(console.Screen().At(col, 1).fore, 0) << col;  // reverse: 0 on 7
+    EXPECT_EQ(console.Screen().At(col, 1).back, 7) << col;
+  }
+  EXPECT_EQ(console.Screen().At(20, 1).back, 0);
+  const char* labels[] = {"First name:", "Last name:", "Address 1:", "Address 2:",
+                          "City:",       "State:",     "Zip:"};
+  for (int i = 0; i < 7; ++i) {
+    std::string row = std::string(8, ' ') + labels[i];
+    row.resize(80, ' ');
+    if (i == 0) row.replace(20, 15, std::string(15, '_'));  // the field being edited
+    EXPECT_EQ(console.Row(8 + i), row);
+  }
+  ExpectCursor(21, 8);
+}
+
+TEST_F(DataEntryDemoTest, FirstEntryShowsTheIntegersScreenWithZeros) {
+  RunUntilKeysRunOut(kPgDn);
+  EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
+  EXPECT_EQ(console.Text(9, 8, 9), "==>  ____");  // the first field under editing
+  EXPECT_EQ(console.Text(9, 9, 9), "==>     0");
+  EXPECT_EQ(console.Text(9, 10, 9), "==>     0");
+  EXPECT_EQ(console.Text(7, 12, 11), "TOTAL     0");
+}
+
+TEST_F(DataEntryDemoTest, LeavingTheIntegerFieldsShowsZeroFourTimes) {
+  RunUntilKeysRunOut(kPgDn + Repeat(kEnter, 3));
+  for (int row : {8, 9, 10}) EXPECT_EQ(console.Text(14, row, 4), "   0") << row;
+  EXPECT_EQ(console.Text(13, 12, 5), "    0");
+  EXPECT_EQ(console.Text(14, 24, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
+}
+
+TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
+  RunUntilKeysRunOut(Repeat(kPgDn, 2));
+  EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
+  EXPECT_EQ(console.Text(9, 8, 16), "==>  ___________");
+  EXPECT_EQ(console.Text(9, 9, 16), "==>        0.000");
+  EXPECT_EQ(console.Text(9, 10, 16), "==>        0.000");
+  EXPECT_EQ(console.Text(7, 12, 18), "TOTAL        0.000");
+}
+
+TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
+  RunUntilKeysRunOut(Repeat(kPgDn, 3));
+  EXPECT_EQ(Header(), "SCREEN 4 -- BOOLEANS  ");
+  const struct {
+    int row, col;
+    std::string text;
+  } lines[] = {
+      {8, 3, "TYPE OF CO-BORROWER.  Type \"Y\" for all that apply."},
+      {9, 3, "\"No\" will be assumed if you just press <RETURN>."},
+      {10, 5, "1 - Another person will be jointly obligated with borrower"},
+      {11, 5, "2 - Borrower is relying on income of another person"},
+      {12, 5, "3 - Married, living in a community property state"},
+      {14, 3, "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"},
+  };
+  for (const auto& line : lines) {
+    EXPECT_EQ(console.Text(line.col, line.row, static_cast<int>(line.text.size())), line.text);
+  }
+  for (int row : {10, 11, 12, 14}) EXPECT_EQ(console.Text(71, row, 3), "NO ") << row;
+  ExpectCursor(71, 10);
+}
+
+TEST_F(DataEntryDemoTest, PgDnOnEveryScreenReachesTheEndScreenAndNReturns) {
+  RunToMenu(Repeat(kPgDn, 4) + "N");
+  EXPECT_TRUE(OnEndScreen());
+  EXPECT_EQ(console.Text(34, 12, 3), "NO ");
+}
+
+TEST_F(DataEntryDemoTest, PgUpOnScreenOneDrawsItAgainAtTheFirstField) {
+  RunUntilKeysRunOut("Ann" + kEnter + "Lee" + kPgUp);
+  EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+  EXPECT_EQ(FieldNo, 1);
+  EXPECT_EQ(ScreenNo, 1);
+  EXPECT_EQ(console.Text(21, 8, 15), "Ann____________");
+  EXPECT_EQ(console.Text(21, 9, 10), "Lee       ");
+  ExpectCursor(24, 8);
+}
+
+TEST_F(DataEntryDemoTest, UpInTheFirstNameDrawsScreenOneAgain) {
+  RunUntilKeysRunOut("Ann" + kUp);
+  EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+  EXPECT_EQ(FieldNo, 1);
+  EXPECT_EQ(ScreenNo, 1);
+  ExpectCursor(24, 8);
+}
+
+TEST_F(DataEntryDemoTest, UpInTheFirstFieldOfScreenTwoGoesToScreenOne) {
+  RunUntilKeysRunOut(kPgDn + kUp);
+  EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+  ExpectCursor(21, 8);
+}
+
+TEST_F(DataEntryDemoTest, UpOnThePromptOfScreenTwoGoesBackToTheThirdField) {
+  RunUntilKeysRunOut(kPgDn + "1" + kEnter + "2" + kEnter + "3" + kEnter + kUp);
+  EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
+  EXPECT_EQ(FieldNo, 3);
+  EXPECT_EQ(console.Text(14, 10, 4), "3___");
+  ExpectCursor(15, 10);
+  EXPECT_EQ(console.Row(24), std::string(80, ' '));
+}
+
+TEST_F(DataEntryDemoTest, ThePromptRefusesEnterAndPgDnAndTheSpaceBarGoesOn) {
+  RunUntilKeysRunOut(kPgDn + Repeat(kEnter, 3) + kEnter + kPgDn + kDown + " ");
+  EXPECT_EQ(console.BuzzCount(), 3);
+  EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
+}
+
+struct EscCase {
+  const char* name;
+  std::string keys;  // up to the Esc
+};
+
+class DataEntryEscTest : public DataEntryDemoTest,
+                         public ::testing::WithParamInterface<EscCase> {};
+
+TEST_P(DataEntryEscTest, LeadsToTheEndScreenAndNoThereBackToTheMenu) {
+  RunToMenu(GetParam().keys + kEsc + "N");
+  EXPECT_TRUE(OnEndScreen());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, DataEntryEscTest,
+    ::testing::Values(EscCase{"StringsFirstField", ""},
+                      EscCase{"StringsZipField", Repeat(kEnter, 6) + "12345"},
+                      EscCase{"IntegersField", kPgDn + kEnter},
+                      EscCase{"IntegersPrompt", kPgDn + Repeat(kEnter, 3)},
+                      EscCase{"RealsField", Repeat(kPgDn, 2)},
+                      EscCase{"RealsPrompt", Repeat(kPgDn, 2) + Repeat(kEnter, 3)},
+                      EscCase{"BooleansField", Repeat(kPgDn, 3) + kEnter},
+                      EscCase{"BooleansPrompt", Repeat(kPgDn, 3) + Repeat(kEnter, 4)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class After { kScreenTwo, kEndScreen, kZipAgain };
+
+struct ZipCase {
+  const char* name;
+  std::string zip;
+  std::string exit_key;
+  After after;
+};
+
+class ZipTest : public DataEntryDemoTest, public ::testing::WithParamInterface<ZipCase> {};
+
+TEST_P(ZipTest, AcceptsFiveDigitsOrNothingAndOtherwiseEmptiesTheField) {
+  const ZipCase& c = GetParam();
+  const std::string dismiss = c.after == After::kZipAgain ? " " : "";
+  RunUntilKeysRunOut(Repeat(kEnter, 6) + c.zip + c.exit_key + dismiss);
+  switch (c.after) {
+    case After::kScreenTwo:
+      EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
+      break;
+    case After::kEndScreen:
+      EXPECT_TRUE(OnEndScreen());
+      break;
+    case After::kZipAgain:
+      EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+      EXPECT_EQ(FieldNo, 7);
+      EXPECT_EQ(console.Text(21, 14, 5), "_____");
+      ExpectCursor(21, 14);
+      EXPECT_EQ(console.Row(23), std::string(80, ' '));
+      break;
+  }
+  EXPECT_EQ(console.BeepCount(), c.after == After::kZipAgain ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zips, ZipTest,
+    ::testing::Values(ZipCase{"FiveDigits", "12345", kEnter, After::kScreenTwo},
+                      ZipCase{"Empty", "", kEnter, After::kScreenTwo},
+                      ZipCase{"FiveDigitsPgDn", "01234", kPgDn, After::kScreenTwo},
+                      ZipCase{"FiveDigitsEsc", "12345", kEsc, After::kEndScreen},
+                      ZipCase{"FourDigits", "1234", kEnter, After::kZipAgain},
+                      ZipCase{"ALetter", "12a45", kEnter, After::kZipAgain},
+                      ZipCase{"ASpace", "12 45", kEnter, After::kZipAgain},
+                      ZipCase{"FourDigitsEsc", "1234", kEsc, After::kZipAgain},
+                      ZipCase{"FourDigitsUp", "1234", kUp, After::kZipAgain},
+                      ZipCase{"FourDigitsPgUp", "1234", kPgUp, After::kZipAgain},
+                      ZipCase{"ALetterPgDn", "A2345", kPgDn, After::kZipAgain}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataEntryDemoTest, AWrongZipShowsTheMessageOnRow23) {
+  RunUntilKeysRunOut(Repeat(kEnter, 6) + "123" + kEsc);
+  EXPECT_EQ(console.Text(25, 23, 30), "MUST BE NUMERIC OR NOT ENTERED");
+  EXPECT_EQ(console.Text(26, 24, 27), "PRESS SPACE BAR TO CONTINUE");
+}
+
+struct TotalCase {
+  const char* name;
+  std::string a, b, c;
+  std::string total;
+};
+
+class IntegerTotalTest : public DataEntryDemoTest,
+                         public ::testing::WithParamInterface<TotalCase> {};
+
+TEST_P(IntegerTotalTest, ShowsTheSumRightAlignedInFiveColumns) {
+  const TotalCase& t = GetParam();
+  RunUntilKeysRunOut(kPgDn + t.a + kEnter + t.b + kEnter + t.c + kEnter);
+  EXPECT_EQ(console.Text(13, 12, 5), t.total);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sums, IntegerTotalTest,
+    ::testing::Values(TotalCase{"Largest", "9999", "9999", "9999", "29997"},
+                      TotalCase{"Smallest", "-999", "-999", "-999", "-2997"},
+                      TotalCase{"Mixed", "12", "-5", "", "    7"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataEntryDemoTest, TheRealTotalIsShownInTwelveColumnsWithThreeDecimals) {
+  RunUntilKeysRunOut(Repeat(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);
+  EXPECT_EQ(console.Text(13, 12, 12), "       3.875");
+  EXPECT_EQ(console.Text(14, 10, 11), "      0.125");
+}
+
+TEST_F(DataEntryDemoTest, TotalsAreRecomputedWhenAFieldIsLeftWithEsc) {
+  const std::string typed = kPgDn + "5" + kEsc + "Y" + kPgDn + kPgDn + "2.5" + kEsc + "Y" + kPgDn;
+  RunUntilKeysRunOut(typed);
+  EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
+  EXPECT_EQ(console.Text(13, 12, 5), "    5");
+  RunUntilKeysRunOut(typed + kPgDn);
+  EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
+  EXPECT_EQ(console.Text(13, 12, 12), "       2.500");
+}
+
+TEST_F(DataEntryDemoTest, OnTheBooleansScreenEnterKeepsNoAndYAnswersAndMovesOn) {
+  RunUntilKeysRunOut(Repeat(kPgDn, 3) + kEnter + "Y" + kEnter + "y");
+  EXPECT_EQ(console.Text(71, 10, 3), "NO ");
+  EXPECT_EQ(console.Text(71, 11, 3), "YES");
+  EXPECT_EQ(console.Text(71, 12, 3), "NO ");
+  EXPECT_EQ(console.Text(71, 14, 3), "YES");
+  EXPECT_EQ(FieldNo, 5);
+  EXPECT_EQ(console.BuzzCount(), 0);
+}
+
+// Values typed on every screen, then "Do it again?" answered Y; the parameter is the
+// number of PgDn after that, so each screen is looked at in turn.
+class DoItAgainTest : public DataEntryDemoTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(DoItAgainTest, KeepsTheValuesOfEveryScreen) {
+  const std::string typed = "Ann" + kEnter + "Lee" + kPgDn + kEnter + "42" + kEnter + kPgDn +
+                            kEnter + "1.5" + kEnter + kPgDn + kEnter + "Y" + kPgDn;
+  RunUntilKeysRunOut(typed + "Y" + Repeat(kPgDn, GetParam()));
+  switch (GetParam()) {
+    case 0:
+      EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+      EXPECT_EQ(console.Text(21, 8, 15), "Ann____________");
+      EXPECT_EQ(console.Text(21, 9, 10), "Lee       ");
+      break;
+    case 1:
+      EXPECT_EQ(console.Text(14, 9, 4), "  42");
+      EXPECT_EQ(console.Text(13, 12, 5), "   42");
+      break;
+    case 2:
+      EXPECT_EQ(console.Text(14, 9, 11), "      1.500");
+      EXPECT_EQ(console.Text(13, 12, 12), "       1.500");
+      break;
+    case 3:
+      EXPECT_EQ(console.Text(71, 10, 3), "NO ");
+      EXPECT_EQ(console.Text(71, 11, 3), "YES");
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoItAgainTest, ::testing::Values(0, 1, 2, 3));
+
+TEST_F(DataEntryDemoTest, ChoosingItAgainStartsFromTheInitialValues) {
+  RunToMenu("Ann" + kEsc + "N");
+  RunUntilKeysRunOut("");
+  EXPECT_EQ(console.Text(21, 8, 15), std::string(15, '_'));
+}
+
+TEST(FoldScreenNo, KeepsTheSequenceBetweenScreenOneAndTheEndScreen) {
+  const struct {
+    std::int16_t in, out;
+  } cases[] = {{-999, 1}, {0, 1}, {1, 1}, {2, 2}, {5, 5}, {6, 6}, {7, 5}, {999, 5}, {32767, 5}};
+  for (const auto& c : cases) EXPECT_EQ(FoldScreenNo(c.in), c.out) << c.in;
+}
+
+}  // namespace
+}  // namespace ui
