@@ -1,0 +1,263 @@
+// The whole program as a user meets it: every menu item, the colour save and its
+// failures, the farewell.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <string>
+
+#include "terminal.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string ConfigBytes(int back, int fore) {
+  std::string bytes(128, '\0');
+  bytes[0] = static_cast<char>(back);
+  bytes[2] = static_cast<char>(fore);
+  return bytes;
+}
+
+e2e::RunOptions In(const std::filesystem::path& dir, const std::string& term = "xterm-256color") {
+  e2e::RunOptions options;
+  options.term = term;
+  options.workdir = dir;
+  return options;
+}
+
+std::string TodayShort() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[48];
+  std::snprintf(text, sizeof text, "%2d/%2d/%4d", local.tm_mon + 1, local.tm_mday,
+                local.tm_year + 1900);
+  return text;
+}
+
+// From the start to the main menu, waiting for its choice field.
+bool ToMenu(e2e::Terminal& t) {
+  return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") &&
+         t.WaitForIdle() && t.Type(" ") && t.WaitForRow(4, "                                   MAIN MENU") &&
+         t.WaitForIdle();
+}
+
+bool ChooseColors(e2e::Terminal& t) {
+  return t.Type("4") && t.Press("Enter") && t.WaitForText("CHANGE COLORS") && t.WaitForIdle();
+}
+
+bool Quit(e2e::Terminal& t) {
+  return t.Press("Esc") && t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y");
+}
+
+TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  const std::string today_before = TodayShort();
+  ASSERT_TRUE(t.Start(In(dir.path())));
+  ASSERT_TRUE(ToMenu(t)) << t.ScreenDump();
+  const std::string today = t.Row(1).substr(34, 10);
+  EXPECT_TRUE(today == today_before || today == TodayShort()) << today;
+
+  // 1: the instructions, back with the space bar.
+  ASSERT_TRUE(t.Type("1") && t.Press("Enter"));
+  ASSERT_TRUE(t.WaitForText("DELETE character at cursor")) << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle());
+  EXPECT_EQ(t.Row(22), "                      and the year, 2 or 4 digits, and press Enter." +
+                           std::string(13, ' '));
+  ASSERT_TRUE(t.Type(" ") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+
+  // 2: the data-entry demo, a name typed, paged through to the end screen.
+  ASSERT_TRUE(t.Type("2") && t.Press("Enter"));
+  ASSERT_TRUE(t.WaitForRow(1, "SCREEN 1 -- STRINGS")) << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle() && t.Type("Ada") && t.Press("Enter") && t.WaitForIdle());
+  for (const char* title : {"SCREEN 2 -- INTEGERS", "SCREEN 3 -- REALS", "SCREEN 4 -- BOOLEANS"}) {
+    ASSERT_TRUE(t.Press("PgDn") && t.WaitForRow(1, title)) << t.ScreenDump();
+    ASSERT_TRUE(t.WaitForIdle());
+  }
+  ASSERT_TRUE(t.Press("PgDn") && t.WaitForText("Do it again?") && t.WaitForIdle());
+  ASSERT_TRUE(t.Type("y") && t.WaitForRow(1, "SCREEN 1 -- STRINGS") && t.WaitForIdle());
+  EXPECT_EQ(t.Row(8).substr(20, 3), "Ada");  // the values stay for another round
+  ASSERT_TRUE(t.Press("Esc") && t.WaitForText("Do it again?") && t.WaitForIdle());
+  ASSERT_TRUE(t.Type("n") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+
+  // 3: the dates demo with the two dates of the worked example.
+  ASSERT_TRUE(t.Type("3") && t.Press("Enter"));
+  ASSERT_TRUE(t.WaitForText("Enter two dates, press ESC to quit.") && t.WaitForIdle());
+  ASSERT_TRUE(t.Type("07042024") && t.Press("Enter") && t.WaitForIdle());
+  ASSERT_TRUE(t.Type("03151987") && t.Press("Enter"));
+  ASSERT_TRUE(t.WaitForText("There are 13626 days (about 448 months) between the two dates."))
+      << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle());
+  EXPECT_EQ(t.Row(8).substr(15, 29), "Thursday, July 4, 2024       ");
+  EXPECT_EQ(t.Row(8).substr(46, 29), "Sunday, March 15, 1987       ");
+  EXPECT_EQ(t.Row(20).substr(15, 35), " 7/ 4/2024 is later than  3/15/1987");
+  ASSERT_TRUE(t.Press("Esc") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+
+  // 4: the colour screen, cancelled: nothing saved.
+  ASSERT_TRUE(ChooseColors(t)) << t.ScreenDump();
+  ASSERT_TRUE(t.Press("Esc") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+
+  ASSERT_TRUE(Quit(t));
+  ASSERT_TRUE(t.WaitForText("Thank you for trying the Corvanta User Interface Demonstration"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  EXPECT_EQ(t.Row(11).substr(23, 26), "Corvanta Software Services") << t.ScreenDump();
+  EXPECT_EQ(t.Cursor(), (e2e::Position{1, 15}));
+  EXPECT_FALSE(dir.Has("ZO24.CFG"));
+}
+
+TEST(DemoFlow, SavesBlueAndYellowForTheNextStart) {
+  e2e::TempDir dir;
+  {
+    e2e::Terminal t;
+    ASSERT_TRUE(t.Start(In(dir.path())));
+    ASSERT_TRUE(ToMenu(t));
+    ASSERT_TRUE(ChooseColors(t));
+    ASSERT_TRUE(t.Press("Backspace") && t.Type("1") && t.Press("Enter") && t.WaitForIdle());
+    ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter"));
+    ASSERT_TRUE(t.WaitForText("Is this OK? (Y/N)") && t.WaitForIdle()) << t.ScreenDump();
+    EXPECT_EQ(t.CellColors(1, 1).bg.index, 4);  // applied before the answer
+    ASSERT_TRUE(t.Type("y") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+    EXPECT_EQ(t.CellColors(26, 3).fg.index, 11);
+    ASSERT_TRUE(Quit(t));
+    EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  }
+  const std::string saved = dir.Read("ZO24.CFG");
+  std::string expected(128, '\0');
+  expected[0] = 0x01;
+  expected[2] = 0x0e;
+  EXPECT_EQ(saved, expected);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            1);  // no temporary file left behind
+
+  e2e::Terminal next;
+  ASSERT_TRUE(next.Start(In(dir.path())));
+  ASSERT_TRUE(next.WaitForText("Brackenfield") && next.WaitForIdle());
+  EXPECT_EQ(next.CellColors(1, 1).bg.index, 4);
+  EXPECT_EQ(next.CellColors(31, 6).fg.index, 11);
+}
+
+TEST(DemoFlow, ConfirmingTheSamePairWritesNothing) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir.path())));
+  ASSERT_TRUE(ToMenu(t));
+  ASSERT_TRUE(ChooseColors(t));
+  ASSERT_TRUE(t.Press("Enter") && t.WaitForIdle() && t.Press("Enter"));
+  ASSERT_TRUE(t.WaitForText("Is this OK? (Y/N)") && t.WaitForIdle());
+  ASSERT_TRUE(t.Type("y") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+  EXPECT_FALSE(dir.Has("ZO24.CFG"));
+  ASSERT_TRUE(Quit(t));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+}
+
+TEST(DemoFlow, RefusesToChangeColoursOnAMonochromeTerminal) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir.path(), "vt100")));
+  ASSERT_TRUE(ToMenu(t));
+  ASSERT_TRUE(t.Type("4") && t.Press("Enter"));
+  ASSERT_TRUE(t.WaitForRow(23, "               YOU CANNOT CHANGE COLORS ON A MONOCHROME MONITOR"))
+      << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle() && t.Type(" ") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+  ASSERT_TRUE(Quit(t));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  EXPECT_FALSE(dir.Has("ZO24.CFG"));
+}
+
+// A directory of its own with a mount on it, undone at the end.
+class MountedDir {
+ public:
+  explicit MountedDir(const e2e::TempDir& base) : path_(base.path() / "mnt") {
+    std::filesystem::create_directory(path_);
+  }
+  ~MountedDir() {
+    if (mounted_) umount2(path_.c_str(), MNT_DETACH);
+  }
+  bool MountTmpfsOfOnePage() {
+    mounted_ = mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=4k") == 0;
+    return mounted_;
+  }
+  bool BindReadOnly(const std::filesystem::path& source) {
+    mounted_ = mount(source.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
+    return mounted_ &&
+           mount(nullptr, path_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+  bool mounted_ = false;
+};
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return {};
+  std::string bytes;
+  char buffer[512];
+  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
+  std::fclose(f);
+  return bytes;
+}
+
+TEST(DemoFlow, AFullDiskLeavesTheOldFileAndStopsWithError101) {
+  e2e::TempDir base;
+  MountedDir disk(base);
+  if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+  {
+    std::FILE* f = std::fopen((disk.path() / "ZO24.CFG").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string old = ConfigBytes(2, 15);
+    std::fwrite(old.data(), 1, old.size(), f);
+    std::fclose(f);
+  }
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(disk.path())));
+  ASSERT_TRUE(ToMenu(t));
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 2);  // green from the old file
+  ASSERT_TRUE(ChooseColors(t));
+  ASSERT_TRUE(t.Press("Backspace") && t.Type("1") && t.Press("Enter") && t.WaitForIdle());
+  ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") && t.WaitForText("Is this OK? (Y/N)"));
+  ASSERT_TRUE(t.WaitForIdle() && t.Type("y"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(101));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  EXPECT_NE(t.Output().find("Runtime error 101: disk write error"), std::string::npos);
+  EXPECT_EQ(ReadFile(disk.path() / "ZO24.CFG"), ConfigBytes(2, 15));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()),
+                          std::filesystem::directory_iterator()),
+            1);
+}
+
+TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
+  e2e::TempDir base;
+  const std::filesystem::path source = base.path() / "source";
+  std::filesystem::create_directory(source);
+  {
+    std::FILE* f = std::fopen((source / "ZO24.CFG").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    const std::string old = ConfigBytes(2, 15);
+    std::fwrite(old.data(), 1, old.size(), f);
+    std::fclose(f);
+  }
+  MountedDir readonly(base);
+  if (!readonly.BindReadOnly(source)) GTEST_SKIP() << "read-only bind mounts are not allowed here";
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(readonly.path())));
+  ASSERT_TRUE(ToMenu(t));
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);  // a read-only file counts as missing
+  ASSERT_TRUE(ChooseColors(t));
+  ASSERT_TRUE(t.Press("Backspace") && t.Type("1") && t.Press("Enter") && t.WaitForIdle());
+  ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") && t.WaitForText("Is this OK? (Y/N)"));
+  ASSERT_TRUE(t.WaitForIdle() && t.Type("y"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(5));
+  EXPECT_NE(t.Output().find("Runtime error 5"), std::string::npos) << t.Output();
+  EXPECT_EQ(ReadFile(source / "ZO24.CFG"), ConfigBytes(2, 15));
+}
+
+}  // namespace
