@@ -9,6 +9,7 @@
 #include <string>
 
 #include "terminal.h"
+#include "terms.h"
 
 namespace {
 
@@ -71,15 +72,7 @@ TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, TitleTest,
-                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux",
-                                           "vt100"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         ::testing::ValuesIn(e2e::kAllTerms), e2e::TermTestName);
 
 TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
   e2e::TempDir dir;

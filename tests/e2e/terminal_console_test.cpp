@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "terminal.h"
+#include "terms.h"
 
 namespace {
 
@@ -115,14 +116,6 @@ TEST_P(TerminalConsoleTest, ShowsThePcPaletteOnTheTerminalsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest,
-                         ::testing::Values("xterm-256color", "tmux-256color", "screen", "linux",
-                                           "vt100"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         ::testing::ValuesIn(e2e::kAllTerms), e2e::TermTestName);
 
 }  // namespace
