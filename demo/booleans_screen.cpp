@@ -5,6 +5,7 @@
 
 #include "console/prompts.h"
 #include "console/screen_writer.h"
+#include "demo/screen_text.h"
 #include "demo/screen_header.h"
 #include "demo/screen_loop.h"
 #include "fields/yes_no.h"
@@ -27,12 +28,6 @@ constexpr std::array<YesNoField, 4> kFields{{
 }};
 constexpr std::uint8_t kAnswerCol = 71;
 constexpr std::int16_t kPromptField = 5;
-
-struct ScreenText {
-  std::uint8_t row;
-  std::uint8_t col;
-  const char* text;
-};
 
 constexpr std::array<ScreenText, 5> kQuestion{{
     {8, 3, "TYPE OF CO-BORROWER.  Type \"Y\" for all that apply."},
@@ -61,9 +56,9 @@ void RunField(DemoRecord& record, std::int16_t field_no) {
 
 void BooleansScreen(DemoRecord& record) {
   WriteScreenHeader(" -- BOOLEANS");
-  for (const ScreenText& line : kQuestion) WriteAt(line.text, line.col, line.row);
+  WriteScreenTexts(kQuestion);
   for (std::size_t i = 0; i < 3; ++i) WriteAnswer(record, kFields[i]);
-  WriteAt(kRiddle.text, kRiddle.col, kRiddle.row);
+  WriteScreenText(kRiddle);
   WriteAnswer(record, kFields[3]);
   RunScreenFields(kPromptField,
                   [&record](std::int16_t field_no) { RunField(record, field_no); });

@@ -8,6 +8,7 @@
 #include "console/error_line.h"
 #include "console/navigation.h"
 #include "console/screen_writer.h"
+#include "demo/screen_text.h"
 #include "console/tones.h"
 #include "demo/config_save.h"
 #include "fields/integer_field.h"
@@ -17,57 +18,30 @@ namespace ui {
 
 namespace {
 
-enum class Mode { kNormal, kReverse, kEmphasis };
-
-struct ScreenText {
-  std::uint8_t row;
-  std::uint8_t col;
-  const char* text;
-  Mode mode;
-};
-
 constexpr std::array<ScreenText, 17> kTexts{{
-    {1, 34, "CHANGE COLORS", Mode::kNormal},
-    {3, 22, "Please enter your choice of colors or", Mode::kNormal},
-    {4, 22, "press ESC to cancel.", Mode::kNormal},
-    {6, 22, "DARK COLORS       BRIGHT COLORS", Mode::kNormal},
-    {7, 22, "--------------    -------------------", Mode::kNormal},
-    {8, 22, "0 - Black         8  - Dark Grey", Mode::kNormal},
-    {9, 22, "1 - Blue          9  - Bright Blue", Mode::kNormal},
-    {10, 22, "2 - Green         10 - Bright Green", Mode::kNormal},
-    {11, 22, "3 - Cyan          11 - Bright Cyan", Mode::kNormal},
-    {12, 22, "4 - Red           12 - Bright Red", Mode::kNormal},
-    {13, 22, "5 - Magenta       13 - Bright Magenta", Mode::kNormal},
-    {14, 22, "6 - Brown         14 - Yellow", Mode::kNormal},
-    {15, 22, "7 - Light Grey    15 - White", Mode::kNormal},
-    {17, 22, "This is reverse video", Mode::kReverse},
-    {18, 22, "This is emphasized", Mode::kEmphasis},
-    {20, 28, "Background color (0-7):", Mode::kNormal},
-    {21, 28, "Text color (0-15):", Mode::kNormal},
+    {1, 34, "CHANGE COLORS", TextMode::kNormal},
+    {3, 22, "Please enter your choice of colors or", TextMode::kNormal},
+    {4, 22, "press ESC to cancel.", TextMode::kNormal},
+    {6, 22, "DARK COLORS       BRIGHT COLORS", TextMode::kNormal},
+    {7, 22, "--------------    -------------------", TextMode::kNormal},
+    {8, 22, "0 - Black         8  - Dark Grey", TextMode::kNormal},
+    {9, 22, "1 - Blue          9  - Bright Blue", TextMode::kNormal},
+    {10, 22, "2 - Green         10 - Bright Green", TextMode::kNormal},
+    {11, 22, "3 - Cyan          11 - Bright Cyan", TextMode::kNormal},
+    {12, 22, "4 - Red           12 - Bright Red", TextMode::kNormal},
+    {13, 22, "5 - Magenta       13 - Bright Magenta", TextMode::kNormal},
+    {14, 22, "6 - Brown         14 - Yellow", TextMode::kNormal},
+    {15, 22, "7 - Light Grey    15 - White", TextMode::kNormal},
+    {17, 22, "This is reverse video", TextMode::kReverse},
+    {18, 22, "This is emphasized", TextMode::kEmphasis},
+    {20, 28, "Background color (0-7):", TextMode::kNormal},
+    {21, 28, "Text color (0-15):", TextMode::kNormal},
 }};
 
 constexpr std::int16_t kBackField = 1;
 constexpr std::int16_t kForeField = 2;
 constexpr std::int16_t kConfirmField = 3;
 constexpr std::int16_t kConfirmed = 4;
-
-void WriteInMode(const ScreenText& text) {
-  switch (text.mode) {
-    case Mode::kNormal:
-      WriteAt(text.text, text.col, text.row);
-      break;
-    case Mode::kReverse:
-      ReverseVideo();
-      WriteAt(text.text, text.col, text.row);
-      NormalVideo();
-      break;
-    case Mode::kEmphasis:
-      EmphasisOn();
-      WriteAt(text.text, text.col, text.row);
-      EmphasisOff();
-      break;
-  }
-}
 
 // The new pair takes effect before the answer; only a forward answer ends the question.
 void Confirm() {
@@ -112,7 +86,7 @@ void CheckField() {
 
 void DrawColorScreen() {
   ClearScreen();
-  for (const ScreenText& text : kTexts) WriteInMode(text);
+  WriteScreenTexts(kTexts);
   WriteIntAt(BackColor, 1, 52, 20);
   WriteIntAt(ForeColor, 2, 51, 21);
 }

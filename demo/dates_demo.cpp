@@ -9,6 +9,7 @@
 #include "console/navigation.h"
 #include "console/prompts.h"
 #include "console/screen_writer.h"
+#include "demo/screen_text.h"
 #include "dates/date_arith.h"
 #include "dates/date_field.h"
 #include "dates/date_text.h"
@@ -20,22 +21,16 @@ namespace ui {
 
 namespace {
 
-struct FixedText {
-  std::uint8_t col;
-  std::uint8_t row;
-  const char* text;
-};
-
-constexpr std::array<FixedText, 9> kFixedTexts{{
-    {16, 1, "Enter two dates, press ESC to quit."},
-    {32, 3, "DATE 1               DATE 2"},
-    {32, 4, "------               ------"},
-    {26, 6, "==>                  ==>"},
-    {17, 10, "Julian date:"},
-    {20, 12, "Next day:"},
-    {16, 14, "Previous day:"},
-    {19, 16, "Leap year?"},
-    {16, 18, "============================================="},
+constexpr std::array<ScreenText, 9> kFixedTexts{{
+    {1, 16, "Enter two dates, press ESC to quit."},
+    {3, 32, "DATE 1               DATE 2"},
+    {4, 32, "------               ------"},
+    {6, 26, "==>                  ==>"},
+    {10, 17, "Julian date:"},
+    {12, 20, "Next day:"},
+    {14, 16, "Previous day:"},
+    {16, 19, "Leap year?"},
+    {18, 16, "============================================="},
 }};
 
 // Where one date's field and items stand; next and previous day use the field column.
@@ -138,7 +133,7 @@ void ShowComparison(DateRec date1, DateRec date2) {
 
 void DatesDemo() {
   ClearScreen();
-  for (const FixedText& text : kFixedTexts) WriteAt(text.text, text.col, text.row);
+  WriteScreenTexts(kFixedTexts);
   std::array<DateRec, 2> dates{NullDate, NullDate};
   std::int16_t last_field = 1;
   FieldNo = 1;

@@ -5,18 +5,13 @@
 
 #include "console/console.h"
 #include "console/screen_writer.h"
+#include "demo/screen_text.h"
 
 namespace ui {
 
 namespace {
 
-struct FarewellLine {
-  std::uint8_t row;
-  std::uint8_t col;
-  const char* text;
-};
-
-constexpr std::array<FarewellLine, 6> kFarewell{{
+constexpr std::array<ScreenText, 6> kFarewell{{
     {5, 12, "Thank you for trying the Corvanta User Interface Demonstration"},
     {6, 12, "Program.  Please send me your comments and suggestions."},
     {10, 30, "A. N. Author"},
@@ -29,7 +24,7 @@ constexpr std::array<FarewellLine, 6> kFarewell{{
 
 void FarewellScreen() {
   ClearScreen();
-  for (const FarewellLine& line : kFarewell) WriteAt(line.text, line.col, line.row);
+  WriteScreenTexts(kFarewell);
   // From behind row 13 to column 1 of row 15, where the shell goes on.
   WriteNewLine();
   WriteNewLine();

@@ -5,6 +5,7 @@
 #include "console/console.h"
 #include "console/navigation.h"
 #include "console/screen_writer.h"
+#include "demo/screen_text.h"
 #include "demo/color_screen.h"
 #include "demo/data_entry_demo.h"
 #include "demo/dates_demo.h"
@@ -21,13 +22,7 @@ bool QuitAnswer = false;
 
 namespace {
 
-struct MenuLine {
-  std::uint8_t row;
-  std::uint8_t col;
-  const char* text;
-};
-
-constexpr std::array<MenuLine, 10> kMenu{{
+constexpr std::array<ScreenText, 10> kMenu{{
     {3, 26, "USER INTERFACE DEMONSTRATION"},
     {4, 36, "MAIN MENU"},
     {6, 26, "Please select:"},
@@ -79,7 +74,7 @@ void ReadChoice() {
 void DrawMainMenu() {
   ClearScreen();
   WriteAt(TodayText, 35, 1);
-  for (const MenuLine& line : kMenu) WriteAt(line.text, line.col, line.row);
+  WriteScreenTexts(kMenu);
 }
 
 void MainLoop() {
