@@ -142,6 +142,17 @@ TEST(Startup, RestoresTheTerminalWhenTerminated) {
   EXPECT_FALSE(t.Screen().AltScreen());
 }
 
+TEST(Startup, RestoresTheTerminalWhenItCrashes) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(AtTitle(t));
+  ASSERT_EQ(kill(t.Pid(), SIGSEGV), 0);
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Signal(SIGSEGV));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  EXPECT_FALSE(t.Screen().AltScreen());
+}
+
 TEST(Startup, EndsWhenTheTerminalGoesAway) {
   e2e::TempDir dir;
   e2e::Terminal t;
