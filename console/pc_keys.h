@@ -6,6 +6,7 @@
 namespace ui::pc {
 
 enum Scan : std::uint8_t {
+  kCtrlAt = 3,  // Ctrl-@ (Ctrl-2)
   kShiftTab = 15,
   kF1 = 59, kF2 = 60, kF3 = 61, kF4 = 62, kF5 = 63,
   kF6 = 64, kF7 = 65, kF8 = 66, kF9 = 67, kF10 = 68,

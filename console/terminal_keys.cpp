@@ -47,6 +47,8 @@ void LearnTerminalKeys() {
 
 std::optional<PcKeyCode> TranslateTerminalKey(int key) {
   if (key >= 0 && key < 256) {
+    // A lone 0 would take the next key for its scan code; the PC gives Ctrl-@ as 0, 3.
+    if (key == 0) return PcKeyCode{true, pc::kCtrlAt};
     if (key == 127) return PcKeyCode{false, pc::kBackspace};  // the terminal's Backspace
     return PcKeyCode{false, static_cast<std::uint8_t>(key)};
   }

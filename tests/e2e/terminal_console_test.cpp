@@ -71,6 +71,16 @@ TEST_P(TerminalConsoleTest, GivesEveryKeyItsPcCode) {
   }
 }
 
+// Ctrl-@ (Ctrl-Space) sends a NUL byte; as a lone 0 it would take the next key as its
+// scan code. The PC keyboard gives it as 0 and the scan code 3.
+TEST_P(TerminalConsoleTest, GivesCtrlAtAsAnExtendedKeyAndKeepsTheNextKey) {
+  ASSERT_TRUE(StartProbe()) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.Type(std::string_view("\0", 1)));
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #1: 0 3.", 2s)) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.Type("H"));
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #2: 72.", 2s)) << terminal.ScreenDump();
+}
+
 TEST_P(TerminalConsoleTest, GivesEscWithoutNoticeableDelay) {
   ASSERT_TRUE(StartProbe());
   const auto start = std::chrono::steady_clock::now();
