@@ -22,6 +22,9 @@ enum Char : std::uint8_t {
   kEnter = 13,
   kEsc = 27,
   kSpace = 32,
+  // What a character outside ASCII arrives as: no PC command and not printable, so every
+  // field refuses it.
+  kForeign = 255,
 };
 
 constexpr std::uint8_t Ctrl(char letter) { return static_cast<std::uint8_t>(letter & 0x1f); }

@@ -109,12 +109,27 @@ std::uint8_t TerminalConsole::ReadKeyCode() {
       continue;
     }
     if (!LargeEnough()) continue;  // keys typed while the notice shows are dropped
+    SkipContinuationBytes(Utf8ContinuationBytes(key));  // one character, one key
     const auto pc_key = TranslateTerminalKey(key);
     if (!pc_key) continue;
     if (!pc_key->extended) return pc_key->code;
     pending_scan_ = pc_key->code;
     return 0;
   }
+}
+
+void TerminalConsole::SkipContinuationBytes(int count) {
+  if (count == 0) return;
+  timeout(kEscapeDelayMs);  // the rest of a character comes with its first byte
+  for (int i = 0; i < count; ++i) {
+    const int key = getch();
+    if (key == ERR) break;
+    if (key < 0x80 || key > 0xbf) {
+      ungetch(key);
+      break;
+    }
+  }
+  timeout(-1);
 }
 
 void TerminalConsole::SoundOn(std::uint16_t) {

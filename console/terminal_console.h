@@ -32,7 +32,8 @@ class TerminalConsole : public Console {
   void Render();
   bool LargeEnough() const;
   void ShowSizeNotice();
-  int ReadTerminalKey();  // one ncurses key; ends the program when the terminal is gone
+  int ReadTerminalKey();
+  void SkipContinuationBytes(int count);  // the rest of a UTF-8 character  // one ncurses key; ends the program when the terminal is gone
   // Leaves curses mode; prints the last image to the normal screen when asked.
   void Leave(bool keep_image);
 

@@ -45,11 +45,21 @@ void LearnTerminalKeys() {
   }
 }
 
+int Utf8ContinuationBytes(int key) {
+  if (key >= 0xc2 && key <= 0xdf) return 1;
+  if (key >= 0xe0 && key <= 0xef) return 2;
+  if (key >= 0xf0 && key <= 0xf4) return 3;
+  return 0;
+}
+
 std::optional<PcKeyCode> TranslateTerminalKey(int key) {
   if (key >= 0 && key < 256) {
     // A lone 0 would take the next key for its scan code; the PC gives Ctrl-@ as 0, 3.
     if (key == 0) return PcKeyCode{true, pc::kCtrlAt};
     if (key == 127) return PcKeyCode{false, pc::kBackspace};  // the terminal's Backspace
+    // The terminal's bytes above ASCII are not PC characters: a UTF-8 byte such as 0xBC
+    // of "ü" must not act as the command whose code it happens to have.
+    if (key >= 128) return PcKeyCode{false, pc::kForeign};
     return PcKeyCode{false, static_cast<std::uint8_t>(key)};
   }
   // A key that the terminal sends as one control character (Backspace as ^H or ^?,

@@ -15,5 +15,8 @@ struct PcKeyCode {
 void LearnTerminalKeys();
 // The PC code of an ncurses key, or nothing for a key the PC keyboard has no code for.
 std::optional<PcKeyCode> TranslateTerminalKey(int key);
+// How many continuation bytes follow a byte that starts a UTF-8 character (0 for any
+// other byte).
+int Utf8ContinuationBytes(int key);
 
 }  // namespace ui

@@ -81,6 +81,15 @@ TEST_P(TerminalConsoleTest, GivesCtrlAtAsAnExtendedKeyAndKeepsTheNextKey) {
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #2: 72.", 2s)) << terminal.ScreenDump();
 }
 
+TEST_P(TerminalConsoleTest, GivesACharacterOutsideAsciiAsOneRefusedCode) {
+  ASSERT_TRUE(StartProbe()) << terminal.ScreenDump();
+  // "ü" in UTF-8 is C3 BC; BC alone would be 188, the code of F2 (erase).
+  ASSERT_TRUE(terminal.Type("\xc3\xbc"));
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #1: 255.", 2s)) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.Type("\xe2\x82\xac" "a"));  // the euro sign, then an ordinary key
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #3: 97.", 2s)) << terminal.ScreenDump();
+}
+
 TEST_P(TerminalConsoleTest, GivesEscWithoutNoticeableDelay) {
   ASSERT_TRUE(StartProbe());
   const auto start = std::chrono::steady_clock::now();
