@@ -10,6 +10,7 @@
 #include <ctime>
 
 #include "console/terminal_colors.h"
+#include "console/pc_keys.h"
 #include "console/terminal_image.h"
 #include "console/terminal_keys.h"
 #include "console/terminal_restore.h"
@@ -110,12 +111,33 @@ std::uint8_t TerminalConsole::ReadKeyCode() {
     }
     if (!LargeEnough()) continue;  // keys typed while the notice shows are dropped
     SkipContinuationBytes(Utf8ContinuationBytes(key));  // one character, one key
-    const auto pc_key = TranslateTerminalKey(key);
+    const auto pc_key = key == pc::kEsc ? KeyAfterEsc() : TranslateTerminalKey(key);
     if (!pc_key) continue;
     if (!pc_key->extended) return pc_key->code;
     pending_scan_ = pc_key->code;
     return 0;
   }
+}
+
+PcKeyCode TerminalConsole::KeyAfterEsc() {
+  // ncurses has waited the escape delay for a known sequence; a byte already behind the
+  // Esc came with it: Alt with that key, or a sequence the terminal's description lacks.
+  timeout(0);
+  PcKeyCode result{false, pc::kEsc};
+  const int next = getch();
+  if (next == '[' || next == 'O') {
+    // The rest of the sequence: one byte after O, up to a final byte after [.
+    for (int i = 0, key = getch(); key != ERR && i < 16; ++i, key = getch()) {
+      if (next == 'O' || (key >= 0x40 && key <= 0x7e)) break;
+    }
+    result = PcKeyCode{false, pc::kForeign};
+  } else if (next == pc::kEsc || next >= 256) {
+    ungetch(next);  // another Esc, or a key of its own
+  } else if (next != ERR) {
+    result = AltKey(next);
+  }
+  timeout(-1);
+  return result;
 }
 
 void TerminalConsole::SkipContinuationBytes(int count) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console.h"
+#include "console/terminal_keys.h"
 
 namespace ui {
 
@@ -33,7 +34,8 @@ class TerminalConsole : public Console {
   bool LargeEnough() const;
   void ShowSizeNotice();
   int ReadTerminalKey();
-  void SkipContinuationBytes(int count);  // the rest of a UTF-8 character  // one ncurses key; ends the program when the terminal is gone
+  void SkipContinuationBytes(int count);  // the rest of a UTF-8 character
+  PcKeyCode KeyAfterEsc();                // Esc alone, or Esc with what came with it  // one ncurses key; ends the program when the terminal is gone
   // Leaves curses mode; prints the last image to the normal screen when asked.
   void Leave(bool keep_image);
 

@@ -15,6 +15,9 @@ struct PcKeyCode {
 void LearnTerminalKeys();
 // The PC code of an ncurses key, or nothing for a key the PC keyboard has no code for.
 std::optional<PcKeyCode> TranslateTerminalKey(int key);
+// Alt with an ordinary key (sent by the terminal as Esc and the key): 0 and the PC scan
+// code of Alt with a letter or digit; any other Alt key is a code no field takes.
+PcKeyCode AltKey(int key);
 // How many continuation bytes follow a byte that starts a UTF-8 character (0 for any
 // other byte).
 int Utf8ContinuationBytes(int key);

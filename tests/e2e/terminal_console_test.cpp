@@ -90,6 +90,20 @@ TEST_P(TerminalConsoleTest, GivesACharacterOutsideAsciiAsOneRefusedCode) {
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #3: 97.", 2s)) << terminal.ScreenDump();
 }
 
+TEST_P(TerminalConsoleTest, GivesAltWithAKeyAsOneExtendedKey) {
+  ASSERT_TRUE(StartProbe()) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.Type("\x1bx"));  // Alt-X, as terminals send it
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #1: 0 45.", 2s)) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.Type("\x1b" "1"));
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #2: 0 120.", 2s)) << terminal.ScreenDump();
+  // A sequence the terminal's description does not know is one refused key, not Esc
+  // and text.
+  ASSERT_TRUE(terminal.Type("\x1b[99;7~"));
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #3: 255.", 2s)) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.Type("z"));
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #4: 122.", 2s)) << terminal.ScreenDump();
+}
+
 TEST_P(TerminalConsoleTest, GivesEscWithoutNoticeableDelay) {
   ASSERT_TRUE(StartProbe());
   const auto start = std::chrono::steady_clock::now();
