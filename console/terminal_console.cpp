@@ -111,10 +111,9 @@ std::uint8_t TerminalConsole::ReadKeyCode() {
     }
     if (!LargeEnough()) continue;  // keys typed while the notice shows are dropped
     SkipContinuationBytes(Utf8ContinuationBytes(key));  // one character, one key
-    const auto pc_key = key == pc::kEsc ? KeyAfterEsc() : TranslateTerminalKey(key);
-    if (!pc_key) continue;
-    if (!pc_key->extended) return pc_key->code;
-    pending_scan_ = pc_key->code;
+    const PcKeyCode pc_key = key == pc::kEsc ? KeyAfterEsc() : TranslateTerminalKey(key);
+    if (!pc_key.extended) return pc_key.code;
+    pending_scan_ = pc_key.code;
     return 0;
   }
 }

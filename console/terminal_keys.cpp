@@ -64,7 +64,7 @@ int Utf8ContinuationBytes(int key) {
   return 0;
 }
 
-std::optional<PcKeyCode> TranslateTerminalKey(int key) {
+PcKeyCode TranslateTerminalKey(int key) {
   if (key >= 0 && key < 256) {
     // A lone 0 would take the next key for its scan code; the PC gives Ctrl-@ as 0, 3.
     if (key == 0) return PcKeyCode{true, pc::kCtrlAt};
@@ -95,7 +95,7 @@ std::optional<PcKeyCode> TranslateTerminalKey(int key) {
   for (const auto& [from, scan] : learned) {
     if (from == key) return PcKeyCode{true, scan};
   }
-  return std::nullopt;
+  return PcKeyCode{false, pc::kForeign};  // a key the PC keyboard has no code for
 }
 
 }  // namespace ui

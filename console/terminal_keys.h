@@ -1,7 +1,6 @@
 #pragma once
 // Translation of the keys that ncurses reads into PC key codes.
 #include <cstdint>
-#include <optional>
 
 namespace ui {
 
@@ -13,8 +12,9 @@ struct PcKeyCode {
 // Looks up the terminal's own keys (from its terminfo) that ncurses has no fixed
 // number for; called once after the terminal is set up.
 void LearnTerminalKeys();
-// The PC code of an ncurses key, or nothing for a key the PC keyboard has no code for.
-std::optional<PcKeyCode> TranslateTerminalKey(int key);
+// The PC code of an ncurses key; a key the PC keyboard has no code for (Ctrl-F5, say)
+// gives a code that no field takes, so that it is refused like any wrong key.
+PcKeyCode TranslateTerminalKey(int key);
 // Alt with an ordinary key (sent by the terminal as Esc and the key): 0 and the PC scan
 // code of Alt with a letter or digit; any other Alt key is a code no field takes.
 PcKeyCode AltKey(int key);
