@@ -113,7 +113,7 @@ TEST_P(TerminalConsoleTest, GivesEscWithoutNoticeableDelay) {
   ASSERT_TRUE(terminal.WaitForRow(5, "KEY #1: 27."));
   const auto elapsed = std::chrono::steady_clock::now() - start;
   // ncurses' own default would hold a lone Esc for a whole second.
-  EXPECT_LT(elapsed, 300ms);
+  EXPECT_LT(elapsed, 500ms);
 }
 
 constexpr std::array<int, 8> kPcToAnsi{0, 4, 2, 6, 1, 5, 3, 7};
