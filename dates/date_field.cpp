@@ -164,7 +164,9 @@ class DateEditor {
     error_ = bad_position != 0 ? kNotANumber : CheckDate(date_);
     StepField(code);
     const bool forward = FieldNo != CancelMark && FieldNo > start_field_;
-    if (error_ == kDateValid || !forward) return;
+    // A bad date is refused only forward; an entry that is no number, like a number
+    // field's, is reported whichever key left it.
+    if (error_ == kDateValid || (error_ != kNotANumber && !forward)) return;
     const int col = CursorCol();
     const int row = CursorRow();
     ShowError(ErrorMessage(error_, bad_position));

@@ -356,6 +356,15 @@ class DateFieldUnreadable : public DateFieldTest,
     Press(kBackspaceKey, GetParam().backspaces);
     Press(exit);
   }
+  // Like a number field's: any exit key reports the entry, and the user stays in the field.
+  void ExpectReportedAndKept(const Key& exit) {
+    EnterAndLeave(exit);
+    Press(kSpaceKey);
+    EditUntilKeysRunOut();
+    EXPECT_EQ(console.BeepCount(), 1);
+    EXPECT_EQ(FieldNo, 1);
+    EXPECT_EQ(Field().substr(0, GetParam().entry.size()), GetParam().entry);
+  }
 };
 
 TEST_P(DateFieldUnreadable, MovingForwardShowsTheConversionError) {
@@ -377,14 +386,11 @@ TEST_P(DateFieldUnreadable, AfterTheConversionErrorTheUserStaysInTheField) {
   EXPECT_EQ(CursorInField(), static_cast<int>(GetParam().entry.size()));
 }
 
-TEST_P(DateFieldUnreadable, MovingBackwardDropsTheDateSilently) {
-  EnterAndLeave(kUpKey);
-  Edit();
-  EXPECT_EQ(date, NullDate);
-  EXPECT_EQ(Field(), "MM/DD/YYYY");
-  EXPECT_EQ(FieldNo, 0);
-  EXPECT_EQ(console.BeepCount(), 0);
+TEST_P(DateFieldUnreadable, MovingBackwardAlsoReportsAndStaysInTheField) {
+  ExpectReportedAndKept(kUpKey);
 }
+
+TEST_P(DateFieldUnreadable, EscAlsoReportsAndStaysInTheField) { ExpectReportedAndKept(kEscKey); }
 
 INSTANTIATE_TEST_SUITE_P(
     NegativeYears, DateFieldUnreadable,
