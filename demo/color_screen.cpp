@@ -8,9 +8,9 @@
 #include "console/error_line.h"
 #include "console/navigation.h"
 #include "console/screen_writer.h"
-#include "demo/screen_text.h"
 #include "console/tones.h"
 #include "demo/config_save.h"
+#include "demo/screen_text.h"
 #include "fields/integer_field.h"
 #include "fields/yes_no.h"
 
