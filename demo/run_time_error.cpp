@@ -39,7 +39,11 @@ std::string RunTimeErrorReport(int number) {
     case kFileNotOpen: name = "file not open"; break;
     default: break;
   }
-  return "Runtime error " + std::to_string(number) + ": " + name;
+  std::string report = "Runtime error ";
+  report += std::to_string(number);
+  report += ": ";
+  report += name;
+  return report;
 }
 
 void RunTimeError(int number) {

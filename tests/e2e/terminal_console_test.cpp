@@ -26,7 +26,13 @@ std::vector<KeyCode> KeyTable() {
       {"Right", "0 77"},   {"Home", "0 71"},    {"End", "0 79"},      {"PgUp", "0 73"},
       {"PgDn", "0 81"},    {"Ins", "0 82"},     {"Del", "0 83"},      {"Shift-Tab", "0 15"},
   };
-  for (int f = 1; f <= 10; ++f) table.push_back({"F" + std::to_string(f), "0 " + std::to_string(58 + f)});
+  for (int f = 1; f <= 10; ++f) {
+    std::string name = "F";
+    name += std::to_string(f);
+    std::string codes = "0 ";
+    codes += std::to_string(58 + f);
+    table.push_back({name, codes});
+  }
   for (char letter = 'A'; letter <= 'Z'; ++letter) {
     table.push_back({std::string("Ctrl-") + letter, std::to_string(letter - 'A' + 1)});
   }

@@ -43,7 +43,10 @@ int main() {
     const std::uint8_t code = ui::ReadKeyCode();
     if (code == 'q') ui::HaltProgram(0);
     std::string shown = std::to_string(code);
-    if (code == 0) shown += " " + std::to_string(ui::ReadKeyCode());
+    if (code == 0) {
+      shown += ' ';
+      shown += std::to_string(ui::ReadKeyCode());
+    }
     ++count;
     ui::ClearToEol(1, 5);
     ui::WriteAt("KEY #" + std::to_string(count) + ": " + shown + ".", 1, 5);

@@ -46,6 +46,8 @@ class PtyProcess {
 
   // The exit status once the child has ended; collects it without waiting.
   std::optional<ExitStatus> Reap();
+  // The exit status collected so far, if any.
+  const std::optional<ExitStatus>& Status() const { return status_; }
   // Asks the child to end (SIGTERM), kills it after `grace` (SIGKILL) and reaps it.
   void Stop(std::chrono::milliseconds grace);
 

@@ -8,8 +8,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "input_wait.h"
 #include "key_sequences.h"
+#include "process_state.h"
 
 extern char** environ;
 
@@ -18,13 +18,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Programs take a lone Esc as the Esc key after a short escape delay (at most 50 ms in
-// uidemo); input that follows sooner could be read as part of an escape sequence.
+// Programs take a lone Esc as the Esc key when nothing follows within a short escape delay
+// (25 ms in uidemo), measured from when they read it; input typed sooner after that read
+// could be taken as part of an escape sequence.
 constexpr milliseconds kEscGap{100};
 
-// Output the program wrote just before it blocked can reach the master side a little later
-// (the kernel moves it in a worker); idle means no output for this long as well.
-constexpr milliseconds kQuietSpell{30};
+// How often a wait looks at a busy program again (or sooner, when output arrives).
 constexpr milliseconds kBusyLook{5};
 // Conditions may change without output (the terminal's modes, the program's end).
 constexpr milliseconds kConditionLook{10};
@@ -113,35 +112,43 @@ bool Terminal::WaitUntil(const std::function<bool()>& condition, milliseconds de
   const auto end = Clock::now() + deadline;
   for (;;) {
     if (condition()) return true;
-    if (output_ended_ || Clock::now() >= end) return false;
+    if (output_ended_) {
+      // Nothing more will be shown; what is left to change is the program's end.
+      AwaitEnd(end);
+      return condition();
+    }
+    if (Clock::now() >= end) return false;
     Pump(std::min(milliseconds(MillisecondsUntil(end)), kConditionLook));
   }
 }
 
 bool Terminal::WaitForIdle(milliseconds deadline) {
   const auto end = Clock::now() + deadline;
-  bool idle = false;  // waiting for input, with no output since idle_since
-  Clock::time_point idle_since{};
-  std::size_t seen = output_.size();
-  while (!output_ended_ && process_) {
-    const auto now = Clock::now();
-    const std::optional<bool> waiting = WaitsForInput(process_->pid());
-    if (!waiting && Running()) {
-      ADD_FAILURE() << "cannot tell whether pid " << process_->pid()
-                    << " waits for input: /proc/<pid>/syscall is unreadable";
+  while (process_) {
+    if (output_ended_) {
+      AwaitEnd(end);
       return false;
     }
-    if (output_.size() != seen || !waiting.value_or(false)) {
-      idle = false;
-    } else if (!idle) {
-      idle = true;
-      idle_since = now;
+    const std::optional<ProcessState> before = ReadProcessState(process_->pid());
+    if (!before) {
+      if (Running()) {
+        ADD_FAILURE() << "cannot tell whether pid " << process_->pid()
+                      << " waits for input: /proc/<pid> is unreadable";
+      }
+      return false;
     }
-    seen = output_.size();
-    if (idle && now - idle_since >= kQuietSpell) return true;
-    if (now >= end) return false;
-    const auto next = idle ? idle_since + kQuietSpell : now + kBusyLook;
-    Pump(milliseconds(MillisecondsUntil(std::min(next, end))));
+    if (before->waits_for_input && before->bytes_read >= typed_until_) {
+      // It has read every key typed, and everything it wrote before it went to sleep is in
+      // the terminal: a read of the master that finds nothing first moves what the kernel
+      // still holds. If it has not run meanwhile, it is still the same wait, and the screen
+      // is complete.
+      Drain();
+      const std::optional<ProcessState> after = ReadProcessState(process_->pid());
+      if (after && after->waits_for_input && after->switches == before->switches) return true;
+      continue;
+    }
+    if (Clock::now() >= end) return false;
+    Pump(std::min(milliseconds(MillisecondsUntil(end)), kBusyLook));
   }
   return false;
 }
@@ -172,8 +179,26 @@ bool Terminal::Running() { return process_ && !Reap(); }
 
 std::string Terminal::ScreenDump() const {
   std::string state = "running";
-  if (modes_.ended || !process_) state = "ended";
+  if (!process_) {
+    state = "not started";
+  } else if (const auto status = process_->Status()) {
+    state = "ended (" + Describe(*status) + ")";
+  } else if (output_ended_) {
+    state = "running, its terminal closed";
+  }
   return "TERM=" + options_.term + ", program " + state + ", " + screen_.Dump();
+}
+
+void Terminal::AwaitEnd(Clock::time_point end) {
+  while (process_ && !Reap() && Clock::now() < end) Pump(milliseconds(MillisecondsUntil(end)));
+}
+
+void Terminal::Drain() {
+  while (process_ && !output_ended_) {
+    pollfd fd{process_->master(), POLLIN, 0};
+    if (poll(&fd, 1, 0) < 0 && errno != EINTR) return;
+    if (!ReadAvailable()) return;
+  }
 }
 
 void Terminal::Pump(milliseconds timeout) {
@@ -184,7 +209,10 @@ void Terminal::Pump(milliseconds timeout) {
   const int limit = process_->exit_fd() < 0 && output_ended_ ? 20 : 60'000;
   if (poll(fds, 2, std::min<int>(static_cast<int>(timeout.count()), limit)) <= 0) return;
   if (fds[1].revents != 0) Reap();
-  if (fds[0].revents == 0) return;
+  if (fds[0].revents != 0) ReadAvailable();
+}
+
+bool Terminal::ReadAvailable() {
   char buffer[8192];
   for (int reads = 0; reads < 64; ++reads) {  // a bounded share, so that waits see deadlines
     const ssize_t got = read(process_->master(), buffer, sizeof buffer);
@@ -194,8 +222,9 @@ void Terminal::Pump(milliseconds timeout) {
     }
     if (got < 0 && errno == EINTR) continue;
     if (got == 0 || errno != EAGAIN) output_ended_ = true;  // EIO: the child's side closed
-    return;
+    return false;
   }
+  return true;
 }
 
 void Terminal::Feed(std::string_view bytes) {
@@ -211,6 +240,8 @@ void Terminal::Feed(std::string_view bytes) {
 bool Terminal::Write(std::string_view bytes) {
   while (Clock::now() < esc_settled_) Pump(milliseconds(MillisecondsUntil(esc_settled_)));
   const bool ends_with_esc = !bytes.empty() && bytes.back() == '\x1b';
+  const std::uint64_t read_before = BytesRead();
+  const std::size_t count = bytes.size();
   const auto end = Clock::now() + kDefaultDeadline;
   while (!bytes.empty()) {
     const ssize_t put = write(process_->master(), bytes.data(), bytes.size());
@@ -231,24 +262,52 @@ bool Terminal::Write(std::string_view bytes) {
     poll(&fd, 1, MillisecondsUntil(end));
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) Pump(milliseconds(0));
   }
-  if (ends_with_esc) esc_settled_ = Clock::now() + kEscGap;
+  typed_until_ = std::max(typed_until_, read_before + count);
+  if (ends_with_esc) {
+    // The escape delay runs from when the program reads the Esc, however late that is.
+    if (!AwaitRead(read_before + count)) return false;
+    esc_settled_ = Clock::now() + kEscGap;
+  }
   return true;
 }
 
-bool Terminal::WaitForRawKeys() {
-  if (!Running()) {
-    ADD_FAILURE() << "cannot type: the program is not running\n" << ScreenDump();
-    return false;
+std::uint64_t Terminal::BytesRead() const {
+  const auto state = process_ ? ReadProcessState(process_->pid()) : std::nullopt;
+  return state ? state->bytes_read : 0;
+}
+
+bool Terminal::AwaitRead(std::uint64_t total) {
+  const auto end = Clock::now() + kDefaultDeadline;
+  for (;;) {
+    const auto state = ReadProcessState(process_->pid());
+    if (!state || state->bytes_read >= total || output_ended_) return true;  // read, or gone
+    if (Clock::now() >= end) {
+      ADD_FAILURE() << "the program did not read the typed keys within "
+                    << kDefaultDeadline.count() << " ms\n"
+                    << ScreenDump();
+      return false;
+    }
+    Pump(std::min(milliseconds(MillisecondsUntil(end)), kBusyLook));
   }
+}
+
+bool Terminal::WaitForRawKeys() {
   const auto raw = [this] {
     termios modes{};
     return tcgetattr(process_->master(), &modes) == 0 && (modes.c_lflag & (ICANON | ECHO)) == 0;
   };
-  if (WaitUntil(raw)) return true;
-  ADD_FAILURE() << "the program did not switch the terminal to raw keys (no line editing, no "
-                   "echo) within "
-                << kDefaultDeadline.count() << " ms\n"
-                << ScreenDump();
+  if (Running() && !output_ended_ && WaitUntil(raw)) return true;
+  // Say what really stands in the way: the program's end, its closed terminal, or its modes.
+  if (!Running()) {
+    ADD_FAILURE() << "cannot type: the program is not running\n" << ScreenDump();
+  } else if (output_ended_) {
+    ADD_FAILURE() << "cannot type: the program closed its terminal\n" << ScreenDump();
+  } else {
+    ADD_FAILURE() << "the program did not switch the terminal to raw keys (no line editing, no "
+                     "echo) within "
+                  << kDefaultDeadline.count() << " ms\n"
+                  << ScreenDump();
+  }
   return false;
 }
 

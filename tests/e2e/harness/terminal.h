@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -71,6 +72,15 @@ class Terminal {
 
  private:
   void Pump(milliseconds timeout);  // reads what arrives within `timeout`
+  // Reads what the master has now; false once nothing is left (or the output has ended).
+  bool ReadAvailable();
+  // Reads until the master has nothing more, including what the kernel still holds.
+  void Drain();
+  // After the output has ended: waits for the program's end, until `end`.
+  void AwaitEnd(std::chrono::steady_clock::time_point end);
+  std::uint64_t BytesRead() const;  // what the program's reads have returned so far
+  // Waits until the program's reads have returned `total` bytes, or it has gone.
+  bool AwaitRead(std::uint64_t total);
   void Feed(std::string_view bytes);
   bool Write(std::string_view bytes);
   bool WaitForRawKeys();
@@ -84,6 +94,8 @@ class Terminal {
   std::string output_;
   e2e::TtyModes modes_;
   bool output_ended_ = false;
+  // The program's read count once it has read everything typed so far (a lower bound).
+  std::uint64_t typed_until_ = 0;
   std::chrono::steady_clock::time_point esc_settled_{};
 };
 

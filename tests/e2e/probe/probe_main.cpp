@@ -24,7 +24,10 @@ void ShowSetting(int argc, char** argv) {
   if (getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '?';
   mvprintw(1, 0, "cwd=%s", cwd);
   std::string args = "args=";
-  for (int i = 1; i < argc; ++i) args += (i > 1 ? "|" : "") + std::string(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) args += '|';
+    args += argv[i];
+  }
   mvaddstr(2, 0, args.c_str());
 }
 

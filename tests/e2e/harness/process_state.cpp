@@ -1,8 +1,7 @@
-#include "input_wait.h"
+#include "process_state.h"
 
 #include <sys/syscall.h>
 
-#include <cstdint>
 #include <fstream>
 #include <string>
 
@@ -30,11 +29,13 @@ bool UntimedInputWait(long nr, const std::uint64_t (&arg)[6]) {
   }
 }
 
-}  // namespace
+std::string ProcFile(pid_t pid, const char* name) {
+  return "/proc/" + std::to_string(pid) + "/" + name;
+}
 
 std::optional<bool> WaitsForInput(pid_t pid) {
   // "nr arg1 ... arg6 sp pc" while blocked in a call, "running" otherwise.
-  std::ifstream in("/proc/" + std::to_string(pid) + "/syscall");
+  std::ifstream in(ProcFile(pid, "syscall"));
   std::string first;
   if (!(in >> first)) return std::nullopt;
   if (first == "running" || first.starts_with("-")) return false;  // -1: not in a call
@@ -46,6 +47,33 @@ std::optional<bool> WaitsForInput(pid_t pid) {
   }
   const long nr = std::stol(first);
   return nr >= 0 && UntimedInputWait(nr, arg);
+}
+
+// The value of the line "name: value" (or "name:\tvalue") of a /proc file.
+std::optional<std::uint64_t> Field(const std::string& path, const std::string& name) {
+  std::ifstream in(path);
+  std::string key;
+  std::uint64_t value = 0;
+  while (in >> key) {
+    if (key == name + ":") {
+      if (in >> value) return value;
+      return std::nullopt;
+    }
+    in.ignore(4096, '\n');
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ProcessState> ReadProcessState(pid_t pid) {
+  const std::string status = ProcFile(pid, "status");
+  const auto voluntary = Field(status, "voluntary_ctxt_switches");
+  const auto involuntary = Field(status, "nonvoluntary_ctxt_switches");
+  const auto bytes_read = Field(ProcFile(pid, "io"), "rchar");
+  const auto waiting = WaitsForInput(pid);
+  if (!voluntary || !involuntary || !bytes_read || !waiting) return std::nullopt;
+  return ProcessState{*waiting, *voluntary + *involuntary, *bytes_read};
 }
 
 }  // namespace e2e

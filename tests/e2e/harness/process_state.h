@@ -1,0 +1,25 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <optional>
+
+namespace e2e {
+
+// What the kernel tells of a process, for waits that decide from events.
+struct ProcessState {
+  // Sleeps waiting for input without a time limit: blocked in a read, or in a poll or
+  // select that has no timeout.
+  bool waits_for_input = false;
+  // Context switches so far: unchanged between two looks, the process has not run between
+  // them.
+  std::uint64_t switches = 0;
+  // Bytes its read calls have returned so far (terminal input and files alike).
+  std::uint64_t bytes_read = 0;
+};
+
+// Nothing when the kernel does not say (the process is gone, or /proc/<pid> cannot be read).
+std::optional<ProcessState> ReadProcessState(pid_t pid);
+
+}  // namespace e2e
