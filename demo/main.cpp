@@ -1,5 +1,5 @@
 #include "console/console.h"
-#include "console/terminal_console.h"
+#include "terminal/terminal_console.h"
 #include "demo/program.h"
 
 int main() {

@@ -6,7 +6,7 @@
 
 #include "console/console.h"
 #include "console/screen_writer.h"
-#include "console/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 namespace {
 

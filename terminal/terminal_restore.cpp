@@ -1,4 +1,4 @@
-#include "console/terminal_restore.h"
+#include "terminal/terminal_restore.h"
 
 #include <curses.h>
 #include <signal.h>

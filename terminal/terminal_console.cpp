@@ -1,4 +1,4 @@
-#include "console/terminal_console.h"
+#include "terminal/terminal_console.h"
 
 #include <curses.h>
 #include <term.h>
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "console/terminal_colors.h"
+#include "terminal/terminal_colors.h"
 #include "console/pc_keys.h"
-#include "console/terminal_image.h"
-#include "console/terminal_keys.h"
-#include "console/terminal_restore.h"
+#include "terminal/terminal_image.h"
+#include "terminal/terminal_keys.h"
+#include "terminal/terminal_restore.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "console/terminal_keys.h"
+#include "terminal/terminal_keys.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "console/terminal_image.h"
+#include "terminal/terminal_image.h"
 
 #include <curses.h>
 #include <term.h>
 
 #include <string>
 
-#include "console/terminal_colors.h"
+#include "terminal/terminal_colors.h"
 
 namespace ui {
 
