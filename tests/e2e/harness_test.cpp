@@ -80,6 +80,14 @@ TEST_P(ProbeTerminal, IdleWaitsOutAProgramThatPausesBetweenTwoOutputs) {
   EXPECT_TRUE(terminal.Row(12).starts_with("slow done")) << terminal.ScreenDump();
 }
 
+TEST_P(ProbeTerminal, LastOutputTimeIsThatOfTheOutputAfterThePause) {
+  const auto typed = std::chrono::steady_clock::now();
+  ASSERT_TRUE(terminal.Type("S"));
+  ASSERT_TRUE(terminal.WaitForIdle()) << terminal.ScreenDump();
+  EXPECT_GE(terminal.LastOutputAt() - typed, std::chrono::milliseconds(300));
+  EXPECT_LE(terminal.LastOutputAt(), std::chrono::steady_clock::now());
+}
+
 TEST_P(ProbeTerminal, IdleWaitsOutTheEscapeDelayOfALoneEsc) {
   ASSERT_TRUE(terminal.Press("Esc"));
   ASSERT_TRUE(terminal.WaitForIdle()) << terminal.ScreenDump();

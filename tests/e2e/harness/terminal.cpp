@@ -228,6 +228,7 @@ bool Terminal::ReadAvailable() {
 }
 
 void Terminal::Feed(std::string_view bytes) {
+  last_output_at_ = Clock::now();
   output_.append(bytes);
   const std::string reply = screen_.Feed(bytes);
   // Answers to the program's queries are a few bytes; the terminal's input has room.

@@ -63,6 +63,8 @@ class Terminal {
   const EmulatedScreen& Screen() const { return screen_; }
   std::string ScreenDump() const;
   const std::string& Output() const { return output_; }  // every byte the program wrote
+  // When the latest output was read from the terminal; a wait reads it as soon as it comes.
+  std::chrono::steady_clock::time_point LastOutputAt() const { return last_output_at_; }
   // The terminal's modes before the start and after the end, for ModesRestored().
   const e2e::TtyModes& TtyModes() const { return modes_; }
   const std::filesystem::path& Workdir() const { return workdir_; }
@@ -92,6 +94,7 @@ class Terminal {
   std::unique_ptr<PtyProcess> process_;
   EmulatedScreen screen_;
   std::string output_;
+  std::chrono::steady_clock::time_point last_output_at_{};
   e2e::TtyModes modes_;
   bool output_ended_ = false;
   // The program's read count once it has read everything typed so far (a lower bound).

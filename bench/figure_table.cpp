@@ -1,0 +1,130 @@
+#include "figure_table.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <numeric>
+
+namespace bench {
+namespace {
+
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t mid = values.size() / 2;
+  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+using RunFigure = std::function<double(const ScriptFigures&)>;
+
+// The median over the runs of one figure of a run.
+double MedianOverRuns(const std::vector<ScriptFigures>& runs, const RunFigure& figure) {
+  std::vector<double> values;
+  for (const ScriptFigures& run : runs) values.push_back(figure(run));
+  return Median(values);
+}
+
+std::vector<double> Of(const std::vector<KeyCost>& keys, double KeyCost::*member) {
+  std::vector<double> values;
+  for (const KeyCost& key : keys) values.push_back(key.*member);
+  return values;
+}
+
+// A run's figures for the typed characters: bytes are the mean (all a key's bytes count),
+// times the median (one slow key is the machine, not the program).
+double BytesPerTypedKey(const ScriptFigures& run) {
+  if (run.typed.empty()) return 0;
+  std::size_t bytes = 0;
+  for (const KeyCost& key : run.typed) bytes += key.bytes;
+  return static_cast<double>(bytes) / static_cast<double>(run.typed.size());
+}
+double EchoMs(const ScriptFigures& run) { return Median(Of(run.typed, &KeyCost::to_complete_ms)); }
+double CpuUs(const ScriptFigures& run) { return Median(Of(run.typed, &KeyCost::cpu_us)); }
+
+std::string Format(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+void Row(std::ostream& out, const std::string& name, const std::string& ours,
+         const std::string& peer, const std::string& ratio) {
+  char line[160];
+  std::snprintf(line, sizeof line, "| %-38s | %12s | %12s | %13s |\n", name.c_str(), ours.c_str(),
+                peer.c_str(), ratio.c_str());
+  out << line;
+}
+
+void Compared(std::ostream& out, const BenchRuns& runs, const std::string& name,
+              const char* format, const RunFigure& figure) {
+  const double ours = MedianOverRuns(runs.uidemo, figure);
+  const double peer = MedianOverRuns(runs.dialog, figure);
+  Row(out, name, Format(format, ours), Format(format, peer),
+      peer > 0 ? Format("%.2f", ours / peer) : "-");
+}
+
+void NewScreens(std::ostream& out, const BenchRuns& runs) {
+  if (runs.uidemo.empty()) return;
+  out << "\n| new screen (uidemo)                    |        bytes | changed cells | bytes per cell |\n"
+         "|----------------------------------------|-------------:|--------------:|---------------:|\n";
+  for (std::size_t i = 0; i < runs.uidemo.front().new_screens.size(); ++i) {
+    const auto screen = [i](const ScriptFigures& run) { return run.new_screens.at(i); };
+    const double bytes = MedianOverRuns(runs.uidemo, [&](const ScriptFigures& run) {
+      return static_cast<double>(screen(run).bytes);
+    });
+    const double cells = MedianOverRuns(runs.uidemo, [&](const ScriptFigures& run) {
+      return static_cast<double>(screen(run).changed_cells);
+    });
+    char line[160];
+    std::snprintf(line, sizeof line, "| %-38s | %12.0f | %13.0f | %14.2f |\n",
+                  screen(runs.uidemo.front()).name.c_str(), bytes, cells,
+                  cells > 0 ? bytes / cells : 0.0);
+    out << line;
+  }
+}
+
+void WholeScript(std::ostream& out, const BenchRuns& runs, bool each_step) {
+  if (runs.uidemo.empty()) return;
+  const std::size_t steps = runs.uidemo.front().steps.size();
+  const double total = MedianOverRuns(runs.uidemo, [](const ScriptFigures& run) {
+    return static_cast<double>(run.total_bytes);
+  });
+  char line[200];
+  std::snprintf(line, sizeof line,
+                "\nWhole script (uidemo, TERM=%s): %zu steps (keys), %.0f bytes from start to "
+                "exit, %.1f bytes per step.\n",
+                runs.term.c_str(), steps, total, steps > 0 ? total / static_cast<double>(steps) : 0.0);
+  out << line;
+  if (!each_step) return;
+  out << "\n| step | key        |  bytes |\n|-----:|------------|-------:|\n";
+  for (std::size_t i = 0; i < steps; ++i) {
+    const double bytes = MedianOverRuns(runs.uidemo, [i](const ScriptFigures& run) {
+      return static_cast<double>(run.steps.at(i).bytes);
+    });
+    const std::string& key = runs.uidemo.front().steps[i].key;
+    const std::string shown = key.size() == 1 ? "'" + key + "'" : key;
+    std::snprintf(line, sizeof line, "| %4zu | %-10s | %6.0f |\n", i + 1, shown.c_str(), bytes);
+    out << line;
+  }
+}
+
+}  // namespace
+
+void PrintFigureTable(const BenchRuns& runs, bool each_step, std::ostream& out) {
+  out << "uidemo beside dialog --form, TERM=" << runs.term << ", 80x25, median of "
+      << runs.uidemo.size() << " runs\n\n";
+  Row(out, "measure", "uidemo", "dialog", "uidemo/dialog");
+  out << "|----------------------------------------|-------------:|-------------:|--------------:|\n";
+  Compared(out, runs, "bytes per typed character", "%.2f", BytesPerTypedKey);
+  Compared(out, runs, "  times the 1-byte limit", "%.2fx", BytesPerTypedKey);
+  Compared(out, runs, "start to complete first screen, ms", "%.2f",
+           [](const ScriptFigures& run) { return run.start_ms; });
+  Compared(out, runs, "key to complete echo, ms", "%.3f", EchoMs);
+  Compared(out, runs, "CPU per typed key, us", "%.1f", CpuUs);
+  Compared(out, runs, "peak resident memory, KiB", "%.0f",
+           [](const ScriptFigures& run) { return static_cast<double>(run.peak_kib); });
+  NewScreens(out, runs);
+  WholeScript(out, runs, each_step);
+}
+
+}  // namespace bench
