@@ -45,18 +45,6 @@ void LearnTerminalKeys() {
   }
 }
 
-PcKeyCode AltKey(int key) {
-  // The PC scan codes of the letter keys, a to z.
-  constexpr std::array<std::uint8_t, 26> kLetterScans{30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
-  if (key >= 'a' && key <= 'z') return PcKeyCode{true, kLetterScans[key - 'a']};
-  if (key >= 'A' && key <= 'Z') return PcKeyCode{true, kLetterScans[key - 'A']};
-  if (key >= '1' && key <= '9') return PcKeyCode{true, static_cast<std::uint8_t>(120 + key - '1')};
-  if (key == '0') return PcKeyCode{true, 129};
-  return PcKeyCode{false, pc::kForeign};
-}
-
 int Utf8ContinuationBytes(int key) {
   if (key >= 0xc2 && key <= 0xdf) return 1;
   if (key >= 0xe0 && key <= 0xef) return 2;
