@@ -6,6 +6,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "terminal/key_table.h"  // PcKeyCode, KeySequence
@@ -53,21 +54,29 @@ class KeyDecoder {
     kCharacter,      // the first bytes of a UTF-8 character
   };
 
-  void Run();
+  struct Match {
+    std::optional<std::size_t> exact;  // index of the terminal key with just these bytes
+    bool longer = false;               // a terminal key goes on from these bytes
+  };
+
+  void Run();                          // decodes input_ to its end
+  void Reread(std::string_view bytes);  // decodes bytes afresh, before the rest of input_
   void Feed(std::uint8_t byte);
-  bool FeedTerminalKeys(std::uint8_t byte);  // true when the terminal's keys took the byte
+  Match LookUp(const std::string& bytes) const;
+  void FeedTerminalKeys(std::uint8_t byte);
+  void LeaveTerminalKeys();
   void FeedGrammar(std::uint8_t byte);
-  void Keep(std::uint8_t byte);
-  void Decide(PcKeyCode key);
-  void DecideAndReread(PcKeyCode key, std::string bytes);
-  void Stall();
+  void Keep(std::uint8_t byte);  // one more byte of the pending key
+  void Decide(PcKeyCode key);    // the pending bytes are this key
+  void DecideAndReread(PcKeyCode key, std::uint8_t byte);
+  void Forget();                 // nothing pending
+  void Stall();                  // decides the pending bytes as they are
   PcKeyCode StalledKey() const;
 
   std::vector<KeySequence> terminal_keys_;  // sorted by bytes
   std::string input_;                       // bytes to decode, front first
   std::size_t next_input_ = 0;
   std::string pending_;  // the undecided key's bytes, the first kSequenceBound of them
-  bool overflow_ = false;
   std::size_t pending_count_ = 0;  // all its bytes, also those not kept
   State state_ = State::kGround;
   int continuation_bytes_ = 0;    // still expected in kCharacter
