@@ -74,7 +74,9 @@ void Install(int sig, void (*handler)(int), struct sigaction* old) {
 void OnSignal(int sig);
 
 // Stops the program the way SIGTSTP would, with the terminal given back first; returns
-// once the program has been continued.
+// once the program has been continued, or at once where nothing may stop it (the kernel
+// drops the stop of an orphaned process group). Either way the console takes the terminal
+// again.
 void StopHere() {
   LeaveTerminal();
   signal(SIGTSTP, SIG_DFL);
@@ -84,6 +86,8 @@ void StopHere() {
   sigprocmask(SIG_UNBLOCK, &stop, nullptr);
   raise(SIGTSTP);
   Install(SIGTSTP, OnSignal, nullptr);
+  continued = 1;
+  Notify();
 }
 
 void OnSignal(int sig) {
