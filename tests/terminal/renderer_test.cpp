@@ -46,6 +46,10 @@ struct Setup {
   int rows;
 };
 
+void PrintTo(const Setup& setup, std::ostream* out) {
+  *out << setup.term << " " << setup.cols << "x" << setup.rows;
+}
+
 std::string SetupName(const ::testing::TestParamInfo<Setup>& info) {
   std::string name = std::string(info.param.term) + "_" + std::to_string(info.param.cols) + "x" +
                      std::to_string(info.param.rows);
@@ -199,6 +203,99 @@ TEST_P(RendererTest, PrintsTheLastScreenAfresh) {
   const term_test::ShownCell& after = rig.screen().At(model.CursorCol() - 1, model.CursorRow() - 1);
   EXPECT_TRUE(after.fg == -1 && after.bg == -1 && !after.bold && !after.blink && !after.reverse);
 }
+
+class RendererBytesTest : public ::testing::TestWithParam<const char*> {};
+
+// A screen with text in two colour pairs, as the screens have, rendered once.
+void DrawForm(ScreenModel& model) {
+  model.SetBackground(1);
+  model.SetTextColor(7);
+  model.Clear();
+  model.MoveCursor(10, 8);
+  model.WriteText("Name:");
+  model.SetBackground(7);
+  model.SetTextColor(1);
+  model.MoveCursor(20, 8);
+  model.WriteText("__________");
+  model.MoveCursor(20, 8);
+}
+
+TEST_P(RendererBytesTest, SendsOnlyATypedCharacter) {
+  for (const std::uint8_t fore : {7, 14}) {
+    Rig rig(GetParam());
+    DrawForm(rig.Model());
+    rig.Model().SetTextColor(fore);
+    rig.Render();
+    for (const char ch : std::string("Ada")) {
+      rig.Model().WriteText(std::string(1, ch));
+      EXPECT_EQ(rig.Render(), std::string(1, ch)) << "text colour " << int(fore);
+    }
+    EXPECT_TRUE(rig.Shows());
+  }
+}
+
+TEST_P(RendererBytesTest, SendsNothingForAnUnchangedModel) {
+  Rig rig(GetParam());
+  DrawForm(rig.Model());
+  rig.Render();
+  EXPECT_EQ(rig.Render(), "");
+  // A cell written again as it was is no change either.
+  rig.Model().MoveCursor(10, 8);
+  rig.Model().SetBackground(1);
+  rig.Model().SetTextColor(7);
+  rig.Model().WriteText("Name");
+  rig.Model().MoveCursor(20, 8);
+  rig.Model().SetBackground(7);
+  rig.Model().SetTextColor(1);
+  EXPECT_EQ(rig.Render(), "");
+}
+
+TEST_P(RendererBytesTest, WritesAFewUnchangedCellsAgainRatherThanMovingOverThemAndMovesOverMore) {
+  Rig rig(GetParam());
+  ScreenModel& model = rig.Model();
+  model.MoveCursor(1, 3);
+  model.WriteText("abcdefghijklmnop");
+  model.MoveCursor(1, 1);
+  rig.Render();
+  // Columns 1 and 3 change: the unchanged b between them costs one byte, a move more.
+  model.MoveCursor(1, 3);
+  model.WriteText("A");
+  model.MoveCursor(3, 3);
+  model.WriteText("C");
+  model.MoveCursor(4, 3);
+  const std::string near = rig.Render();
+  EXPECT_TRUE(near.ends_with("AbC")) << testing::PrintToString(near);
+  EXPECT_TRUE(rig.Shows());
+  // Columns 1 and 16 change: the cells between are moved over.
+  model.MoveCursor(1, 3);
+  model.WriteText("x");
+  model.MoveCursor(16, 3);
+  model.WriteText("y");
+  const std::string far = rig.Render();
+  EXPECT_EQ(far.find("bCdefghijklmno"), std::string::npos) << testing::PrintToString(far);
+  EXPECT_LT(far.size(), 14u) << testing::PrintToString(far);
+  EXPECT_TRUE(rig.Shows());
+}
+
+// Without colours a bright text colour is bold added, nothing else.
+TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
+  Rig rig(GetParam());
+  const bool colors = rig.abilities().depth != ColorDepth::kMonochrome;
+  ScreenModel& model = rig.Model();
+  model.SetBackground(1);
+  model.SetTextColor(7);
+  model.MoveCursor(5, 5);
+  model.WriteText("a");
+  rig.Render();
+  model.SetTextColor(colors ? 2 : 15);
+  model.WriteText("b");
+  EXPECT_EQ(rig.Render(),
+            (colors ? rig.caps().Format(ParamCap::kForeground, 2) : rig.caps().Get(Cap::kBold)) + "b");
+  EXPECT_TRUE(rig.Shows());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, RendererBytesTest, ::testing::ValuesIn(e2e::kAllTerms),
+                         e2e::TermTestName);
 
 INSTANTIATE_TEST_SUITE_P(Terms, RendererTest,
                          ::testing::Values(Setup{"xterm-256color", 80, 25},
