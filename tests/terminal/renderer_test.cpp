@@ -21,9 +21,15 @@ using term_test::EmulatedTerminal;
 using term_test::LoadCaps;
 using term_test::ShowsModel;
 
-// A terminal type of the tests' own: vt100 with automatic margins but without the newline
-// glitch, where writing the bottom right cell scrolls the screen.
+// Terminal types of the tests' own: vt100 with automatic margins but without the newline
+// glitch, where writing the bottom right cell scrolls the screen; vt100 without automatic
+// margins; xterm without bce (erasing gives the default background, but it has ech) and
+// without msgr (no moves with attributes on).
 constexpr const char* kNoGlitchTerm = "uitest-vt100-am";
+constexpr const char* kNoMarginsTerm = "uitest-vt100-noam";
+constexpr const char* kPlainXterm = "uitest-xterm-plain";
+
+bool TestTerm(const std::string& term) { return term.starts_with("uitest-"); }
 
 void CompileTestTerminfo() {
   static const bool compiled = [] {
@@ -31,7 +37,10 @@ void CompileTestTerminfo() {
                                       ("uitest-terminfo-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path source = dir / "uitest.src";
-    std::ofstream(source) << kNoGlitchTerm << "|vt100 without the newline glitch,\n\txenl@, use=vt100,\n";
+    std::ofstream(source) << kNoGlitchTerm << "|vt100 without the newline glitch,\n\txenl@, use=vt100,\n"
+                          << kNoMarginsTerm << "|vt100 without automatic margins,\n\tam@, use=vt100,\n"
+                          << kPlainXterm << "|xterm without bce and msgr,\n"
+                          << "\tbce@, msgr@, use=xterm-256color,\n";
     const std::string command = "tic -o '" + dir.string() + "' '" + source.string() + "' 2>&1";
     if (std::system(command.c_str()) != 0) return false;
     setenv("TERMINFO", dir.c_str(), 1);
@@ -68,6 +77,7 @@ class Rig {
         renderer_(*caps_, abilities_),
         screen_(cols, rows, caps_->erases_in_color()) {
     renderer_.SetTerminalSize(cols, rows);
+    if (!caps_->auto_margins()) screen_.Feed("\x1b[?7l");  // the emulator's margins off too
   }
   // Renders the model and gives the bytes sent.
   std::string Render() {
@@ -144,7 +154,7 @@ void RandomEdit(ScreenModel& model, std::mt19937& random) {
 class RendererTest : public ::testing::TestWithParam<Setup> {
  protected:
   void SetUp() override {
-    if (std::string(GetParam().term) == kNoGlitchTerm) CompileTestTerminfo();
+    if (TestTerm(GetParam().term)) CompileTestTerminfo();
   }
 };
 
@@ -303,7 +313,9 @@ INSTANTIATE_TEST_SUITE_P(Terms, RendererTest,
                                            Setup{"linux", 80, 25}, Setup{"vt100", 80, 25},
                                            Setup{"xterm-256color", 100, 30},
                                            Setup{"linux", 81, 26}, Setup{"screen", 90, 25},
-                                           Setup{kNoGlitchTerm, 80, 25}),
+                                           Setup{kNoGlitchTerm, 80, 25},
+                                           Setup{kNoMarginsTerm, 80, 25},
+                                           Setup{kPlainXterm, 80, 25}, Setup{kPlainXterm, 90, 30}),
                          SetupName);
 
 }  // namespace
