@@ -159,7 +159,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {At(0, "\033[1~\033[2~\033[3~\033[4~\033[5~\033[6~")},
                    {Scan(pc::kHome), Scan(pc::kIns), Scan(pc::kDel), Scan(pc::kEnd),
                     Scan(pc::kPgUp), Scan(pc::kPgDn)}},
-        ScriptCase{"HomeAndEndOfRxvt", {At(0, "\033[7~\033[8~")}, {Scan(pc::kHome), Scan(pc::kEnd)}},
+        ScriptCase{"HomeAndEndOfRxvt", {At(0, "\033[7~\033[8~")},
+                   {Scan(pc::kHome), Scan(pc::kEnd)}},
         ScriptCase{"ShiftTab", {At(0, "\033[Z")}, {Scan(pc::kShiftTab)}},
         ScriptCase{"CursorKeyWithAnExplicitNoModifier", {At(0, "\033[1;1A\033[1A\033O1;1B")},
                    {Scan(pc::kUp), Scan(pc::kUp), Scan(pc::kDown)}}),
@@ -249,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"CursorPositionReportWithPrivateMarker", {At(0, "\033[?12;40R")}, {kRefused}},
         ScriptCase{"SubParameters", {At(0, "\033[1:5A")}, {kRefused}},
         ScriptCase{"ThreeParameters", {At(0, "\033[1;5;2A")}, {kRefused}},
-        ScriptCase{"UnknownFinalByte", {At(0, "\033[1;5Z\033[M\033Oz")}, {kRefused, kRefused, kRefused}},
+        ScriptCase{"UnknownFinalByte", {At(0, "\033[1;5Z\033[M\033Oz")},
+                   {kRefused, kRefused, kRefused}},
         ScriptCase{"OscColourReplyEndedBySt",
                    {At(0, "\033]11;rgb:0000/0000/0000\033\\" "b")}, {kRefused, Key('b')}},
         ScriptCase{"OscEndedByBel", {At(0, "\033]0;title \xc3\xbc\t\a" "c")}, {kRefused, Key('c')}},
@@ -318,7 +320,8 @@ std::vector<ScriptCase> LongSequenceCases() {
       ScriptCase{"OscJustAboveTheBound", {At(0, osc(bound + 1) + "f")}, {kRefused, Key('f')}},
       ScriptCase{"OscOfAMegabyte", {At(0, osc(1 << 20) + "f")}, {kRefused, Key('f')}},
       ScriptCase{"UnterminatedOscAboveTheBoundThatStalls",
-                 {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(27), At(28, "h")},
+                 {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(27),
+                  At(28, "h")},
                  {kRefused, Key('h')}},
       ScriptCase{"KeyOfTheBoundIsRead", {At(0, padded_home(bound))}, {Scan(pc::kHome)}},
       ScriptCase{"KeyAboveTheBoundIsRefused", {At(0, padded_home(bound + 1) + "g")},
@@ -346,7 +349,8 @@ TEST(KeyDecoder, DeadlineIsTheFirstInstantMoreThanTheDelayAfterTheLastByte) {
   ASSERT_TRUE(decoder.Deadline());
   EXPECT_EQ(*decoder.Deadline(), kStart + KeyDecoder::kEscapeDelay + KeyClock::duration{1});
   decoder.Push('[', kStart + 10ms);
-  const KeyClock::time_point deadline = kStart + 10ms + KeyDecoder::kEscapeDelay + KeyClock::duration{1};
+  const KeyClock::time_point deadline =
+      kStart + 10ms + KeyDecoder::kEscapeDelay + KeyClock::duration{1};
   EXPECT_EQ(decoder.Deadline(), deadline);
   decoder.NothingMoreAt(deadline - KeyClock::duration{1});
   EXPECT_FALSE(decoder.Take());
