@@ -415,6 +415,13 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalKeysCase{"TerminalKeyBeforeTheKeypad", kVt100FunctionKeys,
                          {At(0, "\033Ot\033Ox\033Ou")}, {Scan(pc::kF5), Scan(pc::kF10), Key('5')}},
         TerminalKeysCase{"KeypadWithoutTerminalKeys", {}, {At(0, "\033Ot")}, {Key('4')}},
+        // Esc begins every terminal key: alone, or with a key that begins none, it is read
+        // as without them.
+        TerminalKeysCase{"EscAloneAndEscEscBesideTerminalKeys", kVt100FunctionKeys,
+                         {At(0, "\033"), Look(26), At(30, "\033\033"), Look(56)},
+                         {kEscKey, kEscKey, kEscKey}},
+        TerminalKeysCase{"AltKeyBesideTerminalKeys", kVt100FunctionKeys,
+                         {At(0, "\033x\033O"), Look(26)}, {Scan(45), Scan(24)}},
         TerminalKeysCase{"LinuxShiftTabIsEscTab", {{"\033\t", Scan(pc::kShiftTab)}},
                          {At(0, "\033\t")}, {Scan(pc::kShiftTab)}},
         TerminalKeysCase{"EscTabWithoutItIsAltTab", {}, {At(0, "\033\t")}, {kRefused}},
