@@ -299,7 +299,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
           Decide(intermediates_ || cut ? kRefused : StandardKey(pending_));
         }
       } else {
-        DecideAndReread(StalledKey(), byte);
+        DecideAndReread(KeySoFar(), byte);
       }
       return;
     case State::kLinuxFunction:
@@ -320,7 +320,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
       } else if (IsStringByte(byte)) {
         Keep(byte);
       } else {
-        DecideAndReread(StalledKey(), byte);
+        DecideAndReread(KeySoFar(), byte);
       }
       return;
     case State::kStringEscape:
@@ -376,12 +376,12 @@ void KeyDecoder::Stall() {
     Run();
     return;
   }
-  Decide(StalledKey());
+  Decide(KeySoFar());
 }
 
-// The key of pending bytes that nothing more follows. An introducer alone (Esc O, Esc P) was
-// Alt with that key; any longer sequence is refused.
-PcKeyCode KeyDecoder::StalledKey() const {
+// The key of the pending bytes when nothing more joins them (a stall, or a byte that cannot).
+// An introducer alone (Esc O, Esc P) was Alt with that key; any longer sequence is refused.
+PcKeyCode KeyDecoder::KeySoFar() const {
   if (state_ == State::kEscape) return PcKeyCode{false, pc::kEsc};
   const bool introducer_only = pending_count_ == 2;
   if ((state_ == State::kControl || state_ == State::kString) && introducer_only) {

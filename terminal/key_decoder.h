@@ -71,7 +71,7 @@ class KeyDecoder {
   void DecideAndReread(PcKeyCode key, std::uint8_t byte);
   void Forget();                 // nothing pending
   void Stall();                  // decides the pending bytes as they are
-  PcKeyCode StalledKey() const;
+  PcKeyCode KeySoFar() const;
 
   std::vector<KeySequence> terminal_keys_;  // sorted by bytes
   std::deque<std::uint8_t> input_;          // bytes to decode, front first
