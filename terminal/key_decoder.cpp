@@ -117,7 +117,8 @@ PcKeyCode StandardKey(std::string_view sequence) {
   const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
   if (parameters.empty()) {
     if (introducer == 'O') {
-      if (auto keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last); keypad != kKeypadKeys.end()) {
+      auto keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last);
+      if (keypad != kKeypadKeys.end()) {
         return PcKeyCode{false, static_cast<std::uint8_t>(keypad->byte)};
       }
     }
@@ -150,15 +151,15 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_keys) {
   std::stable_sort(terminal_keys.begin(), terminal_keys.end(),
                    [](const KeySequence& a, const KeySequence& b) { return a.bytes < b.bytes; });
   // Of two names for one sequence the first given counts.
-  auto last = std::unique(terminal_keys.begin(), terminal_keys.end(),
-                          [](const KeySequence& a, const KeySequence& b) { return a.bytes == b.bytes; });
-  terminal_keys.erase(last, terminal_keys.end());
+  auto same = [](const KeySequence& a, const KeySequence& b) { return a.bytes == b.bytes; };
+  terminal_keys.erase(std::unique(terminal_keys.begin(), terminal_keys.end(), same),
+                      terminal_keys.end());
   terminal_keys_ = std::move(terminal_keys);
 }
 
 void KeyDecoder::Push(std::uint8_t byte, KeyClock::time_point arrived) {
   last_arrival_ = arrived;
-  input_.push_back(static_cast<char>(byte));
+  input_.push_back(byte);
   Run();
 }
 
@@ -185,25 +186,25 @@ bool KeyDecoder::Idle() const { return pending_count_ == 0 && keys_.empty(); }
 void KeyDecoder::Clear() {
   keys_.clear();
   input_.clear();
-  next_input_ = 0;
   Forget();
 }
 
 void KeyDecoder::Run() {
-  while (next_input_ < input_.size()) {
-    Feed(static_cast<std::uint8_t>(input_[next_input_++]));
+  while (!input_.empty()) {
+    const std::uint8_t byte = input_.front();
+    input_.pop_front();
+    Feed(byte);
   }
-  input_.clear();
-  next_input_ = 0;
 }
 
 void KeyDecoder::Reread(std::string_view bytes) {
-  input_.insert(next_input_, bytes);
+  input_.insert(input_.begin(), bytes.begin(), bytes.end());
 }
 
 void KeyDecoder::Feed(std::uint8_t byte) {
-  if (pending_count_ == 0) {
-    terminal_keys_live_ = !terminal_keys_tried_ && LookUp(std::string(1, static_cast<char>(byte))).longer;
+  if (pending_count_ == 0) {  // a new key: may it be one of the terminal's?
+    terminal_keys_live_ =
+        !terminal_keys_tried_ && LookUp(std::string(1, static_cast<char>(byte))).longer;
   }
   if (terminal_keys_live_) {
     FeedTerminalKeys(byte);
@@ -298,7 +299,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
           Decide(intermediates_ || cut ? kRefused : StandardKey(pending_));
         }
       } else {
-        DecideAndReread(StalledKey(), byte);
+        DecideAndReread(KeySoFar(), byte);
       }
       return;
     case State::kLinuxFunction:
@@ -319,7 +320,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
       } else if (IsStringByte(byte)) {
         Keep(byte);
       } else {
-        DecideAndReread(StalledKey(), byte);
+        DecideAndReread(KeySoFar(), byte);
       }
       return;
     case State::kStringEscape:
@@ -375,12 +376,12 @@ void KeyDecoder::Stall() {
     Run();
     return;
   }
-  Decide(StalledKey());
+  Decide(KeySoFar());
 }
 
-// The key of pending bytes that nothing more follows. An introducer alone (Esc O, Esc P) was
-// Alt with that key; any longer sequence is refused.
-PcKeyCode KeyDecoder::StalledKey() const {
+// The key of the pending bytes when nothing more joins them (a stall, or a byte that cannot).
+// An introducer alone (Esc O, Esc P) was Alt with that key; any longer sequence is refused.
+PcKeyCode KeyDecoder::KeySoFar() const {
   if (state_ == State::kEscape) return PcKeyCode{false, pc::kEsc};
   const bool introducer_only = pending_count_ == 2;
   if ((state_ == State::kControl || state_ == State::kString) && introducer_only) {

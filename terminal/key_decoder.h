@@ -71,11 +71,10 @@ class KeyDecoder {
   void DecideAndReread(PcKeyCode key, std::uint8_t byte);
   void Forget();                 // nothing pending
   void Stall();                  // decides the pending bytes as they are
-  PcKeyCode StalledKey() const;
+  PcKeyCode KeySoFar() const;
 
   std::vector<KeySequence> terminal_keys_;  // sorted by bytes
-  std::string input_;                       // bytes to decode, front first
-  std::size_t next_input_ = 0;
+  std::deque<std::uint8_t> input_;          // bytes to decode, front first
   std::string pending_;  // the undecided key's bytes, the first kSequenceBound of them
   std::size_t pending_count_ = 0;  // all its bytes, also those not kept
   State state_ = State::kGround;

@@ -96,8 +96,7 @@ PcKeyCode ModifiedKey(TerminalKey key, int modifier) {
   if ((held & kMeta) != 0) return kRefused;
   if ((held & kAlt) != 0) return Extended(scans.alt);
   if ((held & kCtrl) != 0) return Extended(scans.ctrl);
-  if ((held & kShift) != 0) return Extended(scans.shift);
-  return Extended(scans.plain);
+  return Extended(scans.shift);  // Shift alone
 }
 
 PcKeyCode AltKey(std::uint8_t byte) {

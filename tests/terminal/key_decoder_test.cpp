@@ -82,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ThreeByteCharacterThenAKey", {At(0, "\xe2\x82\xac" "a")}, {kRefused, Key('a')}},
         ScriptCase{"FourByteCharacter", {At(0, "\xf0\x9f\x98\x80" "b")}, {kRefused, Key('b')}},
         ScriptCase{"CharacterCutShortByAKey", {At(0, "\xe2\x82" "a")}, {kRefused, Key('a')}},
+        ScriptCase{"CharacterCutShortByAnotherCharacter", {At(0, "\xc3\xc3\xbc")},
+                   {kRefused, kRefused}},
         ScriptCase{"CharacterCutShortByEsc", {At(0, "\xc3\033[A")}, {kRefused, Scan(pc::kUp)}},
         ScriptCase{"LeadByteAloneWaitsForALook", {At(0, "\xc3")}, {}, true},
         ScriptCase{"LeadByteThatStallsIsRefused", {At(0, "\xc3"), Look(26)}, {kRefused}},
@@ -159,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {At(0, "\033[1~\033[2~\033[3~\033[4~\033[5~\033[6~")},
                    {Scan(pc::kHome), Scan(pc::kIns), Scan(pc::kDel), Scan(pc::kEnd),
                     Scan(pc::kPgUp), Scan(pc::kPgDn)}},
-        ScriptCase{"HomeAndEndOfRxvt", {At(0, "\033[7~\033[8~")}, {Scan(pc::kHome), Scan(pc::kEnd)}},
+        ScriptCase{"HomeAndEndOfRxvt", {At(0, "\033[7~\033[8~")},
+                   {Scan(pc::kHome), Scan(pc::kEnd)}},
         ScriptCase{"ShiftTab", {At(0, "\033[Z")}, {Scan(pc::kShiftTab)}},
         ScriptCase{"CursorKeyWithAnExplicitNoModifier", {At(0, "\033[1;1A\033[1A\033O1;1B")},
                    {Scan(pc::kUp), Scan(pc::kUp), Scan(pc::kDown)}}),
@@ -236,7 +239,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"F1ToF5", {At(0, "\033[[A\033[[B\033[[C\033[[D\033[[E")},
                    {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4), Scan(pc::kF5)}},
         ScriptCase{"OtherLettersAreRefused", {At(0, "\033[[F\033[[z")}, {kRefused, kRefused}},
-        ScriptCase{"ControlByteEndsIt", {At(0, "\033[[\r")}, {kRefused, Key(13)}},
+        ScriptCase{"ControlByteEndsIt", {At(0, "\033[[\r\033[[\177")},
+                   {kRefused, Key(13), kRefused, Key(8)}},
         ScriptCase{"StallsAsOneRefusedKey", {At(0, "\033[["), Look(26)}, {kRefused}}),
     test::CaseName());
 
@@ -249,7 +253,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"CursorPositionReportWithPrivateMarker", {At(0, "\033[?12;40R")}, {kRefused}},
         ScriptCase{"SubParameters", {At(0, "\033[1:5A")}, {kRefused}},
         ScriptCase{"ThreeParameters", {At(0, "\033[1;5;2A")}, {kRefused}},
-        ScriptCase{"UnknownFinalByte", {At(0, "\033[1;5Z\033[M\033Oz")}, {kRefused, kRefused, kRefused}},
+        ScriptCase{"BracketAsTheFinalByteOutsideTheLinuxForm", {At(0, "\033[1[\033O[" "A")},
+                   {kRefused, kRefused, Key('A')}},
+        ScriptCase{"UnknownFinalByte", {At(0, "\033[1;5Z\033[M\033Oz")},
+                   {kRefused, kRefused, kRefused}},
         ScriptCase{"OscColourReplyEndedBySt",
                    {At(0, "\033]11;rgb:0000/0000/0000\033\\" "b")}, {kRefused, Key('b')}},
         ScriptCase{"OscEndedByBel", {At(0, "\033]0;title \xc3\xbc\t\a" "c")}, {kRefused, Key('c')}},
@@ -318,7 +325,8 @@ std::vector<ScriptCase> LongSequenceCases() {
       ScriptCase{"OscJustAboveTheBound", {At(0, osc(bound + 1) + "f")}, {kRefused, Key('f')}},
       ScriptCase{"OscOfAMegabyte", {At(0, osc(1 << 20) + "f")}, {kRefused, Key('f')}},
       ScriptCase{"UnterminatedOscAboveTheBoundThatStalls",
-                 {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(27), At(28, "h")},
+                 {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(27),
+                  At(28, "h")},
                  {kRefused, Key('h')}},
       ScriptCase{"KeyOfTheBoundIsRead", {At(0, padded_home(bound))}, {Scan(pc::kHome)}},
       ScriptCase{"KeyAboveTheBoundIsRefused", {At(0, padded_home(bound + 1) + "g")},
@@ -346,7 +354,8 @@ TEST(KeyDecoder, DeadlineIsTheFirstInstantMoreThanTheDelayAfterTheLastByte) {
   ASSERT_TRUE(decoder.Deadline());
   EXPECT_EQ(*decoder.Deadline(), kStart + KeyDecoder::kEscapeDelay + KeyClock::duration{1});
   decoder.Push('[', kStart + 10ms);
-  const KeyClock::time_point deadline = kStart + 10ms + KeyDecoder::kEscapeDelay + KeyClock::duration{1};
+  const KeyClock::time_point deadline =
+      kStart + 10ms + KeyDecoder::kEscapeDelay + KeyClock::duration{1};
   EXPECT_EQ(decoder.Deadline(), deadline);
   decoder.NothingMoreAt(deadline - KeyClock::duration{1});
   EXPECT_FALSE(decoder.Take());
@@ -411,6 +420,13 @@ INSTANTIATE_TEST_SUITE_P(
         TerminalKeysCase{"TerminalKeyBeforeTheKeypad", kVt100FunctionKeys,
                          {At(0, "\033Ot\033Ox\033Ou")}, {Scan(pc::kF5), Scan(pc::kF10), Key('5')}},
         TerminalKeysCase{"KeypadWithoutTerminalKeys", {}, {At(0, "\033Ot")}, {Key('4')}},
+        // Esc begins every terminal key: alone, or with a key that begins none, it is read
+        // as without them.
+        TerminalKeysCase{"EscAloneAndEscEscBesideTerminalKeys", kVt100FunctionKeys,
+                         {At(0, "\033"), Look(26), At(30, "\033\033"), Look(56)},
+                         {kEscKey, kEscKey, kEscKey}},
+        TerminalKeysCase{"AltKeyBesideTerminalKeys", kVt100FunctionKeys,
+                         {At(0, "\033x\033O"), Look(26)}, {Scan(45), Scan(24)}},
         TerminalKeysCase{"LinuxShiftTabIsEscTab", {{"\033\t", Scan(pc::kShiftTab)}},
                          {At(0, "\033\t")}, {Scan(pc::kShiftTab)}},
         TerminalKeysCase{"EscTabWithoutItIsAltTab", {}, {At(0, "\033\t")}, {kRefused}},
@@ -426,6 +442,11 @@ INSTANTIATE_TEST_SUITE_P(
                          {At(0, "\x9b" "A\x9b" "x")}, {Scan(pc::kUp), kRefused, Key('x')}},
         TerminalKeysCase{"OneByteSequencesAreLeftOut", {{"\177", Scan(pc::kDel)}, {"", Scan(1)}},
                          {At(0, "\177")}, {Key(8)}},
+        TerminalKeysCase{"SequenceAboveTheBoundIsLeftOut",
+                         {{"\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a",
+                           Scan(pc::kF1)}},
+                         {At(0, "\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a")},
+                         {kRefused}},
         TerminalKeysCase{"FirstOfTwoNamesForOneSequenceCounts",
                          {{"\033[5~", Scan(pc::kF3)}, {"\033[5~", Scan(pc::kF4)}},
                          {At(0, "\033[5~")}, {Scan(pc::kF3)}}),
