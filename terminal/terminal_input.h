@@ -18,7 +18,6 @@ class TerminalInput {
   // is waiting. Throws TerminalError when the terminal has gone away.
   bool Wait(std::optional<KeyClock::time_point> until);
   KeyDecoder& Decoder() { return decoder_; }
-  void SetEventFd(int event_fd) { event_fd_ = event_fd; }
 
  private:
   int fd_;
