@@ -1,9 +1,18 @@
+#include <cstdio>
+
 #include "console/console.h"
-#include "terminal/terminal_console.h"
 #include "demo/program.h"
+#include "terminal/terminal_console.h"
+#include "terminal/terminal_error.h"
 
 int main() {
-  ui::TerminalConsole console;
-  ui::SetActiveConsole(&console);
-  ui::RunProgram();
+  try {
+    ui::TerminalConsole console;
+    ui::SetActiveConsole(&console);
+    ui::RunProgram();
+  } catch (const ui::TerminalError& error) {
+    ui::SetActiveConsole(nullptr);
+    std::fprintf(stderr, "uidemo: %s\n", error.what());
+    return 1;
+  }
 }

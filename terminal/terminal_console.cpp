@@ -1,7 +1,6 @@
 #include "terminal/terminal_console.h"
 
-#include <curses.h>
-#include <term.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -9,91 +8,128 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "terminal/terminal_colors.h"
-#include "console/pc_keys.h"
-#include "terminal/terminal_image.h"
-#include "terminal/terminal_keys.h"
+#include "terminal/key_table.h"
+#include "terminal/terminal_error.h"
 #include "terminal/terminal_restore.h"
 
 namespace ui {
 
 namespace {
-constexpr int kEscapeDelayMs = 25;
-constexpr int kGoneExitCode = 1;
+
+constexpr const char* kSizeNotice = "Please make the terminal at least 80 columns by 25 rows.";
+
+// Writes all of `bytes`; false when the terminal takes no more.
+bool WriteAll(const std::string& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t put = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (put > 0) {
+      done += static_cast<std::size_t>(put);
+    } else if (put < 0 && errno != EINTR && errno != EAGAIN) {
+      return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 TerminalConsole::TerminalConsole() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    std::fputs("uidemo: standard input and output must be a terminal\n", stderr);
-    std::exit(1);
+    throw TerminalError("standard input and output must be a terminal");
   }
-  SaveTerminalModes();
-  set_escdelay(kEscapeDelayMs);
-  if (newterm(nullptr, stdout, stdin) == nullptr) {
-    std::fputs("uidemo: the terminal type (TERM) is not known\n", stderr);
-    std::exit(1);
+  caps_ = TerminalCaps::Load("", STDOUT_FILENO);
+  abilities_ = AbilitiesOf(*caps_);
+  renderer_.emplace(*caps_, abilities_);
+  if (!SaveTerminalModes(STDIN_FILENO)) {
+    throw TerminalError("the modes of the terminal cannot be read");
   }
+  std::fflush(stdout);  // whatever the program wrote before goes out ahead of the screen
+  ArmTerminalRestore(caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen) +
+                     caps_->Get(Cap::kAttributesOff) + caps_->Get(Cap::kCursorNormal));
   active_ = true;
-  ArmTerminalRestore();
-  raw();  // Ctrl-C, Ctrl-S, Ctrl-Q and Ctrl-Z are keys, not signals or flow control
-  noecho();
-  nonl();  // Enter gives 13 and Ctrl-J 10
-  keypad(stdscr, TRUE);
-  meta(stdscr, TRUE);
-  intrflush(stdscr, FALSE);
-  LearnTerminalKeys();
-  monochrome_ = !StartTerminalColors();
+  input_.emplace(STDIN_FILENO, TerminalEventFd(),
+                 TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
+  try {
+    Enter();
+  } catch (...) {
+    Leave(false);
+    throw;
+  }
 }
 
 TerminalConsole::~TerminalConsole() {
   if (active_) Leave(false);
 }
 
-bool TerminalConsole::LargeEnough() const { return COLS >= kScreenCols && LINES >= kScreenRows; }
-
-void TerminalConsole::ShowSizeNotice() {
-  bkgdset(' ' | A_NORMAL);
-  erase();
-  mvaddnstr(0, 0, "Please make the terminal at least 80 columns by 25 rows.", COLS);
-  refresh();
-  full_redraw_ = true;
+// Raw keys, full-screen mode, the keypad's keys and a visible cursor; everything repainted
+// at the next render.
+void TerminalConsole::Enter() {
+  if (!SetRawModes()) throw TerminalError("the terminal cannot be switched to raw keys");
+  Send(caps_->Get(Cap::kEnterFullScreen) + caps_->Get(Cap::kKeypadOn) +
+       caps_->Get(Cap::kCursorNormal));
+  renderer_->Forget();
+  notice_shown_ = false;
 }
 
-void TerminalConsole::Render() {
-  if (!LargeEnough()) {
+void TerminalConsole::Leave(bool print_last_screen) {
+  std::string bytes = caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen);
+  if (print_last_screen && large_enough_) renderer_->Print(Screen(), bytes);
+  bytes += caps_->Get(Cap::kAttributesOff) + caps_->Get(Cap::kCursorNormal);
+  WriteAll(bytes);  // a terminal that has gone away takes nothing: there is nothing to undo
+  RestoreTerminalModes();
+  DisarmTerminalRestore();
+  active_ = false;
+}
+
+void TerminalConsole::Refresh() {
+  const TerminalEvents events = TakeTerminalEvents();
+  if (events.continued) Enter();
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+    if (size.ws_col != cols_ || size.ws_row != rows_) notice_shown_ = false;
+    cols_ = size.ws_col;
+    rows_ = size.ws_row;
+  } else {
+    cols_ = kScreenCols;  // a terminal that does not tell its size: take it as 80x25
+    rows_ = kScreenRows;
+  }
+  large_enough_ = cols_ >= kScreenCols && rows_ >= kScreenRows;
+  if (!large_enough_) {
+    input_->Decoder().Clear();  // keys typed while the notice shows are dropped
     ShowSizeNotice();
     return;
   }
-  const ScreenModel& model = Screen();
-  if (!full_redraw_ && model.Version() == drawn_version_) return;
-  if (full_redraw_) clearok(curscr, TRUE);
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int col = 1; col <= kScreenCols; ++col) {
-      const Cell& cell = model.At(col, row);
-      const unsigned char ch = static_cast<unsigned char>(cell.ch);
-      const chtype glyph = (ch >= 32 && ch < 127) ? ch : '?';
-      mvaddch(row - 1, col - 1, glyph | CellAttributes(cell.fore, cell.back, monochrome_));
-    }
-  }
-  move(model.CursorRow() - 1, model.CursorCol() - 1);
-  refresh();
-  drawn_version_ = model.Version();
-  full_redraw_ = false;
+  renderer_->SetTerminalSize(cols_, rows_);
+  Render();
 }
 
-int TerminalConsole::ReadTerminalKey() {
-  int failures = 0;
-  for (;;) {
-    errno = 0;
-    const int key = getch();
-    if (key != ERR) return key;
-    // A blocking read fails only when interrupted or when the terminal is gone; never
-    // spin on a terminal that has gone away.
-    if (errno == EINTR && ++failures < 100) continue;
-    Leave(false);
-    std::fputs("uidemo: the terminal has gone away\n", stderr);
-    std::exit(kGoneExitCode);
+void TerminalConsole::Render() {
+  std::string bytes = std::move(pending_);
+  pending_.clear();
+  renderer_->Render(Screen(), bytes);
+  if (!bytes.empty()) Send(bytes);
+}
+
+// The notice in the terminal's default colours, readable on every terminal; the next
+// render repaints everything.
+void TerminalConsole::ShowSizeNotice() {
+  std::string bytes = std::move(pending_);
+  pending_.clear();
+  if (!notice_shown_) {
+    bytes += caps_->Get(Cap::kAttributesOff) + caps_->Get(Cap::kClearScreen);
+    // One column short of the width, so that the notice never wraps.
+    bytes += std::string(kSizeNotice).substr(0, static_cast<std::size_t>(cols_ > 1 ? cols_ - 1 : 0));
+    notice_shown_ = true;
+    renderer_->Forget();
   }
+  if (!bytes.empty()) Send(bytes);
+}
+
+bool TerminalConsole::Wait(std::optional<KeyClock::time_point> until) {
+  const bool event = input_->Wait(until);
+  if (!large_enough_) input_->Decoder().Clear();
+  return event;
 }
 
 std::uint8_t TerminalConsole::ReadKeyCode() {
@@ -103,64 +139,29 @@ std::uint8_t TerminalConsole::ReadKeyCode() {
     return scan;
   }
   for (;;) {
-    Render();
-    const int key = ReadTerminalKey();
-    if (key == KEY_RESIZE) {
-      full_redraw_ = true;
-      continue;
+    if (const std::optional<PcKeyCode> key = input_->Decoder().Take()) {
+      if (!key->extended) return key->code;
+      pending_scan_ = key->code;
+      return 0;
     }
-    if (!LargeEnough()) continue;  // keys typed while the notice shows are dropped
-    SkipContinuationBytes(Utf8ContinuationBytes(key));  // one character, one key
-    const PcKeyCode pc_key = key == pc::kEsc ? KeyAfterEsc() : TranslateTerminalKey(key);
-    if (!pc_key.extended) return pc_key.code;
-    pending_scan_ = pc_key.code;
-    return 0;
+    Refresh();
+    Wait(std::nullopt);
   }
 }
 
-PcKeyCode TerminalConsole::KeyAfterEsc() {
-  // ncurses has waited the escape delay for a known sequence; a byte already behind the
-  // Esc came with it: Alt with that key, or a sequence the terminal's description lacks.
-  timeout(0);
-  PcKeyCode result{false, pc::kEsc};
-  const int next = getch();
-  if (next == '[' || next == 'O') {
-    // The rest of the sequence: one byte after O, up to a final byte after [.
-    for (int i = 0, key = getch(); key != ERR && i < 16; ++i, key = getch()) {
-      if (next == 'O' || (key >= 0x40 && key <= 0x7e)) break;
-    }
-    result = PcKeyCode{false, pc::kForeign};
-  } else if (next == pc::kEsc || next >= 256) {
-    ungetch(next);  // another Esc, or a key of its own
-  } else if (next != ERR) {
-    result = AltKey(next);
-  }
-  timeout(-1);
-  return result;
-}
-
-void TerminalConsole::SkipContinuationBytes(int count) {
-  if (count == 0) return;
-  timeout(kEscapeDelayMs);  // the rest of a character comes with its first byte
-  for (int i = 0; i < count; ++i) {
-    const int key = getch();
-    if (key == ERR) break;
-    if (key < 0x80 || key > 0xbf) {
-      ungetch(key);
-      break;
-    }
-  }
-  timeout(-1);
-}
-
-void TerminalConsole::SoundOn(std::uint16_t) {
-  Render();
-  beep();
-}
+void TerminalConsole::SoundOn(std::uint16_t) { pending_ += caps_->Get(Cap::kBell); }
 
 void TerminalConsole::DelayMs(std::uint16_t ms) {
-  Render();
-  napms(ms);
+  const KeyClock::time_point end = KeyClock::now() + std::chrono::milliseconds(ms);
+  Refresh();
+  // The terminal is read meanwhile, so that keys typed ahead keep their times.
+  while (KeyClock::now() < end) {
+    if (Wait(end)) Refresh();
+  }
+}
+
+std::uint8_t TerminalConsole::GetVideoMode() {
+  return abilities_.depth == ColorDepth::kMonochrome ? 7 : 3;
 }
 
 SystemDate TerminalConsole::GetSystemDate() {
@@ -172,18 +173,13 @@ SystemDate TerminalConsole::GetSystemDate() {
                     static_cast<std::uint8_t>(local.tm_mday)};
 }
 
-void TerminalConsole::Leave(bool keep_image) {
-  DisarmTerminalRestore();
-  endwin();
-  if (keep_image) PrintImage(Screen(), monochrome_, stdout);
-  std::fflush(stdout);
-  RestoreTerminalModes();
-  active_ = false;
+void TerminalConsole::Send(const std::string& bytes) {
+  if (!WriteAll(bytes)) throw TerminalError("the terminal has gone away");
 }
 
 void TerminalConsole::Stop(int exit_code, const std::string& report) {
   if (active_) {
-    Render();
+    Refresh();
     Leave(report.empty());
   }
   if (!report.empty()) {

@@ -1,49 +1,66 @@
 #pragma once
-// The real console: the screen model rendered on the terminal through ncurses,
-// the terminal's keys read raw and given as PC key codes.
+// The real console: the screen model rendered on the terminal through its terminfo
+// description, and the terminal's keys read raw and given as PC key codes.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "console/console.h"
-#include "terminal/terminal_keys.h"
+#include "terminal/cell_style.h"
+#include "terminal/renderer.h"
+#include "terminal/terminal_caps.h"
+#include "terminal/terminal_input.h"
 
 namespace ui {
 
 class TerminalConsole : public Console {
  public:
-  // Takes over the terminal. When standard input or output is not a terminal, or
-  // the terminal type is unknown, writes one line to stderr and exits with code 1.
+  // Takes the terminal on standard input and output over: raw keys, full-screen mode,
+  // keypad keys on. Throws TerminalError when they are no terminal, or when the terminal
+  // type (TERM) is unknown or cannot move the cursor or clear the screen.
   TerminalConsole();
+  // Gives the terminal back as it was found.
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
+  // Throws TerminalError when the terminal has gone away (so does every wait).
   std::uint8_t ReadKeyCode() override;
   void SoundOn(std::uint16_t hz) override;
   void SoundOff() override {}
   void DelayMs(std::uint16_t ms) override;
-  std::uint8_t GetVideoMode() override { return monochrome_ ? 7 : 3; }
+  std::uint8_t GetVideoMode() override;
   void SetBorderColor(std::uint8_t) override {}  // a terminal has no border
   SystemDate GetSystemDate() override;
-  void SetBreakCheck(bool) override {}  // the terminal is raw: Ctrl-C is always a key
+  void SetBreakCheck(bool) override {}  // the keys are raw: Ctrl-C is always a key
+  // Renders, gives the terminal back, prints the last screen on the normal screen when
+  // there is no report, writes the report to standard output and ends the program.
   [[noreturn]] void Stop(int exit_code, const std::string& report) override;
 
  private:
+  void Enter();
+  void Leave(bool print_last_screen);
+  // Takes the events, reads the terminal's size, and brings the screen up to date: the
+  // model, or the size notice while the terminal is too small.
+  void Refresh();
   void Render();
-  bool LargeEnough() const;
   void ShowSizeNotice();
-  int ReadTerminalKey();
-  void SkipContinuationBytes(int count);  // the rest of a UTF-8 character
-  PcKeyCode KeyAfterEsc();                // Esc alone, or Esc with what came with it  // one ncurses key; ends the program when the terminal is gone
-  // Leaves curses mode; prints the last image to the normal screen when asked.
-  void Leave(bool keep_image);
+  // One look at the terminal (see TerminalInput::Wait); true when an event is waiting.
+  bool Wait(std::optional<KeyClock::time_point> until);
+  void Send(const std::string& bytes);
 
-  bool monochrome_ = false;
-  bool active_ = false;
-  bool full_redraw_ = true;
-  std::uint64_t drawn_version_ = 0;
+  std::unique_ptr<TerminalCaps> caps_;
+  StyleAbilities abilities_;
+  std::optional<Renderer> renderer_;
+  std::optional<TerminalInput> input_;
   std::optional<std::uint8_t> pending_scan_;
+  std::string pending_;  // sent with the next render: the bell
+  bool active_ = false;
+  bool large_enough_ = true;
+  bool notice_shown_ = false;
+  int cols_ = 0;
+  int rows_ = 0;
 };
 
 }  // namespace ui

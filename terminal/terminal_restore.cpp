@@ -1,81 +1,193 @@
 #include "terminal/terminal_restore.h"
 
-#include <curses.h>
+#include <fcntl.h>
 #include <signal.h>
-#include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
+
+#include "terminal/terminal_error.h"
 
 namespace ui {
 
 namespace {
 
-termios saved_modes{};
-bool modes_saved = false;
-volatile sig_atomic_t armed = 0;
+enum class Duty { kEnd, kCrash, kStop, kContinue, kResize };
 
-// The strings written on an abnormal end, prepared ahead because a signal handler
-// may only write.
-std::array<char, 512> leave_sequence{};
+struct HandledSignal {
+  int sig;
+  Duty duty;
+};
+
+// Every signal the console handles, and what its handler does.
+constexpr std::array<HandledSignal, 12> kHandled{{
+    {SIGTERM, Duty::kEnd},   {SIGHUP, Duty::kEnd},      {SIGINT, Duty::kEnd},
+    {SIGQUIT, Duty::kEnd},   {SIGSEGV, Duty::kCrash},   {SIGBUS, Duty::kCrash},
+    {SIGFPE, Duty::kCrash},  {SIGILL, Duty::kCrash},    {SIGABRT, Duty::kCrash},
+    {SIGTSTP, Duty::kStop},  {SIGCONT, Duty::kContinue}, {SIGWINCH, Duty::kResize},
+}};
+
+termios saved_modes{};
+int modes_fd = -1;
+volatile sig_atomic_t armed = 0;
+std::array<struct sigaction, kHandled.size()> previous{};
+
+// What a handler writes, prepared ahead because a signal handler may only write.
+std::array<char, 512> leave_bytes{};
 std::size_t leave_length = 0;
 
-constexpr std::array<int, 4> kEndSignals{SIGTERM, SIGHUP, SIGINT, SIGQUIT};
-constexpr std::array<int, 5> kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+// The self-pipe of the events, and the events themselves.
+int event_pipe[2] = {-1, -1};
+volatile sig_atomic_t resized = 0;
+volatile sig_atomic_t continued = 0;
 
-void Append(const char* capability) {
-  const char* text = tigetstr(capability);
-  if (text == nullptr || text == reinterpret_cast<char*>(-1)) return;
-  // Padding ("$<5>") is a delay for tputs, not text: it is left out.
-  for (const char* p = text; *p != '\0'; ++p) {
-    if (p[0] == '$' && p[1] == '<') {
-      const char* end = std::strchr(p, '>');
-      if (end != nullptr) {
-        p = end;
-        continue;
-      }
+void Notify() {
+  const char byte = 0;
+  [[maybe_unused]] const ssize_t written = write(event_pipe[1], &byte, 1);  // full: already told
+}
+
+void LeaveTerminal() {
+  std::size_t done = 0;
+  while (done < leave_length) {
+    const ssize_t put = write(STDOUT_FILENO, leave_bytes.data() + done, leave_length - done);
+    if (put > 0) {
+      done += static_cast<std::size_t>(put);
+    } else if (put < 0 && errno != EINTR) {
+      break;
     }
-    if (leave_length + 1 >= leave_sequence.size()) return;
-    leave_sequence[leave_length++] = *p;
   }
+  RestoreTerminalModes();
+}
+
+void Install(int sig, void (*handler)(int), struct sigaction* old) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  sigaction(sig, &action, old);
+}
+
+void OnSignal(int sig);
+
+// Stops the program the way SIGTSTP would, with the terminal given back first; returns
+// once the program has been continued, or at once where nothing may stop it (the kernel
+// drops the stop of an orphaned process group). Either way the console takes the terminal
+// again.
+void StopHere() {
+  LeaveTerminal();
+  signal(SIGTSTP, SIG_DFL);
+  sigset_t stop;
+  sigemptyset(&stop);
+  sigaddset(&stop, SIGTSTP);
+  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+  raise(SIGTSTP);
+  Install(SIGTSTP, OnSignal, nullptr);
+  continued = 1;
+  Notify();
 }
 
 void OnSignal(int sig) {
-  if (armed) {
-    armed = 0;
-    if (leave_length > 0) {
-      [[maybe_unused]] ssize_t written = write(STDOUT_FILENO, leave_sequence.data(), leave_length);
-    }
-    RestoreTerminalModes();
+  const int saved_errno = errno;
+  Duty duty = Duty::kEnd;
+  for (const HandledSignal& handled : kHandled) {
+    if (handled.sig == sig) duty = handled.duty;
   }
-  for (int end_signal : kEndSignals) {
-    if (sig == end_signal) _exit(128 + sig);
+  switch (duty) {
+    case Duty::kEnd:
+      if (armed) LeaveTerminal();
+      _exit(128 + sig);
+    case Duty::kCrash:
+      if (armed) {
+        armed = 0;
+        LeaveTerminal();
+      }
+      signal(sig, SIG_DFL);  // end the way the signal would have ended it
+      raise(sig);
+      break;
+    case Duty::kStop:
+      if (armed) {
+        StopHere();
+      } else {
+        signal(SIGTSTP, SIG_DFL);
+        raise(SIGTSTP);
+      }
+      break;
+    case Duty::kContinue:
+      continued = 1;
+      Notify();
+      break;
+    case Duty::kResize:
+      resized = 1;
+      Notify();
+      break;
   }
-  signal(sig, SIG_DFL);  // a crash: end the way the signal would have ended it
-  raise(sig);
+  errno = saved_errno;
 }
 
 }  // namespace
 
-void SaveTerminalModes() { modes_saved = tcgetattr(STDIN_FILENO, &saved_modes) == 0; }
-
-void RestoreTerminalModes() {
-  if (modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &saved_modes);
+bool SaveTerminalModes(int fd) {
+  if (tcgetattr(fd, &saved_modes) != 0) return false;
+  modes_fd = fd;
+  return true;
 }
 
-void ArmTerminalRestore() {
-  leave_length = 0;
-  for (const char* capability : {"sgr0", "cnorm", "rmkx", "rmcup"}) Append(capability);
-  struct sigaction action {};
-  action.sa_handler = OnSignal;
-  sigemptyset(&action.sa_mask);
-  for (int sig : kEndSignals) sigaction(sig, &action, nullptr);
-  for (int sig : kCrashSignals) sigaction(sig, &action, nullptr);
+bool SetRawModes() {
+  if (modes_fd < 0) return false;
+  termios raw = saved_modes;
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
+                                        ICRNL | IXON | IXOFF);
+  raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  raw.c_cflag |= CS8;
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  return tcsetattr(modes_fd, TCSANOW, &raw) == 0;
+}
+
+void RestoreTerminalModes() {
+  if (modes_fd >= 0) tcsetattr(modes_fd, TCSANOW, &saved_modes);
+}
+
+void ArmTerminalRestore(const std::string& leave) {
+  leave_length = std::min(leave.size(), leave_bytes.size());
+  std::memcpy(leave_bytes.data(), leave.data(), leave_length);
+  if (event_pipe[0] < 0 && pipe2(event_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
+    throw TerminalError(std::string("no pipe for the terminal's events: ") + std::strerror(errno));
+  }
+  resized = 0;
+  continued = 0;
+  for (std::size_t i = 0; i < kHandled.size(); ++i) Install(kHandled[i].sig, OnSignal, &previous[i]);
   armed = 1;
 }
 
-void DisarmTerminalRestore() { armed = 0; }
+void DisarmTerminalRestore() {
+  if (!armed) return;
+  armed = 0;
+  for (std::size_t i = 0; i < kHandled.size(); ++i) sigaction(kHandled[i].sig, &previous[i], nullptr);
+  for (int& fd : event_pipe) {
+    close(fd);
+    fd = -1;
+  }
+}
+
+int TerminalEventFd() { return event_pipe[0]; }
+
+TerminalEvents TakeTerminalEvents() {
+  char drain[64];
+  while (event_pipe[0] >= 0 && read(event_pipe[0], drain, sizeof drain) > 0) {
+  }
+  TerminalEvents events;
+  events.resized = resized != 0;
+  events.continued = continued != 0;
+  resized = 0;
+  continued = 0;
+  return events;
+}
 
 }  // namespace ui

@@ -236,12 +236,12 @@ TEST(Terminal, ReportsAProgramThatCannotBeRun) {
                           "cannot run /nonexistent/uidemo in /");
 }
 
-TEST(Terminal, RefusesToPressAKeyTheTermCannotSend) {
+TEST(Terminal, RefusesToPressAnUnknownKeyAndTypesTheStandardFormOfAMissingOne) {
   Terminal terminal;
   ASSERT_TRUE(terminal.Start(Probe("vt100")));
   ASSERT_TRUE(terminal.WaitForText("e2e probe"));
-  EXPECT_FALSE(terminal.CanPress("Home"));
-  EXPECT_NONFATAL_FAILURE(terminal.Press("Home"), "has no khome");
+  EXPECT_TRUE(terminal.CanPress("Home"));  // vt100's entry has no khome
+  EXPECT_FALSE(terminal.CanPress("Hoem"));
   EXPECT_NONFATAL_FAILURE(terminal.Press("Hoem"), "unknown key name");
   ASSERT_TRUE(terminal.Type("z"));
   EXPECT_TRUE(terminal.WaitForRow(10, KeyShown(1, 'z'))) << terminal.ScreenDump();
@@ -283,11 +283,17 @@ INSTANTIATE_TEST_SUITE_P(TermsAndKeys, KeyOnTerm,
 TEST_P(KeyOnTerm, ArrivesAsOneKey) {
   const auto& [term, key] = GetParam();
   Terminal terminal;
-  ASSERT_TRUE(terminal.Start(Probe(term)));
-  ASSERT_TRUE(terminal.WaitForText("e2e probe")) << terminal.ScreenDump();
-  if (!terminal.CanPress(key.name)) GTEST_SKIP() << LookUpKey(term, key.name).problem;
   const bool other = key.other_term != nullptr && term == key.other_term;
   const int expected = other ? key.other_code : key.code;
+  const KeySequence sequence = LookUpKey(term, key.name);
+  ASSERT_TRUE(sequence.ok()) << sequence.problem;
+  // A key the entry lacks is typed in its standard form, which the probe's ncurses learns.
+  std::vector<std::string> args;
+  if (!sequence.from_terminfo && sequence.bytes.size() > 1) {
+    args = {"define", sequence.bytes, std::to_string(expected)};
+  }
+  ASSERT_TRUE(terminal.Start(Probe(term, args)));
+  ASSERT_TRUE(terminal.WaitForText("e2e probe")) << terminal.ScreenDump();
   ASSERT_TRUE(terminal.Press(key.name));
   EXPECT_TRUE(terminal.WaitForRow(10, KeyShown(1, expected))) << terminal.ScreenDump();
   ASSERT_TRUE(terminal.Type("z"));

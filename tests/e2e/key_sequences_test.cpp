@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "terms.h"
+
 namespace e2e {
 namespace {
 
@@ -33,12 +35,14 @@ constexpr KeyCase kCases[] = {
     {"vt100", "Ctrl-A", "\x01", nullptr},
     {"xterm-256color", "Ctrl-Z", "\x1a", nullptr},
     {"no-such-terminal", "Ctrl-C", "\x03", nullptr},
-    {"vt100", "Home", nullptr,
-     "TERM=vt100 cannot send the key Home: its terminfo entry has no khome"},
-    {"vt100", "End", nullptr, "no kend"},
-    {"vt100", "PgDn", nullptr, "no knp"},
-    {"vt100", "Del", nullptr, "no kdch1"},
-    {"vt100", "Shift-Tab", nullptr, "no kcbt"},
+    // Keys vt100's entry lacks: the standard forms that the terminals under it send.
+    {"vt100", "Home", "\x1bOH", nullptr},
+    {"vt100", "End", "\x1bOF", nullptr},
+    {"vt100", "PgUp", "\x1b[5~", nullptr},
+    {"vt100", "PgDn", "\x1b[6~", nullptr},
+    {"vt100", "Ins", "\x1b[2~", nullptr},
+    {"vt100", "Del", "\x1b[3~", nullptr},
+    {"vt100", "Shift-Tab", "\x1b[Z", nullptr},
     {"xterm-256color", "Hoem", nullptr, "unknown key name \"Hoem\""},
     {"xterm-256color", "Ctrl-a", nullptr, "unknown key name"},
     {"xterm-256color", "F11", nullptr, "unknown key name"},
@@ -55,6 +59,22 @@ TEST(LookUpKey, GivesEachTerminalsOwnSequenceOrSaysWhyNot) {
     } else {
       EXPECT_FALSE(key.ok());
       EXPECT_NE(key.problem.find(c.problem), std::string::npos) << key.problem;
+    }
+  }
+}
+
+TEST(LookUpKey, SaysWhetherTheSequenceIsTheEntrysOwn) {
+  EXPECT_TRUE(LookUpKey("xterm-256color", "Home").from_terminfo);
+  EXPECT_TRUE(LookUpKey("vt100", "Up").from_terminfo);
+  EXPECT_FALSE(LookUpKey("vt100", "Home").from_terminfo);
+  EXPECT_FALSE(LookUpKey("vt100", "Shift-Tab").from_terminfo);
+}
+
+TEST(LookUpKey, KnowsEveryKeyNameOfEveryTerminalType) {
+  for (const char* term : kAllTerms) {
+    for (const std::string& name : KeyNames()) {
+      const KeySequence key = LookUpKey(term, name);
+      EXPECT_TRUE(key.ok() && !key.bytes.empty()) << term << " " << name << ": " << key.problem;
     }
   }
 }

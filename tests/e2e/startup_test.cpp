@@ -71,6 +71,8 @@ TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
   EXPECT_TRUE(t.Running());
 }
 
+class StartupRefusal : public ::testing::TestWithParam<const char*> {};
+
 INSTANTIATE_TEST_SUITE_P(Terms, TitleTest,
                          ::testing::ValuesIn(e2e::kAllTerms), e2e::TermTestName);
 
@@ -179,6 +181,59 @@ TEST(Startup, ShowsANoticeWhileTheTerminalIsTooSmallAndRedrawsAfterwards) {
   ASSERT_TRUE(t.Press("Esc"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
 }
+
+// The notice is drawn in the terminal's own default colours, readable on every type
+// (never black on black).
+TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
+  dir.Write("ZO24.CFG", ConfigBytes(1, 14));
+  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  ASSERT_TRUE(AtTitle(t));
+  ASSERT_TRUE(t.Resize(60, 20));
+  ASSERT_TRUE(t.WaitForText("80 columns by 25 rows") && t.WaitForIdle()) << t.ScreenDump();
+  const std::string notice = "Please make the terminal at least 80 columns by 25 rows.";
+  ASSERT_EQ(t.Row(1).substr(0, notice.size()), notice) << t.ScreenDump();
+  for (int col = 1; col <= static_cast<int>(notice.size()); ++col) {
+    const e2e::Cell cell = t.CellColors(col, 1);
+    EXPECT_TRUE(cell.fg.is_default && cell.bg.is_default && !cell.reverse) << "column " << col;
+    EXPECT_FALSE(cell.fg.red == cell.bg.red && cell.fg.green == cell.bg.green &&
+                 cell.fg.blue == cell.bg.blue)
+        << "column " << col << ": text and background in one colour";
+  }
+  for (int row = 2; row <= 25; ++row) EXPECT_EQ(t.Row(row), std::string(80, ' ')) << row;
+  ASSERT_TRUE(t.Resize(80, 25));
+  ASSERT_TRUE(t.WaitForRow(10, "                                 Brackenfield")) << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle());
+  if (GetParam() == std::string("vt100")) {
+    EXPECT_TRUE(t.CellColors(1, 1).bg.is_default);  // monochrome: the file does not count
+  } else {
+    EXPECT_EQ(t.CellColors(1, 1).bg.index, 4);  // blue, repainted
+  }
+}
+
+// A terminal type that cannot move the cursor or clear the screen is refused like an
+// unknown one, before anything is written to the terminal.
+TEST_P(StartupRefusal, RefusesTheTerminalTypeWithOneLine) {
+  e2e::TempDir dir;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  const e2e::ExitStatus status = t.WaitForExit();
+  EXPECT_EQ(status, e2e::ExitStatus::Code(1));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  const std::string& out = t.Output();
+  EXPECT_TRUE(out.starts_with("uidemo: ")) << out;
+  EXPECT_NE(out.find("terminal type"), std::string::npos) << out;
+  EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
+  EXPECT_EQ(out.find('\x1b'), std::string::npos) << "nothing for the terminal: " << out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, StartupRefusal, ::testing::Values("dumb", "no-such-terminal"),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
 
 TEST(Startup, RefusesToRunWithoutATerminal) {
   e2e::TempDir dir;

@@ -106,8 +106,8 @@ TEST_P(TerminalConsoleTest, GivesAltWithAKeyAsOneExtendedKey) {
   // and text.
   ASSERT_TRUE(terminal.Type("\x1b[99;7~"));
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #3: 255.", 2s)) << terminal.ScreenDump();
-  ASSERT_TRUE(terminal.Type("\x1b[15;5~"));  // Ctrl-F5 of xterm: no PC code either
-  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #4: 255.", 2s)) << terminal.ScreenDump();
+  ASSERT_TRUE(terminal.Type("\x1b[15;5~"));  // Ctrl-F5 of xterm: the PC's Ctrl-F5
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #4: 0 98.", 2s)) << terminal.ScreenDump();
   ASSERT_TRUE(terminal.Type("z"));
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #5: 122.", 2s)) << terminal.ScreenDump();
 }

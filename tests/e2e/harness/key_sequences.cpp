@@ -17,18 +17,39 @@ struct KeyEntry {
   const char* name;
   const char* literal;     // fixed bytes, or null
   const char* capability;  // terminfo string capability, when `literal` is null
+  // What a real terminal (xterm in keypad-transmit mode, VT220 editing keys) sends for the
+  // key when the entry has no such capability: vt100's lacks Home, End, PgUp, PgDn, Ins,
+  // Del and Shift-Tab although the terminals that run under it send them.
+  const char* standard = nullptr;
 };
 
 constexpr KeyEntry kKeys[] = {
-    {"Esc", "\x1b", nullptr},       {"Enter", "\r", nullptr},        {"Tab", "\t", nullptr},
-    {"Space", " ", nullptr},        {"Backspace", nullptr, "kbs"},   {"Up", nullptr, "kcuu1"},
-    {"Down", nullptr, "kcud1"},     {"Left", nullptr, "kcub1"},      {"Right", nullptr, "kcuf1"},
-    {"Home", nullptr, "khome"},     {"End", nullptr, "kend"},        {"PgUp", nullptr, "kpp"},
-    {"PgDn", nullptr, "knp"},       {"Ins", nullptr, "kich1"},       {"Del", nullptr, "kdch1"},
-    {"F1", nullptr, "kf1"},         {"F2", nullptr, "kf2"},          {"F3", nullptr, "kf3"},
-    {"F4", nullptr, "kf4"},         {"F5", nullptr, "kf5"},          {"F6", nullptr, "kf6"},
-    {"F7", nullptr, "kf7"},         {"F8", nullptr, "kf8"},          {"F9", nullptr, "kf9"},
-    {"F10", nullptr, "kf10"},       {"Shift-Tab", nullptr, "kcbt"},
+    {"Esc", "\x1b", nullptr},
+    {"Enter", "\r", nullptr},
+    {"Tab", "\t", nullptr},
+    {"Space", " ", nullptr},
+    {"Backspace", nullptr, "kbs"},
+    {"Up", nullptr, "kcuu1", "\x1bOA"},
+    {"Down", nullptr, "kcud1", "\x1bOB"},
+    {"Left", nullptr, "kcub1", "\x1bOD"},
+    {"Right", nullptr, "kcuf1", "\x1bOC"},
+    {"Home", nullptr, "khome", "\x1bOH"},
+    {"End", nullptr, "kend", "\x1bOF"},
+    {"PgUp", nullptr, "kpp", "\x1b[5~"},
+    {"PgDn", nullptr, "knp", "\x1b[6~"},
+    {"Ins", nullptr, "kich1", "\x1b[2~"},
+    {"Del", nullptr, "kdch1", "\x1b[3~"},
+    {"F1", nullptr, "kf1", "\x1bOP"},
+    {"F2", nullptr, "kf2", "\x1bOQ"},
+    {"F3", nullptr, "kf3", "\x1bOR"},
+    {"F4", nullptr, "kf4", "\x1bOS"},
+    {"F5", nullptr, "kf5", "\x1b[15~"},
+    {"F6", nullptr, "kf6", "\x1b[17~"},
+    {"F7", nullptr, "kf7", "\x1b[18~"},
+    {"F8", nullptr, "kf8", "\x1b[19~"},
+    {"F9", nullptr, "kf9", "\x1b[20~"},
+    {"F10", nullptr, "kf10", "\x1b[21~"},
+    {"Shift-Tab", nullptr, "kcbt", "\x1b[Z"},
 };
 
 using Capabilities = std::map<std::string, std::string>;
@@ -84,10 +105,10 @@ KeySequence LookUpKey(std::string_view term, std::string_view key_name) {
     const auto& caps = CapabilitiesOf(std::string(term));
     if (!caps) return {{}, "no terminfo entry for TERM=" + std::string(term)};
     const auto found = caps->find(key.capability);
-    if (found == caps->end())
-      return {{}, "TERM=" + std::string(term) + " cannot send the key " + key.name +
-                      ": its terminfo entry has no " + key.capability};
-    return {found->second, {}};
+    if (found != caps->end()) return {found->second, {}, true};
+    if (key.standard != nullptr) return {key.standard, {}, false};
+    return {{}, "TERM=" + std::string(term) + " cannot send the key " + key.name +
+                    ": its terminfo entry has no " + key.capability};
   }
   return {{}, "unknown key name \"" + std::string(key_name) + "\""};
 }

@@ -64,6 +64,21 @@ std::optional<std::uint64_t> Field(const std::string& path, const std::string& n
   return std::nullopt;
 }
 
+// The one-letter state of the line "State:\tT (stopped)".
+std::optional<char> StateLetter(const std::string& path) {
+  std::ifstream in(path);
+  std::string key;
+  while (in >> key) {
+    if (key == "State:") {
+      char letter = 0;
+      if (in >> letter) return letter;
+      return std::nullopt;
+    }
+    in.ignore(4096, '\n');
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<ProcessState> ReadProcessState(pid_t pid) {
@@ -72,8 +87,9 @@ std::optional<ProcessState> ReadProcessState(pid_t pid) {
   const auto involuntary = Field(status, "nonvoluntary_ctxt_switches");
   const auto bytes_read = Field(ProcFile(pid, "io"), "rchar");
   const auto waiting = WaitsForInput(pid);
-  if (!voluntary || !involuntary || !bytes_read || !waiting) return std::nullopt;
-  return ProcessState{*waiting, *voluntary + *involuntary, *bytes_read};
+  const auto state = StateLetter(status);
+  if (!voluntary || !involuntary || !bytes_read || !waiting || !state) return std::nullopt;
+  return ProcessState{*waiting, *voluntary + *involuntary, *bytes_read, *state == 'T'};
 }
 
 }  // namespace e2e

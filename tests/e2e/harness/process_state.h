@@ -17,6 +17,8 @@ struct ProcessState {
   std::uint64_t switches = 0;
   // Bytes its read calls have returned so far (terminal input and files alike).
   std::uint64_t bytes_read = 0;
+  // Stopped by a signal (SIGSTOP, SIGTSTP) and not yet continued.
+  bool stopped = false;
 };
 
 // Nothing when the kernel does not say (the process is gone, or /proc/<pid> cannot be read).

@@ -11,6 +11,7 @@
 #include <utmp.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 namespace e2e {
@@ -23,22 +24,65 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   return out;
 }
 
+[[noreturn]] void Exec(int report, char* const* argv, char* const* envp) {
+  // Start with the signals as a shell would give them, whatever the test runner did.
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU}) signal(sig, SIG_DFL);
+  sigset_t none;
+  sigemptyset(&none);
+  sigprocmask(SIG_SETMASK, &none, nullptr);
+  execve(argv[0], argv, envp);
+  const int error = errno;
+  ssize_t ignored = write(report, &error, sizeof error);
+  (void)ignored;
+  _exit(127);
+}
+
+// The parent of a job, as a job-control shell is: puts the program into a process group of
+// its own in the terminal's foreground, tells the test its pid through `job_pid`, and ends
+// the way the program ends.
+[[noreturn]] void RunJob(int report, int job_pid, char* const* argv, char* const* envp) {
+  int go[2];
+  if (pipe2(go, O_CLOEXEC) != 0) _exit(127);
+  signal(SIGTTOU, SIG_IGN);  // tcsetpgrp from here on
+  const pid_t job = fork();
+  if (job == 0) {
+    close(go[1]);
+    char byte = 0;
+    while (read(go[0], &byte, 1) < 0 && errno == EINTR) {
+    }
+    close(go[0]);
+    Exec(report, argv, envp);
+  }
+  setpgid(job, job);
+  tcsetpgrp(STDIN_FILENO, job);
+  ssize_t ignored = write(go[1], "g", 1);
+  ignored = write(job_pid, &job, sizeof job);
+  (void)ignored;
+  close(go[0]);
+  close(go[1]);
+  close(job_pid);
+  close(report);
+  int status = 0;
+  while (waitpid(job, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFSIGNALED(status)) {
+    signal(WTERMSIG(status), SIG_DFL);
+    kill(getpid(), WTERMSIG(status));
+  }
+  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
 // In the child, between fork and exec: only async-signal-safe calls. A failure is sent to
 // the parent through `report` as the errno value.
-[[noreturn]] void RunChild(int slave, int master, int report, const char* workdir,
+[[noreturn]] void RunChild(int slave, int master, int report, int job_pid, const char* workdir,
                            char* const* argv, char* const* envp) {
   close(master);
   int error = 0;
   if (login_tty(slave) != 0) error = errno;
   if (error == 0 && workdir[0] != '\0' && chdir(workdir) != 0) error = errno;
   if (error == 0) {
-    // Start with the signals as a shell would give them, whatever the test runner did.
-    for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP}) signal(sig, SIG_DFL);
-    sigset_t none;
-    sigemptyset(&none);
-    sigprocmask(SIG_SETMASK, &none, nullptr);
-    execve(argv[0], argv, envp);
-    error = errno;
+    if (job_pid >= 0) RunJob(report, job_pid, argv, envp);
+    Exec(report, argv, envp);
   }
   ssize_t ignored = write(report, &error, sizeof error);
   (void)ignored;
@@ -69,12 +113,21 @@ std::optional<std::string> PtyProcess::Spawn(const Launch& launch, termios& mode
   tcgetattr(slave, &modes);
   int report[2];
   if (pipe2(report, O_CLOEXEC) != 0) return std::string("pipe: ") + std::strerror(errno);
+  int job_pid[2] = {-1, -1};
+  if (launch.as_job && pipe2(job_pid, O_CLOEXEC) != 0) {
+    return std::string("pipe: ") + std::strerror(errno);
+  }
 
   pid_ = fork();
-  if (pid_ == 0) RunChild(slave, master_, report[1], workdir.c_str(), argv.data(), envp.data());
+  if (pid_ == 0) {
+    if (job_pid[0] >= 0) close(job_pid[0]);
+    RunChild(slave, master_, report[1], job_pid[1], workdir.c_str(), argv.data(), envp.data());
+  }
   const int fork_error = errno;
+  program_pid_ = pid_;
   close(slave);  // so that reading the master ends once the child's side is closed
   close(report[1]);
+  if (job_pid[1] >= 0) close(job_pid[1]);
   fcntl(master_, F_SETFD, FD_CLOEXEC);
   fcntl(master_, F_SETFL, fcntl(master_, F_GETFL) | O_NONBLOCK);
   if (pid_ < 0) {
@@ -83,6 +136,13 @@ std::optional<std::string> PtyProcess::Spawn(const Launch& launch, termios& mode
   }
   pidfd_ = static_cast<int>(syscall(SYS_pidfd_open, pid_, 0));
 
+  if (job_pid[0] >= 0) {
+    pid_t job = -1;
+    ssize_t got_pid;
+    do got_pid = read(job_pid[0], &job, sizeof job); while (got_pid < 0 && errno == EINTR);
+    close(job_pid[0]);
+    if (got_pid == sizeof job) program_pid_ = job;
+  }
   int child_error = 0;
   ssize_t got;
   do got = read(report[0], &child_error, sizeof child_error); while (got < 0 && errno == EINTR);
@@ -109,6 +169,8 @@ void PtyProcess::Stop(std::chrono::milliseconds grace) {
   if (pid_ <= 0 || Reap()) return;
   kill(-pid_, SIGTERM);  // the child leads its own session and process group
   kill(pid_, SIGTERM);
+  if (program_pid_ != pid_) kill(-program_pid_, SIGTERM);  // a job: its group, continued
+  if (program_pid_ != pid_) kill(-program_pid_, SIGCONT);
   const auto deadline = std::chrono::steady_clock::now() + grace;
   char discard[4096];
   bool draining = true;
@@ -126,6 +188,7 @@ void PtyProcess::Stop(std::chrono::milliseconds grace) {
   if (Reap()) return;
   kill(-pid_, SIGKILL);
   kill(pid_, SIGKILL);
+  if (program_pid_ != pid_) kill(-program_pid_, SIGKILL);
   int wait_status = 0;
   while (waitpid(pid_, &wait_status, 0) < 0 && errno == EINTR) {
   }
@@ -149,6 +212,12 @@ bool PtyProcess::Resize(int cols, int rows) {
 void PtyProcess::CloseMaster() {
   if (master_ >= 0) close(master_);
   master_ = -1;
+}
+
+std::string PtyProcess::SlaveName() const {
+  char name[128];
+  if (master_ < 0 || ptsname_r(master_, name, sizeof name) != 0) return {};
+  return name;
 }
 
 }  // namespace e2e

@@ -24,6 +24,11 @@ class PtyProcess {
     std::vector<std::string> environment;  // NAME=VALUE, the child's whole environment
     int cols = 80;
     int rows = 25;
+    // Run as a job-control shell runs a job: in a process group of its own, the terminal's
+    // foreground one, under a parent that stays in the session, so that a stop signal
+    // really stops it (the kernel drops SIGTSTP for an orphaned process group). The parent
+    // ends as the program ends.
+    bool as_job = false;
   };
 
   PtyProcess() = default;
@@ -40,7 +45,9 @@ class PtyProcess {
   bool Resize(int cols, int rows);
   // Closes the terminal's master side: for the child the terminal has gone away.
   void CloseMaster();
-  pid_t pid() const { return pid_; }
+  // The terminal's device, where another program (a shell) would write to it.
+  std::string SlaveName() const;
+  pid_t pid() const { return program_pid_; }  // the program's own process
   // A descriptor that becomes readable when the child ends (-1 if the system has none).
   int exit_fd() const { return pidfd_; }
 
@@ -54,7 +61,8 @@ class PtyProcess {
  private:
   int master_ = -1;
   int pidfd_ = -1;
-  pid_t pid_ = -1;
+  pid_t pid_ = -1;          // the child: the program, or the parent of its job
+  pid_t program_pid_ = -1;  // the program
   std::optional<ExitStatus> status_;
 };
 

@@ -13,6 +13,7 @@ struct RunOptions {
   std::vector<std::string> args;        // arguments after the program's name
   std::string program;                  // empty: the uidemo binary of this build
   std::vector<std::string> env;         // NAME=VALUE added to (or replacing in) the environment
+  bool as_job = false;  // as a job-control shell runs it, so that SIGTSTP stops it (PtyProcess)
 };
 
 // The uidemo binary of this build.

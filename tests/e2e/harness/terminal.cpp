@@ -1,6 +1,7 @@
 #include "terminal.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -75,7 +76,7 @@ bool Terminal::Start(RunOptions options) {
     workdir_ = options_.workdir;
   }
   PtyProcess::Launch launch{options_.program, options_.args, workdir_, ChildEnvironment(options_),
-                            EmulatedScreen::kCols, EmulatedScreen::kRows};
+                            EmulatedScreen::kCols, EmulatedScreen::kRows, options_.as_job};
   process_ = std::make_unique<PtyProcess>();
   if (const auto problem = process_->Spawn(launch, modes_.before)) {
     ADD_FAILURE() << *problem;
@@ -240,9 +241,27 @@ void Terminal::Feed(std::string_view bytes) {
 
 bool Terminal::Write(std::string_view bytes) {
   while (Clock::now() < esc_settled_) Pump(milliseconds(MillisecondsUntil(esc_settled_)));
-  const bool ends_with_esc = !bytes.empty() && bytes.back() == '\x1b';
   const std::uint64_t read_before = BytesRead();
-  const std::size_t count = bytes.size();
+  if (!Put(bytes)) return false;
+  typed_until_ = std::max(typed_until_, read_before + bytes.size());
+  return !bytes.ends_with('\x1b') || SettleEsc(read_before + bytes.size());
+}
+
+bool Terminal::TypeApart(std::string_view first, milliseconds gap, std::string_view second) {
+  if (!WaitForRawKeys()) return false;
+  while (Clock::now() < esc_settled_) Pump(milliseconds(MillisecondsUntil(esc_settled_)));
+  const std::uint64_t read_before = BytesRead();
+  if (!Put(first)) return false;
+  // The gap is part of what is typed; the output is read meanwhile.
+  const auto second_at = Clock::now() + gap;
+  while (Clock::now() < second_at) Pump(milliseconds(MillisecondsUntil(second_at)));
+  if (!Put(second)) return false;
+  const std::uint64_t total = read_before + first.size() + second.size();
+  typed_until_ = std::max(typed_until_, total);
+  return !second.ends_with('\x1b') || SettleEsc(total);
+}
+
+bool Terminal::Put(std::string_view bytes) {
   const auto end = Clock::now() + kDefaultDeadline;
   while (!bytes.empty()) {
     const ssize_t put = write(process_->master(), bytes.data(), bytes.size());
@@ -263,13 +282,53 @@ bool Terminal::Write(std::string_view bytes) {
     poll(&fd, 1, MillisecondsUntil(end));
     if (fd.revents & (POLLIN | POLLHUP | POLLERR)) Pump(milliseconds(0));
   }
-  typed_until_ = std::max(typed_until_, read_before + count);
-  if (ends_with_esc) {
-    // The escape delay runs from when the program reads the Esc, however late that is.
-    if (!AwaitRead(read_before + count)) return false;
-    esc_settled_ = Clock::now() + kEscGap;
-  }
   return true;
+}
+
+bool Terminal::SettleEsc(std::uint64_t total) {
+  // The escape delay runs from when the program reads the Esc, however late that is.
+  if (!AwaitRead(total)) return false;
+  esc_settled_ = Clock::now() + kEscGap;
+  return true;
+}
+
+bool Terminal::WriteFromOutside(std::string_view bytes) {
+  const std::string name = process_ ? process_->SlaveName() : std::string();
+  const int fd = name.empty() ? -1 : open(name.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    ADD_FAILURE() << "cannot open the terminal " << name << ": " << std::strerror(errno);
+    return false;
+  }
+  bool ok = true;
+  while (ok && !bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), bytes.size());
+    if (put > 0) bytes.remove_prefix(static_cast<std::size_t>(put));
+    ok = put > 0 || (put < 0 && errno == EINTR);
+  }
+  close(fd);
+  if (!ok) ADD_FAILURE() << "cannot write to the terminal: " << std::strerror(errno);
+  return ok;
+}
+
+termios Terminal::CurrentModes() const {
+  termios modes{};
+  if (process_) tcgetattr(process_->master(), &modes);
+  return modes;
+}
+
+bool Terminal::SetModes(const termios& modes) {
+  if (process_ && tcsetattr(process_->master(), TCSANOW, &modes) == 0) return true;
+  ADD_FAILURE() << "cannot set the terminal's modes: " << std::strerror(errno);
+  return false;
+}
+
+bool Terminal::WaitForStop(milliseconds deadline) {
+  return WaitUntil(
+      [&] {
+        const auto state = process_ ? ReadProcessState(process_->pid()) : std::nullopt;
+        return state && state->stopped;
+      },
+      deadline);
 }
 
 std::uint64_t Terminal::BytesRead() const {

@@ -41,8 +41,17 @@ class Terminal {
   // Types one key by name (see KeyNames()) as this TERM's terminfo defines it.
   bool Press(std::string_view key_name);
   bool CanPress(std::string_view key_name) const;
+  // Types `first`, and `second` once `gap` has passed after it, whether or not the program
+  // has read `first` meanwhile: the rhythm of a user's typing (Esc, then a key 60 ms later).
+  bool TypeApart(std::string_view first, milliseconds gap, std::string_view second);
   // Gives the program's terminal another size; the emulated screen stays 80x25.
   bool Resize(int cols, int rows);
+  // Writes to the terminal's screen as another program would (a shell while the program is
+  // stopped); the emulated screen shows it like the program's own output.
+  bool WriteFromOutside(std::string_view bytes);
+  // The terminal's modes now, and setting them as a shell does for its own use.
+  termios CurrentModes() const;
+  bool SetModes(const termios& modes);
   // Takes the terminal away from the program, as closing its window would.
   void Hangup();
 
@@ -56,6 +65,8 @@ class Terminal {
   // Reads the output until the program has ended and closed the terminal; a program still
   // running at the deadline gives Kind::kRunning.
   ExitStatus WaitForExit(milliseconds deadline = kDefaultDeadline);
+  // Waits until the program has been stopped by a signal.
+  bool WaitForStop(milliseconds deadline = kDefaultDeadline);
 
   std::string Row(int row) const { return screen_.Row(row); }
   Cell CellColors(int col, int row) const { return screen_.At(col, row); }
@@ -85,6 +96,11 @@ class Terminal {
   bool AwaitRead(std::uint64_t total);
   void Feed(std::string_view bytes);
   bool Write(std::string_view bytes);
+  // Puts the bytes into the terminal's input, reading output meanwhile where it is full.
+  bool Put(std::string_view bytes);
+  // After a write that ended with Esc: waits until the program has read `total` bytes, and
+  // lets the next key come only after the program's escape delay.
+  bool SettleEsc(std::uint64_t total);
   bool WaitForRawKeys();
   std::optional<ExitStatus> Reap();
 

@@ -3,6 +3,8 @@
 // Keys: q ends (exit 0); E ends and reports on stdout (exit 7); K ends without restoring
 // the terminal (exit 5); A aborts; B rings the bell; H ignores SIGTERM from then on;
 // S shows "slow..." and, after a pause of 300 ms, "slow done".
+// Arguments "define <bytes> <code>": ncurses reads <bytes> as the key <code> (a key the
+// terminal's entry lacks).
 #include <curses.h>
 #include <unistd.h>
 
@@ -77,6 +79,7 @@ int main(int argc, char** argv) {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  if (argc == 4 && std::string(argv[1]) == "define") define_key(argv[2], std::atoi(argv[3]));
   set_escdelay(45);  // longer than the idle quiet spell, so that idle must see the poll
   ShowColours();
   ShowSetting(argc, argv);

@@ -1,0 +1,132 @@
+// Feeds arbitrary terminal bytes with arbitrary gaps to the key decoder and checks what
+// must hold whatever arrives: no crash, at most one key per byte, only codes a PC keyboard
+// gives, a deadline exactly the delay after the last byte, and nothing left once a look
+// past the deadline has found nothing more.
+//
+// Input: the first byte picks the terminal's key sequences; then every byte is pushed,
+// except 0xFF, which takes the next byte g as an event: 0-0x7E the program is busy g ms,
+// 0x7F the decoder is cleared, 0x80-0xFE a look that finds nothing after g-0x80 ms, 0xFF a
+// 0xFF byte pushed.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "terminal/key_decoder.h"
+#include "terminal/key_table.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Capabilities = std::map<std::string, std::string>;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The PC's extended codes: Ctrl-@, Shift-Tab, Alt letters, F1-F10, the cursor and editing
+// keys, Shift/Ctrl/Alt-F1..F10, Ctrl cursor keys, Alt digits, F11/F12 and the enhanced
+// keyboard's Ctrl and Alt keys.
+bool IsPcScanCode(std::uint8_t s) {
+  return s == 3 || s == 15 || (s >= 16 && s <= 25) || (s >= 30 && s <= 38) ||
+         (s >= 44 && s <= 50) || (s >= 59 && s <= 68) || (s >= 71 && s <= 73) || s == 75 ||
+         s == 77 || (s >= 79 && s <= 113) || (s >= 115 && s <= 129) || (s >= 132 && s <= 141) ||
+         (s >= 145 && s <= 147) || (s >= 151 && s <= 153) || s == 155 || s == 157 ||
+         (s >= 159 && s <= 163);
+}
+
+bool IsValid(ui::PcKeyCode key) {
+  if (key.extended) return IsPcScanCode(key.code);
+  return (key.code >= 1 && key.code <= 126) || key.code == 255;
+}
+
+std::vector<ui::KeySequence> FromTerminfo(const Capabilities& capabilities) {
+  return ui::TerminalKeySequences([&](const char* name) -> const char* {
+    const auto it = capabilities.find(name);
+    return it == capabilities.end() ? nullptr : it->second.c_str();
+  });
+}
+
+std::vector<ui::KeySequence> TerminalKeys(std::uint8_t choice) {
+  switch (choice % 4) {
+    case 1:  // vt100: function keys on the keypad
+      return FromTerminfo({{"kcuu1", "\033OA"}, {"kf1", "\033OP"}, {"kf5", "\033Ot"},
+                           {"kf10", "\033Ox"}, {"kent", "\033OM"}, {"kbs", "\b"}});
+    case 2:  // the linux console
+      return FromTerminfo({{"kf1", "\033[[A"}, {"kf5", "\033[[E"}, {"khome", "\033[1~"},
+                           {"kcbt", "\033\t"}, {"kb2", "\033[G"}, {"kf6", "\033[17~"}});
+    case 3:  // keys that begin one another, and one outside the escape grammar
+      return {{"\033[1", {true, 67}},
+              {"\033[11~", {true, 59}},
+              {"\033[2$", {true, 82}},
+              {"\x9b" "A", {true, 72}},
+              {"\033O", {true, 24}}};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size == 0) return 0;
+  ui::KeyDecoder decoder(TerminalKeys(data[0]));
+  ui::KeyClock::time_point now{};
+  ui::KeyClock::time_point last_push{};
+  std::size_t pushed = 0;
+  std::size_t taken = 0;
+
+  auto take_all = [&] {
+    while (auto key = decoder.Take()) {
+      Check(IsValid(*key));
+      ++taken;
+    }
+    Check(taken <= pushed);
+    Check(decoder.Idle() == !decoder.Deadline().has_value());
+  };
+  auto push = [&](std::uint8_t byte) {
+    decoder.Push(byte, now);
+    last_push = now;
+    ++pushed;
+    if (auto deadline = decoder.Deadline()) {
+      Check(*deadline == last_push + ui::KeyDecoder::kEscapeDelay + ui::KeyClock::duration{1});
+    }
+    take_all();
+  };
+
+  for (std::size_t i = 1; i < size; ++i) {
+    if (data[i] != 0xff || i + 1 == size) {
+      push(data[i]);
+      continue;
+    }
+    const std::uint8_t event = data[++i];
+    if (event == 0xff) {
+      push(0xff);
+    } else if (event == 0x7f) {
+      decoder.Clear();
+      Check(decoder.Idle() && !decoder.Take() && !decoder.Deadline());
+    } else if (event < 0x7f) {
+      now += std::chrono::milliseconds(event);
+    } else {
+      now += std::chrono::milliseconds(event - 0x80);
+      const auto deadline = decoder.Deadline();
+      const std::size_t before = taken;
+      decoder.NothingMoreAt(now);
+      if (!deadline || now < *deadline) {
+        Check(decoder.Deadline() == deadline && !decoder.Take());
+      } else {
+        Check(!decoder.Deadline());
+      }
+      take_all();
+      Check(deadline.has_value() || taken == before);
+    }
+  }
+  now += 1s;
+  decoder.NothingMoreAt(now);
+  take_all();
+  Check(decoder.Idle());
+  return 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The one rule that turns a cell of the PC screen into what the terminal shows: its colours
+// on the terminal's palette and the attributes bold, blink and reverse. The live screen and
+// the last screen printed after the end both use it.
+#include <cstdint>
+
+#include "console/screen_model.h"
+
+namespace ui {
+
+class TerminalCaps;
+
+// The terminal's attributes for a cell. Colours are the terminal's numbers (setaf/setab);
+// -1 is the terminal's own default colour.
+struct TermStyle {
+  std::int16_t fg = -1;
+  std::int16_t bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  bool operator==(const TermStyle&) const = default;
+};
+
+// A cell as the terminal shows it.
+struct TermCell {
+  char ch = ' ';
+  TermStyle style;
+  bool operator==(const TermCell&) const = default;
+};
+
+enum class ColorDepth {
+  kMonochrome,  // no colours: the monochrome display, shown with reverse and bold
+  kEight,       // 8 colours: the bright ones are bold
+  kSixteen,     // 16 colours or more: the bright ones are colours 8-15
+};
+
+// What the terminal can show, decided once from its capabilities.
+struct StyleAbilities {
+  ColorDepth depth = ColorDepth::kMonochrome;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+};
+
+StyleAbilities AbilitiesOf(const TerminalCaps& caps);
+
+// The terminal's attributes for PC text colour `fore` (16 and above blink) on background
+// `back` (0-7).
+TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& abilities);
+// A cell of the model as the terminal shows it; a character outside printable ASCII
+// shows as '?'.
+TermCell CellOf(const Cell& cell, const StyleAbilities& abilities);
+// Whether two cells look alike: a blank shows only its background (its text colour, bold
+// and blink are invisible), unless it is reversed.
+bool SameLook(const TermCell& a, const TermCell& b);
+
+}  // namespace ui

@@ -1,0 +1,90 @@
+#pragma once
+// Bytes from the terminal, each stamped with the time it was read, in; PC key codes out.
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "terminal/key_table.h"  // PcKeyCode, KeySequence
+
+namespace ui {
+
+using KeyClock = std::chrono::steady_clock;
+
+// Every byte read belongs to exactly one key: an ordinary character, Esc, Alt with a key, a
+// known key sequence, or one refused key (pc::kForeign) for a character outside ASCII or a
+// control sequence it does not know, which is consumed whole and never typed as text.
+class KeyDecoder {
+ public:
+  // A byte that follows Esc later than this is a key of its own.
+  static constexpr std::chrono::milliseconds kEscapeDelay{25};
+  // Of a longer control sequence only this much is kept; the rest is consumed unread.
+  static constexpr std::size_t kSequenceBound = 4096;
+
+  // terminal_keys: the terminal's own key sequences (from its terminfo description); they
+  // take precedence over the standard forms the decoder knows anyway.
+  explicit KeyDecoder(std::vector<KeySequence> terminal_keys = {});
+
+  // A byte read from the terminal at `arrived`.
+  void Push(std::uint8_t byte, KeyClock::time_point arrived);
+  // The terminal was looked at, at `now`, and had nothing more to read. Only this decides
+  // that pending bytes are complete (a lone Esc, an Alt key, a stalled sequence): a byte
+  // read late, after the program was busy, may have arrived within the delay.
+  void NothingMoreAt(KeyClock::time_point now);
+  // The next decided key, if any.
+  std::optional<PcKeyCode> Take();
+  // When a look that finds nothing would decide the pending bytes (the first instant more
+  // than kEscapeDelay after the last of them); nothing when no bytes are pending.
+  std::optional<KeyClock::time_point> Deadline() const;
+  bool Idle() const;  // no bytes pending and no decided key waiting
+  void Clear();       // forgets everything pending (keys typed while the size notice shows)
+
+ private:
+  enum class State : std::uint8_t {
+    kGround,         // nothing pending
+    kEscape,         // Esc
+    kControl,        // Esc [ or Esc O and what followed: parameters, intermediates
+    kLinuxFunction,  // Esc [ [: the linux console's F1-F5, one letter to come
+    kString,         // Esc ] P X ^ _: a string up to BEL or ST
+    kStringEscape,   // an Esc inside a string: ST if a backslash follows
+    kCharacter,      // the first bytes of a UTF-8 character
+  };
+
+  struct Match {
+    std::optional<std::size_t> exact;  // index of the terminal key with just these bytes
+    bool longer = false;               // a terminal key goes on from these bytes
+  };
+
+  void Run();                          // decodes input_ to its end
+  void Reread(std::string_view bytes);  // decodes bytes afresh, before the rest of input_
+  void Feed(std::uint8_t byte);
+  Match LookUp(const std::string& bytes) const;
+  void FeedTerminalKeys(std::uint8_t byte);
+  void LeaveTerminalKeys();
+  void FeedGrammar(std::uint8_t byte);
+  void Keep(std::uint8_t byte);  // one more byte of the pending key
+  void Decide(PcKeyCode key);    // the pending bytes are this key
+  void DecideAndReread(PcKeyCode key, std::uint8_t byte);
+  void Forget();                 // nothing pending
+  void Stall();                  // decides the pending bytes as they are
+  PcKeyCode KeySoFar() const;
+
+  std::vector<KeySequence> terminal_keys_;  // sorted by bytes
+  std::deque<std::uint8_t> input_;          // bytes to decode, front first
+  std::string pending_;  // the undecided key's bytes, the first kSequenceBound of them
+  std::size_t pending_count_ = 0;  // all its bytes, also those not kept
+  State state_ = State::kGround;
+  int continuation_bytes_ = 0;    // still expected in kCharacter
+  bool intermediates_ = false;    // kControl: an intermediate byte has come
+  bool terminal_keys_live_ = false;   // pending_ may still be one of terminal_keys_
+  bool terminal_keys_tried_ = false;  // pending_ was none of them: the grammar decides
+  std::optional<std::size_t> matched_;  // terminal_keys_ index of the longest full match
+  std::deque<PcKeyCode> keys_;
+  KeyClock::time_point last_arrival_{};
+};
+
+}  // namespace ui

@@ -1,0 +1,304 @@
+#include "terminal/renderer.h"
+
+#include <map>
+
+#include "terminal/attribute_sequence.h"
+#include "terminal/terminal_caps.h"
+
+namespace ui {
+
+namespace {
+
+int Index(int row, int col) { return row * kScreenCols + col; }
+
+bool Blank(const TermCell& cell) { return cell.ch == ' ' && !cell.style.reverse; }
+
+TermStyle Plain(TermStyle style) {
+  style.bold = style.blink = style.reverse = false;
+  return style;
+}
+
+}  // namespace
+
+// The bytes of one render, and how many rows it has touched.
+struct Renderer::Frame {
+  std::string bytes;
+  int rows_touched = 0;
+};
+
+Renderer::Renderer(const TerminalCaps& caps, StyleAbilities abilities)
+    : caps_(caps), abilities_(abilities) {}
+
+void Renderer::SetTerminalSize(int cols, int rows) {
+  if (cols == cols_ && rows == rows_) return;
+  cols_ = cols;
+  rows_ = rows;
+  Forget();
+}
+
+void Renderer::Forget() {
+  forgotten_ = true;
+  pen_.reset();
+  cursor_.reset();
+}
+
+void Renderer::Render(const ScreenModel& model, std::string& out) {
+  Image target;
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      target[Index(row, col)] = CellOf(model.At(col + 1, row + 1), abilities_);
+    }
+  }
+  Frame frame;
+  Draw(target, frame);
+  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, frame);
+  // The next character typed is most likely written in the current colours.
+  frame.bytes += Attributes(StyleOf(model.TextColor(), model.Background(), abilities_));
+  pen_ = StyleOf(model.TextColor(), model.Background(), abilities_);
+  // Hide the cursor while it travels over several rows, so that it does not flicker.
+  if (frame.rows_touched > 1 && caps_.Has(Cap::kCursorHidden) && caps_.Has(Cap::kCursorNormal)) {
+    out += caps_.Get(Cap::kCursorHidden);
+    out += frame.bytes;
+    out += caps_.Get(Cap::kCursorNormal);
+  } else {
+    out += frame.bytes;
+  }
+}
+
+void Renderer::Print(const ScreenModel& model, std::string& out) {
+  Image target;
+  const std::int16_t black = StyleOf(7, 0, abilities_).bg;
+  for (int row = 0; row < kScreenRows; ++row) {
+    bool trailing = true;
+    for (int col = kScreenCols - 1; col >= 0; --col) {
+      TermCell cell = CellOf(model.At(col + 1, row + 1), abilities_);
+      trailing = trailing && Blank(cell) && cell.style.bg == black;
+      target[Index(row, col)] = trailing ? TermCell{} : cell;
+    }
+  }
+  Forget();
+  Frame frame;
+  Draw(target, frame);
+  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, frame);
+  out += frame.bytes;
+  out += caps_.Get(Cap::kAttributesOff);
+  pen_ = TermStyle{};
+}
+
+void Renderer::Draw(const Image& target, Frame& frame) {
+  if (forgotten_) Repaint(target, frame);
+  for (int row = 0; row < kScreenRows; ++row) DrawRow(row, target, frame);
+}
+
+// Clears the terminal, in the most common background of the blanks where the clearing
+// takes the current background and reaches no cell outside the image.
+void Renderer::Repaint(const Image& target, Frame& frame) {
+  TermStyle clear_style;
+  if (caps_.erases_in_color() && cols_ == kScreenCols && rows_ == kScreenRows) {
+    std::map<std::int16_t, int> blanks;
+    for (const TermCell& cell : target) {
+      if (Blank(cell)) ++blanks[cell.style.bg];
+    }
+    int most = 0;
+    for (const auto& [bg, count] : blanks) {
+      if (count > most) {
+        most = count;
+        clear_style.bg = bg;
+      }
+    }
+  }
+  frame.bytes += AttributeSequence(caps_, pen_, clear_style);
+  pen_ = clear_style;
+  frame.bytes += caps_.Get(Cap::kClearScreen);
+  cursor_ = TermPosition{};
+  TermStyle erased;
+  if (caps_.erases_in_color()) erased.bg = clear_style.bg;
+  sent_.fill(TermCell{' ', erased});
+  forgotten_ = false;
+  frame.rows_touched = kScreenRows;
+}
+
+bool Renderer::Differs(int row, int col, const Image& target) const {
+  return Drawable(row, col) && !SameLook(sent_[Index(row, col)], target[Index(row, col)]);
+}
+
+// With automatic margins but without the newline glitch, writing the terminal's bottom
+// right cell scrolls the screen: that cell is never written.
+bool Renderer::Drawable(int row, int col) const {
+  return !(row == kScreenRows - 1 && col == kScreenCols - 1 && caps_.auto_margins() &&
+           !caps_.eats_newline() && cols_ == kScreenCols && rows_ == kScreenRows);
+}
+
+void Renderer::DrawRow(int row, const Image& target, Frame& frame) {
+  bool touched = false;
+  int col = 0;
+  for (;;) {
+    while (col < kScreenCols && !Differs(row, col, target)) ++col;
+    if (col == kScreenCols) break;
+    touched = true;
+    int next = col;
+    if (TryErase(row, col, target, frame, next)) {
+      col = next;
+      continue;
+    }
+    Reach(row, col, target, frame);
+    col = WriteFrom(row, col, target, frame);
+  }
+  if (touched) ++frame.rows_touched;
+}
+
+// Clears a run of blanks of one background that starts at `col` with el or ech, when that
+// is shorter than writing its changed cells. Without bce the cleared cells take the
+// terminal's default background, so only blanks of that background are cleared there; el
+// is used beyond the image only where it leaves the terminal's default background behind.
+bool Renderer::TryErase(int row, int col, const Image& target, Frame& frame, int& next) {
+  const TermCell& first = target[Index(row, col)];
+  if (!Blank(first)) return false;
+  const std::int16_t bg = first.style.bg;
+  const bool bce = caps_.erases_in_color();
+  if (!bce && bg >= 0) return false;
+  int last = col;
+  int changed = 0;
+  for (int c = col; c < kScreenCols; ++c) {
+    const TermCell& cell = target[Index(row, c)];
+    if (!Blank(cell) || cell.style.bg != bg) break;
+    last = c;
+    if (Differs(row, c, target)) ++changed;
+  }
+  std::string erase;
+  const bool to_end = last == kScreenCols - 1;
+  if (to_end && caps_.Has(Cap::kClearToEol) && (cols_ == kScreenCols || !bce || bg < 0)) {
+    erase = caps_.Get(Cap::kClearToEol);
+  } else if (caps_.Has(ParamCap::kEraseChars)) {
+    erase = caps_.Format(ParamCap::kEraseChars, last - col + 1);
+  } else {
+    return false;
+  }
+  TermStyle erasing = Plain(pen_.value_or(TermStyle{}));
+  if (bce) erasing.bg = bg;
+  TermStyle after_move = pen_.value_or(TermStyle{});
+  const std::string move = MoveBytes(TermPosition{col, row}, &after_move);
+  const std::size_t by_erasing =
+      move.size() + AttributeSequence(caps_, after_move, erasing).size() + erase.size();
+  const std::size_t by_writing =
+      move.size() + AttributeSequence(caps_, after_move, StyleFor(first)).size() +
+      static_cast<std::size_t>(changed);
+  if (by_erasing >= by_writing) return false;
+  MoveTo(TermPosition{col, row}, frame);
+  frame.bytes += Attributes(erasing);
+  pen_ = erasing;
+  frame.bytes += erase;
+  TermStyle erased;
+  if (bce) erased.bg = bg;
+  for (int c = col; c <= last; ++c) sent_[Index(row, c)] = TermCell{' ', erased};
+  next = last + 1;
+  return true;
+}
+
+// Takes the cursor to `col` of `row`: by a move, or by writing again the unchanged cells
+// in between when that is shorter.
+void Renderer::Reach(int row, int col, const Image& target, Frame& frame) {
+  const TermStyle& goal_style = target[Index(row, col)].style;
+  if (cursor_ && cursor_->row == row && cursor_->col < col && pen_) {
+    TermStyle after_move = *pen_;
+    const std::size_t by_moving = MoveBytes(TermPosition{col, row}, &after_move).size() +
+                                  AttributeSequence(caps_, after_move, goal_style).size();
+    std::size_t by_writing = 0;
+    TermStyle pen = *pen_;
+    for (int c = cursor_->col; c < col && by_writing < by_moving; ++c) {
+      const TermCell& cell = target[Index(row, c)];
+      TermStyle style = cell.style;
+      if (Blank(cell) && SameLook(cell, TermCell{' ', pen})) style = pen;
+      by_writing += AttributeSequence(caps_, pen, style).size() + 1;
+      pen = style;
+    }
+    by_writing += AttributeSequence(caps_, pen, goal_style).size();
+    if (by_writing < by_moving) {
+      for (int c = cursor_->col; c < col; ++c) PutCell(row, c, target[Index(row, c)], frame);
+      return;
+    }
+  }
+  MoveTo(TermPosition{col, row}, frame);
+}
+
+// Writes the cell at `col` (or a run of equal cells with rep, where that is shorter);
+// gives the column after what it wrote.
+int Renderer::WriteFrom(int row, int col, const Image& target, Frame& frame) {
+  const TermCell& cell = target[Index(row, col)];
+  if (caps_.Has(ParamCap::kRepeatChar)) {
+    int count = 0;
+    int changed = 0;
+    for (int c = col; c < kScreenCols && Drawable(row, c) && target[Index(row, c)] == cell; ++c) {
+      ++count;
+      if (Differs(row, c, target)) ++changed;
+    }
+    if (count > 1) {
+      const std::string repeat = caps_.Format(ParamCap::kRepeatChar, cell.ch, count);
+      if (repeat.size() < static_cast<std::size_t>(changed)) {
+        const TermStyle style = StyleFor(cell);
+        frame.bytes += Attributes(style);
+        pen_ = style;
+        frame.bytes += repeat;
+        for (int c = col; c < col + count; ++c) sent_[Index(row, c)] = TermCell{cell.ch, style};
+        Advance(count);
+        // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
+        // that ends next to it: the next move there is an absolute one.
+        if (cursor_ && cursor_->col >= cols_ - 1) cursor_.reset();
+        return col + count;
+      }
+    }
+  }
+  PutCell(row, col, cell, frame);
+  return col + 1;
+}
+
+void Renderer::PutCell(int row, int col, const TermCell& cell, Frame& frame) {
+  const TermStyle style = StyleFor(cell);
+  frame.bytes += Attributes(style);
+  pen_ = style;
+  frame.bytes.push_back(cell.ch);
+  sent_[Index(row, col)] = TermCell{cell.ch, style};
+  Advance(1);
+}
+
+TermStyle Renderer::StyleFor(const TermCell& cell) const {
+  if (!pen_ || !Blank(cell)) return cell.style;
+  TermStyle kept = *pen_;
+  kept.reverse = false;
+  kept.bg = cell.style.bg;
+  const std::size_t keeping = AttributeSequence(caps_, pen_, kept).size();
+  return keeping <= AttributeSequence(caps_, pen_, cell.style).size() ? kept : cell.style;
+}
+
+std::string Renderer::Attributes(const TermStyle& to) const {
+  return AttributeSequence(caps_, pen_, to);
+}
+
+std::string Renderer::MoveBytes(TermPosition to, TermStyle* plain) const {
+  if (cursor_ && *cursor_ == to) return {};
+  std::string out;
+  if (!caps_.moves_in_standout() && pen_ && Plain(*pen_) != *pen_) {
+    out = AttributeSequence(caps_, pen_, Plain(*pen_));
+    *plain = Plain(*pen_);
+  }
+  return out + CursorMove(caps_, cursor_, to);
+}
+
+void Renderer::MoveTo(TermPosition to, Frame& frame) {
+  TermStyle after = pen_.value_or(TermStyle{});
+  const std::string move = MoveBytes(to, &after);
+  if (move.empty()) return;
+  frame.bytes += move;
+  if (pen_) pen_ = after;
+  cursor_ = to;
+}
+
+void Renderer::Advance(int count) {
+  if (!cursor_) return;
+  cursor_->col += count;
+  // After the terminal's last column the cursor waits at the margin or has wrapped: where
+  // exactly depends on the terminal, so the next move is an absolute one.
+  if (cursor_->col >= cols_) cursor_.reset();
+}
+
+}  // namespace ui

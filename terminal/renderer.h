@@ -1,0 +1,70 @@
+#pragma once
+// Brings the terminal's screen to the image of a ScreenModel with as few bytes as it can:
+// it remembers what it sent, and sends only the cells that look different, an attribute
+// sequence only where the attributes change, and a cursor move only where the cursor does
+// not already stand at the next cell to write.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "console/screen_model.h"
+#include "terminal/cell_style.h"
+#include "terminal/cursor_move.h"
+
+namespace ui {
+
+class TerminalCaps;
+
+class Renderer {
+ public:
+  Renderer(const TerminalCaps& caps, StyleAbilities abilities);
+
+  // The terminal's size (at least 80x25); a new size forgets what was sent.
+  void SetTerminalSize(int cols, int rows);
+  // Forgets what the terminal shows, so that the next render repaints it all: at the start,
+  // after a resize or a stop, and after anything else has written to the terminal.
+  void Forget();
+  // Appends to `out` what makes the terminal show `model`, with the cursor where the model
+  // has it. The terminal's output must be raw (no newline translation).
+  void Render(const ScreenModel& model, std::string& out);
+  // Appends `model` printed afresh, as the last screen left behind on the terminal's normal
+  // screen: blanks on black at the end of a row are left to the terminal's own empty cells,
+  // and the attributes are reset at the end.
+  void Print(const ScreenModel& model, std::string& out);
+
+ private:
+  static constexpr int kCells = kScreenCols * kScreenRows;
+  using Image = std::array<TermCell, kCells>;
+  struct Frame;
+
+  void Draw(const Image& target, Frame& frame);
+  void Repaint(const Image& target, Frame& frame);
+  void DrawRow(int row, const Image& target, Frame& frame);
+  bool TryErase(int row, int col, const Image& target, Frame& frame, int& next);
+  void Reach(int row, int col, const Image& target, Frame& frame);
+  int WriteFrom(int row, int col, const Image& target, Frame& frame);
+  void PutCell(int row, int col, const TermCell& cell, Frame& frame);
+
+  bool Differs(int row, int col, const Image& target) const;
+  bool Drawable(int row, int col) const;
+  // The style to write `cell` in from the current attributes: a blank may keep the text
+  // colour, bold and blink it does not show.
+  TermStyle StyleFor(const TermCell& cell) const;
+  std::string Attributes(const TermStyle& to) const;
+  // The bytes of a move, with the attributes switched off first where the terminal cannot
+  // move in standout mode; `plain` receives the attributes after it.
+  std::string MoveBytes(TermPosition to, TermStyle* plain) const;
+  void MoveTo(TermPosition to, Frame& frame);
+  void Advance(int count);  // the cursor after `count` characters written
+
+  const TerminalCaps& caps_;
+  StyleAbilities abilities_;
+  int cols_ = kScreenCols;
+  int rows_ = kScreenRows;
+  bool forgotten_ = true;
+  Image sent_{};
+  std::optional<TermStyle> pen_;
+  std::optional<TermPosition> cursor_;
+};
+
+}  // namespace ui

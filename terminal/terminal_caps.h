@@ -1,0 +1,101 @@
+#pragma once
+// The terminal's capabilities, read once from its terminfo description. This is the one
+// place that talks to terminfo (setupterm, tigetstr, tigetnum, tigetflag, tparm, tputs):
+// every control sequence the backend sends comes from here, padded as the terminal needs.
+#include <array>
+#include <memory>
+#include <string>
+
+struct term;  // terminfo's TERMINAL
+
+namespace ui {
+
+// Capabilities without parameters.
+enum class Cap {
+  kClearScreen,      // clear: clears and homes the cursor
+  kClearToEol,       // el
+  kCarriageReturn,   // cr
+  kHome,             // home
+  kRight,            // cuf1
+  kLeft,             // cub1
+  kDown,             // cud1
+  kUp,               // cuu1
+  kAttributesOff,    // sgr0
+  kBold,             // bold
+  kBlink,            // blink
+  kReverse,          // rev
+  kDefaultColors,    // op
+  kEnterFullScreen,  // smcup
+  kLeaveFullScreen,  // rmcup
+  kKeypadOn,         // smkx
+  kKeypadOff,        // rmkx
+  kCursorHidden,     // civis
+  kCursorNormal,     // cnorm
+  kBell,             // bel
+  kCount
+};
+
+// Capabilities with numeric parameters.
+enum class ParamCap {
+  kMoveTo,       // cup: row, column
+  kColumn,       // hpa
+  kRow,          // vpa
+  kRightBy,      // cuf
+  kLeftBy,       // cub
+  kDownBy,       // cud
+  kUpBy,         // cuu
+  kForeground,   // setaf
+  kBackground,   // setab
+  kEraseChars,   // ech
+  kRepeatChar,   // rep: character, count
+  kAttributes,   // sgr
+  kCount
+};
+
+class TerminalCaps {
+ public:
+  // Reads the description of terminal type `name` (empty: the TERM variable's) for a
+  // terminal on descriptor `fd`. Throws TerminalError when the type is unknown, or when it
+  // cannot address the cursor or clear the screen (TERM=dumb, say).
+  static std::unique_ptr<TerminalCaps> Load(const std::string& name, int fd);
+  ~TerminalCaps();
+  TerminalCaps(const TerminalCaps&) = delete;
+  TerminalCaps& operator=(const TerminalCaps&) = delete;
+
+  const std::string& Name() const { return name_; }
+  // The bytes of a capability, padding done; empty when the terminal lacks it.
+  const std::string& Get(Cap cap) const { return fixed_[static_cast<int>(cap)]; }
+  bool Has(Cap cap) const { return !Get(cap).empty(); }
+  bool Has(ParamCap cap) const { return !params_[static_cast<int>(cap)].empty(); }
+  // The bytes of a capability with its parameters, padding done; empty when it is missing.
+  std::string Format(ParamCap cap, int p1, int p2 = 0) const;
+  // sgr with reverse, blink and bold as given and every other attribute off.
+  std::string FormatAttributes(bool reverse, bool blink, bool bold) const;
+  // A string capability as terminfo holds it (nullptr when missing), for the key table.
+  const char* Lookup(const char* name) const;
+
+  bool auto_margins() const { return auto_margins_; }          // am
+  bool eats_newline() const { return eats_newline_; }          // xenl
+  bool erases_in_color() const { return erases_in_color_; }    // bce
+  bool moves_in_standout() const { return moves_in_standout_; }  // msgr
+  int colors() const { return colors_; }                       // colors, 0 when missing
+  int attributes_without_color() const { return attributes_without_color_; }  // ncv, or 0
+
+ private:
+  TerminalCaps() = default;
+  void Select() const;  // makes this description the one terminfo's calls use
+  std::string Padded(const char* text) const;
+
+  term* terminal_ = nullptr;
+  std::string name_;
+  std::array<std::string, static_cast<int>(Cap::kCount)> fixed_;
+  std::array<std::string, static_cast<int>(ParamCap::kCount)> params_;  // unformatted
+  bool auto_margins_ = false;
+  bool eats_newline_ = false;
+  bool erases_in_color_ = false;
+  bool moves_in_standout_ = false;
+  int colors_ = 0;
+  int attributes_without_color_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// Reading the terminal: every byte stamped with the time it was read and handed to the key
+// decoder, and the console's events (a resize, a return from a stop) ending a wait early.
+#include <optional>
+#include <vector>
+
+#include "terminal/key_decoder.h"
+
+namespace ui {
+
+class TerminalInput {
+ public:
+  // Reads `fd`; `event_fd` becomes readable when an event is waiting.
+  TerminalInput(int fd, int event_fd, std::vector<KeySequence> terminal_keys);
+
+  // Waits for the terminal until `until` (nothing: as long as it takes) or the decoder's
+  // deadline, whichever comes first, and reads what has come. Gives true when an event
+  // is waiting. Throws TerminalError when the terminal has gone away.
+  bool Wait(std::optional<KeyClock::time_point> until);
+  KeyDecoder& Decoder() { return decoder_; }
+
+ private:
+  int fd_;
+  int event_fd_;
+  KeyDecoder decoder_;
+};
+
+}  // namespace ui

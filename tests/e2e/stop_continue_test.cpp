@@ -1,0 +1,76 @@
+// A stop and a continue in the middle of a field: the terminal is given back while the
+// program is stopped, taken again with the whole screen redrawn, and editing goes on.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <string>
+
+#include "terminal.h"
+#include "terms.h"
+
+namespace {
+
+class StopContinueTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  // The strings screen of the data-entry demonstration, "Ad" typed into the name field.
+  bool InTheNameField(bool as_job = false) {
+    e2e::RunOptions options;
+    options.term = GetParam();
+    options.as_job = as_job;
+    return t.Start(options) && t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE") &&
+           t.WaitForIdle() && t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle() &&
+           t.Type("2") && t.Press("Enter") && t.WaitForRow(1, "SCREEN 1 -- STRINGS") &&
+           t.WaitForIdle() && t.Type("Ad") && t.WaitForIdle();
+  }
+  // What a shell does while the program is stopped: its own modes, its own output.
+  bool ShellMeanwhile() {
+    return t.SetModes(t.TtyModes().before) &&
+           t.WriteFromOutside("\x1b[H\x1b[2J\x1b[m[1]+  Stopped   uidemo\r\n$ fg\r\n") &&
+           t.WaitForText("$ fg");
+  }
+  bool Raw() {
+    const termios modes = t.CurrentModes();
+    return (modes.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (modes.c_iflag & (IXON | ICRNL)) == 0;
+  }
+  e2e::Terminal t;
+};
+
+TEST_P(StopContinueTest, ComesBackFromSigstopWithRawKeysAndTheWholeScreen) {
+  ASSERT_TRUE(InTheNameField()) << t.ScreenDump();
+  const std::string screen = t.ScreenDump();
+  ASSERT_EQ(kill(t.Pid(), SIGSTOP), 0);
+  ASSERT_TRUE(t.WaitForStop());
+  ASSERT_TRUE(ShellMeanwhile()) << t.ScreenDump();
+  ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
+  ASSERT_TRUE(t.WaitUntil([&] { return Raw() && !t.Screen().Contains("$ fg"); })) << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle());
+  EXPECT_EQ(t.ScreenDump(), screen);
+  ASSERT_TRUE(t.Type("a") && t.WaitForIdle());
+  EXPECT_EQ(t.Row(8).substr(20, 4), "Ada_") << t.ScreenDump();
+  ASSERT_TRUE(t.Press("Esc") && t.WaitForText("Do it again?") && t.WaitForIdle());
+  ASSERT_TRUE(t.Type("n") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
+  ASSERT_TRUE(t.Press("Esc") && t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+}
+
+TEST_P(StopContinueTest, GivesTheTerminalBackOnSigtstpAndTakesItAgainOnSigcont) {
+  ASSERT_TRUE(InTheNameField(true)) << t.ScreenDump();
+  const std::string screen = t.ScreenDump();
+  ASSERT_EQ(kill(t.Pid(), SIGTSTP), 0);
+  ASSERT_TRUE(t.WaitForStop());
+  EXPECT_EQ(e2e::ModeDifferences(t.TtyModes().before, t.CurrentModes()), "");
+  EXPECT_TRUE(t.WaitUntil([&] { return !t.Screen().AltScreen(); }));  // full-screen mode left
+  ASSERT_TRUE(ShellMeanwhile()) << t.ScreenDump();
+  ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
+  ASSERT_TRUE(t.WaitUntil([&] { return Raw() && !t.Screen().Contains("$ fg"); })) << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle());
+  EXPECT_EQ(t.ScreenDump(), screen);
+  ASSERT_TRUE(t.Type("a") && t.WaitForIdle());
+  EXPECT_EQ(t.Row(8).substr(20, 4), "Ada_") << t.ScreenDump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, StopContinueTest, ::testing::ValuesIn(e2e::kAllTerms),
+                         e2e::TermTestName);
+
+}  // namespace

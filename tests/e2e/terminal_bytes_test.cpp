@@ -1,0 +1,107 @@
+// What the terminal console sends: a typed character costs one or two bytes under every
+// terminal type, and a repaint or the last screen printed after the end stays small.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <iostream>
+#include <string>
+#include <tuple>
+
+#include "terminal.h"
+#include "terms.h"
+
+namespace {
+
+std::string ConfigBytes(int back, int fore) {
+  std::string bytes(128, '\0');
+  bytes[0] = static_cast<char>(back);
+  bytes[2] = static_cast<char>(fore);
+  return bytes;
+}
+
+// A colour pair of the configuration file; back < 0: no file, the program's own pair.
+struct Colours {
+  const char* name;
+  int back;
+  int fore;
+};
+
+constexpr Colours kColours[] = {{"default", -1, -1}, {"blue_yellow", 1, 14}, {"red_yellow", 4, 14}};
+
+class TerminalBytesTest : public ::testing::TestWithParam<std::tuple<const char*, Colours>> {
+ protected:
+  bool Start() {
+    const auto& [term, colours] = GetParam();
+    if (colours.back >= 0) dir.Write("ZO24.CFG", ConfigBytes(colours.back, colours.fore));
+    e2e::RunOptions options;
+    options.term = term;
+    options.workdir = dir.path();
+    return t.Start(options);
+  }
+  bool AtTitle() {
+    return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle();
+  }
+  std::string Label() const {
+    return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " + std::get<1>(GetParam()).name;
+  }
+  e2e::TempDir dir;
+  e2e::Terminal t;
+};
+
+TEST_P(TerminalBytesTest, ATypedCharacterCostsAtMostTwoBytes) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(AtTitle()) << t.ScreenDump();
+  ASSERT_TRUE(t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle());
+  ASSERT_TRUE(t.Type("2") && t.Press("Enter") && t.WaitForRow(1, "SCREEN 1 -- STRINGS"));
+  ASSERT_TRUE(t.WaitForIdle()) << t.ScreenDump();
+  const std::string name = "Adam Ng";
+  std::string costs;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const std::size_t before = t.Output().size();
+    ASSERT_TRUE(t.Type(std::string(1, name[i])));
+    ASSERT_TRUE(t.WaitForIdle()) << t.ScreenDump();
+    const std::size_t cost = t.Output().size() - before;
+    costs += " " + std::to_string(cost);
+    EXPECT_LE(cost, 2u) << "'" << name[i] << "' cost " << cost << " bytes: "
+                        << testing::PrintToString(t.Output().substr(before));
+    EXPECT_EQ(t.Row(8).substr(20, i + 1), name.substr(0, i + 1)) << t.ScreenDump();
+  }
+  std::cout << Label() << ": bytes per typed character:" << costs << "\n";
+}
+
+TEST_P(TerminalBytesTest, RepaintsTheWholeScreenAfterAContinue) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(AtTitle()) << t.ScreenDump();
+  const std::string before_screen = t.ScreenDump();
+  const std::size_t before = t.Output().size();
+  ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
+  ASSERT_TRUE(t.WaitUntil([&] { return t.Output().size() > before; }));
+  ASSERT_TRUE(t.WaitForIdle());
+  EXPECT_EQ(t.ScreenDump(), before_screen);
+  std::cout << Label() << ": full repaint " << t.Output().size() - before << " bytes\n";
+}
+
+TEST_P(TerminalBytesTest, PrintsTheLastScreenAfterTheEnd) {
+  ASSERT_TRUE(Start());
+  ASSERT_TRUE(AtTitle()) << t.ScreenDump();
+  const std::size_t before = t.Output().size();
+  ASSERT_TRUE(t.Press("Esc"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  EXPECT_EQ(t.Row(10).substr(30, 18), "   Brackenfield   ") << t.ScreenDump();
+  EXPECT_EQ(t.Cursor(), (e2e::Position{1, 23}));
+  std::cout << Label() << ": end with the last screen " << t.Output().size() - before << " bytes\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, TerminalBytesTest,
+                         ::testing::Combine(::testing::ValuesIn(e2e::kAllTerms),
+                                            ::testing::ValuesIn(kColours)),
+                         [](const auto& info) {
+                           std::string name = std::string(std::get<0>(info.param)) + "_" +
+                                              std::get<1>(info.param).name;
+                           for (char& c : name) {
+                             if (c == '-') c = '_';
+                           }
+                           return name;
+                         });
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "emulated_terminal.h"
+
+#include <vterm.h>
+
+namespace ui::term_test {
+
+namespace {
+
+int ColorIndex(const VTermColor& color, bool is_default) {
+  if (is_default) return -1;
+  if (VTERM_COLOR_IS_INDEXED(&color)) return color.indexed.idx;
+  return -2;  // a direct colour: the backend never sends one
+}
+
+}  // namespace
+
+struct EmulatedTerminal::Callbacks {
+  static EmulatedTerminal& Self(void* user) { return *static_cast<EmulatedTerminal*>(user); }
+
+  static int PutGlyph(VTermGlyphInfo* info, VTermPos pos, void* user) {
+    EmulatedTerminal& self = Self(user);
+    if (pos.row < 0 || pos.row >= self.rows_ || pos.col < 0 || pos.col >= self.cols_) return 1;
+    ShownCell cell = self.Pen();
+    cell.ch = info->chars[0] == 0 ? U' ' : static_cast<char32_t>(info->chars[0]);
+    self.cells_[pos.row * self.cols_ + pos.col] = cell;
+    if (pos.row == self.rows_ - 1 && pos.col == self.cols_ - 1) ++self.bottom_right_writes_;
+    return 1;
+  }
+
+  static int Erase(VTermRect rect, int, void* user) {
+    EmulatedTerminal& self = Self(user);
+    const ShownCell erased = self.Erased();
+    for (int row = rect.start_row; row < rect.end_row; ++row) {
+      for (int col = rect.start_col; col < rect.end_col; ++col) {
+        self.cells_[row * self.cols_ + col] = erased;
+      }
+    }
+    return 1;
+  }
+
+  static int ScrollRect(VTermRect rect, int downward, int rightward, void* user) {
+    EmulatedTerminal& self = Self(user);
+    ++self.scrolls_;
+    std::vector<ShownCell> moved = self.cells_;
+    const ShownCell erased = self.Erased();
+    for (int row = rect.start_row; row < rect.end_row; ++row) {
+      for (int col = rect.start_col; col < rect.end_col; ++col) {
+        const int from_row = row + downward;
+        const int from_col = col + rightward;
+        const bool inside = from_row >= rect.start_row && from_row < rect.end_row &&
+                            from_col >= rect.start_col && from_col < rect.end_col;
+        moved[row * self.cols_ + col] =
+            inside ? self.cells_[from_row * self.cols_ + from_col] : erased;
+      }
+    }
+    self.cells_ = std::move(moved);
+    return 1;
+  }
+
+  static int Bell(void* user) {
+    ++Self(user).bells_;
+    return 1;
+  }
+};
+
+EmulatedTerminal::EmulatedTerminal(int cols, int rows, bool back_color_erase)
+    : cols_(cols),
+      rows_(rows),
+      back_color_erase_(back_color_erase),
+      vt_(vterm_new(rows, cols)),
+      cells_(static_cast<std::size_t>(cols * rows)) {
+  vterm_set_utf8(vt_, 1);
+  state_ = vterm_obtain_state(vt_);
+  static const VTermStateCallbacks callbacks = {
+      .putglyph = &Callbacks::PutGlyph,
+      .movecursor = nullptr,
+      .scrollrect = &Callbacks::ScrollRect,
+      .moverect = nullptr,
+      .erase = &Callbacks::Erase,
+      .initpen = nullptr,
+      .setpenattr = nullptr,
+      .settermprop = nullptr,
+      .bell = &Callbacks::Bell,
+      .resize = nullptr,
+      .setlineinfo = nullptr,
+  };
+  vterm_state_set_callbacks(state_, &callbacks, this);
+  vterm_state_reset(state_, 1);
+  scrolls_ = 0;
+}
+
+EmulatedTerminal::~EmulatedTerminal() { vterm_free(vt_); }
+
+void EmulatedTerminal::Feed(std::string_view bytes) {
+  vterm_input_write(vt_, bytes.data(), bytes.size());
+}
+
+int EmulatedTerminal::CursorCol() const {
+  VTermPos pos;
+  vterm_state_get_cursorpos(state_, &pos);
+  return pos.col;
+}
+
+int EmulatedTerminal::CursorRow() const {
+  VTermPos pos;
+  vterm_state_get_cursorpos(state_, &pos);
+  return pos.row;
+}
+
+ShownCell EmulatedTerminal::Pen() const {
+  ShownCell cell;
+  VTermValue value;
+  vterm_state_get_penattr(state_, VTERM_ATTR_FOREGROUND, &value);
+  cell.fg = ColorIndex(value.color, VTERM_COLOR_IS_DEFAULT_FG(&value.color));
+  vterm_state_get_penattr(state_, VTERM_ATTR_BACKGROUND, &value);
+  cell.bg = ColorIndex(value.color, VTERM_COLOR_IS_DEFAULT_BG(&value.color));
+  vterm_state_get_penattr(state_, VTERM_ATTR_BOLD, &value);
+  cell.bold = value.boolean;
+  vterm_state_get_penattr(state_, VTERM_ATTR_BLINK, &value);
+  cell.blink = value.boolean;
+  vterm_state_get_penattr(state_, VTERM_ATTR_REVERSE, &value);
+  cell.reverse = value.boolean;
+  return cell;
+}
+
+// An erased cell: no attributes; with bce the current colours, without it the defaults.
+ShownCell EmulatedTerminal::Erased() const {
+  ShownCell cell;
+  if (back_color_erase_) {
+    const ShownCell pen = Pen();
+    cell.fg = pen.fg;
+    cell.bg = pen.bg;
+  }
+  return cell;
+}
+
+}  // namespace ui::term_test

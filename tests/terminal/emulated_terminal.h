@@ -1,0 +1,60 @@
+#pragma once
+// A terminal emulator for the backend's tests: libvterm interprets the bytes (cursor
+// movement, attributes, erasing), and this keeps the cells itself, so that erasing follows
+// the terminal type's rule: with bce the erased cells take the current background, without
+// it the terminal's default one. It also counts what must never happen: scrolling, and
+// writing the bottom right cell.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct VTerm;
+struct VTermState;
+
+namespace ui::term_test {
+
+struct ShownCell {
+  char32_t ch = U' ';
+  int fg = -1;  // the palette index, or -1 for the terminal's default colour
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+};
+
+class EmulatedTerminal {
+ public:
+  EmulatedTerminal(int cols, int rows, bool back_color_erase);
+  ~EmulatedTerminal();
+  EmulatedTerminal(const EmulatedTerminal&) = delete;
+  EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
+
+  void Feed(std::string_view bytes);
+  // Counted from 0.
+  const ShownCell& At(int col, int row) const { return cells_[row * cols_ + col]; }
+  int CursorCol() const;
+  int CursorRow() const;
+  int Scrolls() const { return scrolls_; }
+  int BottomRightWrites() const { return bottom_right_writes_; }
+  int Bells() const { return bells_; }
+  int cols() const { return cols_; }
+  int rows() const { return rows_; }
+
+ private:
+  struct Callbacks;
+  ShownCell Pen() const;
+  ShownCell Erased() const;
+
+  int cols_;
+  int rows_;
+  bool back_color_erase_;
+  VTerm* vt_ = nullptr;
+  VTermState* state_ = nullptr;
+  std::vector<ShownCell> cells_;
+  int scrolls_ = 0;
+  int bottom_right_writes_ = 0;
+  int bells_ = 0;
+};
+
+}  // namespace ui::term_test

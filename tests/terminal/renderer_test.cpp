@@ -1,0 +1,322 @@
+#include "terminal/renderer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "e2e/harness/terms.h"
+#include "emulated_terminal.h"
+#include "terminal/terminal_caps.h"
+#include "terminal_rig.h"
+
+namespace ui {
+namespace {
+
+using term_test::EmulatedTerminal;
+using term_test::LoadCaps;
+using term_test::ShowsModel;
+
+// Terminal types of the tests' own: vt100 with automatic margins but without the newline
+// glitch, where writing the bottom right cell scrolls the screen; vt100 without automatic
+// margins; xterm without bce (erasing gives the default background, but it has ech) and
+// without msgr (no moves with attributes on).
+constexpr const char* kNoGlitchTerm = "uitest-vt100-am";
+constexpr const char* kNoMarginsTerm = "uitest-vt100-noam";
+constexpr const char* kPlainXterm = "uitest-xterm-plain";
+
+bool TestTerm(const std::string& term) { return term.starts_with("uitest-"); }
+
+void CompileTestTerminfo() {
+  static const bool compiled = [] {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                      ("uitest-terminfo-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path source = dir / "uitest.src";
+    std::ofstream(source) << kNoGlitchTerm << "|vt100 without the newline glitch,\n\txenl@, use=vt100,\n"
+                          << kNoMarginsTerm << "|vt100 without automatic margins,\n\tam@, use=vt100,\n"
+                          << kPlainXterm << "|xterm without bce and msgr,\n"
+                          << "\tbce@, msgr@, use=xterm-256color,\n";
+    const std::string command = "tic -o '" + dir.string() + "' '" + source.string() + "' 2>&1";
+    if (std::system(command.c_str()) != 0) return false;
+    setenv("TERMINFO", dir.c_str(), 1);
+    return true;
+  }();
+  ASSERT_TRUE(compiled) << "tic could not compile the tests' terminal type";
+}
+
+struct Setup {
+  const char* term;
+  int cols;
+  int rows;
+};
+
+void PrintTo(const Setup& setup, std::ostream* out) {
+  *out << setup.term << " " << setup.cols << "x" << setup.rows;
+}
+
+std::string SetupName(const ::testing::TestParamInfo<Setup>& info) {
+  std::string name = std::string(info.param.term) + "_" + std::to_string(info.param.cols) + "x" +
+                     std::to_string(info.param.rows);
+  for (char& c : name) {
+    if (c == '-') c = '_';
+  }
+  return name;
+}
+
+// A renderer and the emulated terminal it draws on.
+class Rig {
+ public:
+  Rig(const std::string& term, int cols = kScreenCols, int rows = kScreenRows)
+      : caps_(LoadCaps(term)),
+        abilities_(AbilitiesOf(*caps_)),
+        renderer_(*caps_, abilities_),
+        screen_(cols, rows, caps_->erases_in_color()) {
+    renderer_.SetTerminalSize(cols, rows);
+    if (!caps_->auto_margins()) screen_.Feed("\x1b[?7l");  // the emulator's margins off too
+  }
+  // Renders the model and gives the bytes sent.
+  std::string Render() {
+    std::string bytes;
+    renderer_.Render(model_, bytes);
+    screen_.Feed(bytes);
+    return bytes;
+  }
+  std::string Print() {
+    std::string bytes;
+    renderer_.Print(model_, bytes);
+    screen_.Feed(bytes);
+    return bytes;
+  }
+  // With automatic margins but no newline glitch the bottom right cell is never drawn.
+  bool BottomRightDrawable() const { return caps_->eats_newline() || !caps_->auto_margins(); }
+  ::testing::AssertionResult Shows() const {
+    return ShowsModel(screen_, model_, abilities_, !BottomRightDrawable());
+  }
+  // Nothing outside the model's 80x25 cells has been written or coloured.
+  ::testing::AssertionResult OutsideUntouched() const {
+    for (int row = 0; row < screen_.rows(); ++row) {
+      for (int col = 0; col < screen_.cols(); ++col) {
+        if (col < kScreenCols && row < kScreenRows) continue;
+        const term_test::ShownCell& cell = screen_.At(col, row);
+        if (cell.ch != U' ' || cell.bg != -1 || cell.reverse) {
+          return ::testing::AssertionFailure() << "column " << col + 1 << ", row " << row + 1
+                                               << " outside the image was changed";
+        }
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+  ScreenModel& Model() { return model_; }
+  Renderer& renderer() { return renderer_; }
+  EmulatedTerminal& screen() { return screen_; }
+  const TerminalCaps& caps() const { return *caps_; }
+  const StyleAbilities& abilities() const { return abilities_; }
+
+ private:
+  std::unique_ptr<TerminalCaps> caps_;
+  StyleAbilities abilities_;
+  Renderer renderer_;
+  EmulatedTerminal screen_;
+  ScreenModel model_;
+};
+
+// One random change of the model, of the kinds the screens make.
+void RandomEdit(ScreenModel& model, std::mt19937& random) {
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  switch (pick(12)) {
+    case 0: model.SetTextColor(static_cast<std::uint8_t>(pick(32))); break;
+    case 1: model.SetBackground(static_cast<std::uint8_t>(pick(8))); break;
+    case 2:
+    case 3: model.MoveCursor(1 + pick(80), 1 + pick(25)); break;
+    case 4: model.ClearLineRest(); break;
+    case 5:
+      if (pick(10) == 0) model.Clear();
+      break;
+    case 6:
+      if (pick(4) == 0) model.WriteNewLine();  // scrolls at the bottom row
+      break;
+    case 7: model.WriteText(std::string(static_cast<std::size_t>(1 + pick(30)), "-= _x"[pick(5)])); break;
+    default: {
+      constexpr std::string_view kChars = "abcXYZ 019:._ \xe9";
+      std::string text;
+      for (int i = pick(20); i >= 0; --i) text.push_back(kChars[static_cast<std::size_t>(pick(kChars.size()))]);
+      model.WriteText(text);
+      break;
+    }
+  }
+}
+
+class RendererTest : public ::testing::TestWithParam<Setup> {
+ protected:
+  void SetUp() override {
+    if (TestTerm(GetParam().term)) CompileTestTerminfo();
+  }
+};
+
+TEST_P(RendererTest, ShowsTheModelAfterEveryRandomChange) {
+  Rig rig(GetParam().term, GetParam().cols, GetParam().rows);
+  std::mt19937 random(2024);
+  rig.Render();
+  ASSERT_TRUE(rig.Shows());
+  for (int step = 0; step < 300; ++step) {
+    const int edits = 1 + static_cast<int>(random() % 8);
+    for (int i = 0; i < edits; ++i) RandomEdit(rig.Model(), random);
+    if (step % 50 == 49) {
+      // Something else writes to the terminal; the renderer is told to forget.
+      rig.screen().Feed("\x1b[3;7HNOISE\x1b[41m  \x1b[7m \x1b[12;1H\x1b[K");
+      rig.renderer().Forget();
+    }
+    rig.Render();
+    ASSERT_TRUE(rig.Shows()) << "step " << step;
+    ASSERT_TRUE(rig.OutsideUntouched()) << "step " << step;
+  }
+  if (!rig.BottomRightDrawable()) {
+    EXPECT_EQ(rig.screen().BottomRightWrites(), 0);
+  }
+}
+
+TEST_P(RendererTest, PrintsTheLastScreenAfresh) {
+  Rig rig(GetParam().term, GetParam().cols, GetParam().rows);
+  std::mt19937 random(99);
+  for (int i = 0; i < 200; ++i) RandomEdit(rig.Model(), random);
+  rig.Render();
+  rig.screen().Feed("\x1b[H\x1b[2Jthe shell's screen");
+  rig.Print();
+  const ScreenModel& model = rig.Model();
+  for (int row = 1; row <= kScreenRows; ++row) {
+    // Blanks on black at the end of a row are left to the terminal's own empty cells.
+    int last = kScreenCols;
+    while (last > 0 && model.At(last, row).ch == ' ' && model.At(last, row).back == 0) --last;
+    for (int col = 1; col <= kScreenCols; ++col) {
+      if (!rig.BottomRightDrawable() && col == kScreenCols && row == kScreenRows) continue;
+      const term_test::ShownCell& cell = rig.screen().At(col - 1, row - 1);
+      if (col > last) {
+        EXPECT_TRUE(cell.ch == U' ' && cell.bg == -1 && !cell.reverse)
+            << "column " << col << ", row " << row << " should be empty";
+      } else {
+        EXPECT_EQ(term_test::SeenOf(cell),
+                  term_test::SeenOf(CellOf(model.At(col, row), rig.abilities())))
+            << "column " << col << ", row " << row;
+      }
+    }
+  }
+  EXPECT_TRUE(rig.OutsideUntouched());
+  EXPECT_EQ(rig.screen().CursorCol(), model.CursorCol() - 1);
+  EXPECT_EQ(rig.screen().CursorRow(), model.CursorRow() - 1);
+  // The attributes are reset at the end: what comes next is in the terminal's defaults.
+  rig.screen().Feed("z");
+  const term_test::ShownCell& after = rig.screen().At(model.CursorCol() - 1, model.CursorRow() - 1);
+  EXPECT_TRUE(after.fg == -1 && after.bg == -1 && !after.bold && !after.blink && !after.reverse);
+}
+
+class RendererBytesTest : public ::testing::TestWithParam<const char*> {};
+
+// A screen with text in two colour pairs, as the screens have, rendered once.
+void DrawForm(ScreenModel& model) {
+  model.SetBackground(1);
+  model.SetTextColor(7);
+  model.Clear();
+  model.MoveCursor(10, 8);
+  model.WriteText("Name:");
+  model.SetBackground(7);
+  model.SetTextColor(1);
+  model.MoveCursor(20, 8);
+  model.WriteText("__________");
+  model.MoveCursor(20, 8);
+}
+
+TEST_P(RendererBytesTest, SendsOnlyATypedCharacter) {
+  for (const std::uint8_t fore : {7, 14}) {
+    Rig rig(GetParam());
+    DrawForm(rig.Model());
+    rig.Model().SetTextColor(fore);
+    rig.Render();
+    for (const char ch : std::string("Ada")) {
+      rig.Model().WriteText(std::string(1, ch));
+      EXPECT_EQ(rig.Render(), std::string(1, ch)) << "text colour " << int(fore);
+    }
+    EXPECT_TRUE(rig.Shows());
+  }
+}
+
+TEST_P(RendererBytesTest, SendsNothingForAnUnchangedModel) {
+  Rig rig(GetParam());
+  DrawForm(rig.Model());
+  rig.Render();
+  EXPECT_EQ(rig.Render(), "");
+  // A cell written again as it was is no change either.
+  rig.Model().MoveCursor(10, 8);
+  rig.Model().SetBackground(1);
+  rig.Model().SetTextColor(7);
+  rig.Model().WriteText("Name");
+  rig.Model().MoveCursor(20, 8);
+  rig.Model().SetBackground(7);
+  rig.Model().SetTextColor(1);
+  EXPECT_EQ(rig.Render(), "");
+}
+
+TEST_P(RendererBytesTest, WritesAFewUnchangedCellsAgainRatherThanMovingOverThemAndMovesOverMore) {
+  Rig rig(GetParam());
+  ScreenModel& model = rig.Model();
+  model.MoveCursor(1, 3);
+  model.WriteText("abcdefghijklmnop");
+  model.MoveCursor(1, 1);
+  rig.Render();
+  // Columns 1 and 3 change: the unchanged b between them costs one byte, a move more.
+  model.MoveCursor(1, 3);
+  model.WriteText("A");
+  model.MoveCursor(3, 3);
+  model.WriteText("C");
+  model.MoveCursor(4, 3);
+  const std::string near = rig.Render();
+  EXPECT_TRUE(near.ends_with("AbC")) << testing::PrintToString(near);
+  EXPECT_TRUE(rig.Shows());
+  // Columns 1 and 16 change: the cells between are moved over.
+  model.MoveCursor(1, 3);
+  model.WriteText("x");
+  model.MoveCursor(16, 3);
+  model.WriteText("y");
+  const std::string far = rig.Render();
+  EXPECT_EQ(far.find("bCdefghijklmno"), std::string::npos) << testing::PrintToString(far);
+  EXPECT_LT(far.size(), 14u) << testing::PrintToString(far);
+  EXPECT_TRUE(rig.Shows());
+}
+
+// Without colours a bright text colour is bold added, nothing else.
+TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
+  Rig rig(GetParam());
+  const bool colors = rig.abilities().depth != ColorDepth::kMonochrome;
+  ScreenModel& model = rig.Model();
+  model.SetBackground(1);
+  model.SetTextColor(7);
+  model.MoveCursor(5, 5);
+  model.WriteText("a");
+  rig.Render();
+  model.SetTextColor(colors ? 2 : 15);
+  model.WriteText("b");
+  EXPECT_EQ(rig.Render(),
+            (colors ? rig.caps().Format(ParamCap::kForeground, 2) : rig.caps().Get(Cap::kBold)) + "b");
+  EXPECT_TRUE(rig.Shows());
+}
+
+INSTANTIATE_TEST_SUITE_P(Terms, RendererBytesTest, ::testing::ValuesIn(e2e::kAllTerms),
+                         e2e::TermTestName);
+
+INSTANTIATE_TEST_SUITE_P(Terms, RendererTest,
+                         ::testing::Values(Setup{"xterm-256color", 80, 25},
+                                           Setup{"tmux-256color", 80, 25}, Setup{"screen", 80, 25},
+                                           Setup{"linux", 80, 25}, Setup{"vt100", 80, 25},
+                                           Setup{"xterm-256color", 100, 30},
+                                           Setup{"linux", 81, 26}, Setup{"screen", 90, 25},
+                                           Setup{kNoGlitchTerm, 80, 25},
+                                           Setup{kNoMarginsTerm, 80, 25},
+                                           Setup{kPlainXterm, 80, 25}, Setup{kPlainXterm, 90, 30}),
+                         SetupName);
+
+}  // namespace
+}  // namespace ui

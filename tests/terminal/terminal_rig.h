@@ -1,0 +1,95 @@
+#pragma once
+// A terminal type's description loaded without a terminal, and what a viewer sees of the
+// cells of an emulated terminal, for the backend's tests.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <memory>
+#include <string>
+
+#include "console/screen_model.h"
+#include "emulated_terminal.h"
+#include "terminal/cell_style.h"
+#include "terminal/terminal_caps.h"
+
+namespace ui::term_test {
+
+inline std::unique_ptr<TerminalCaps> LoadCaps(const std::string& term) {
+  const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
+  auto caps = TerminalCaps::Load(term, null_fd);
+  close(null_fd);
+  return caps;
+}
+
+// A cell as the viewer sees it: the character, and the colours once reverse has swapped
+// them. A blank shows only its background.
+struct Seen {
+  char32_t ch;
+  int fg;
+  int bg;
+  bool bold;
+  bool blink;
+  bool operator==(const Seen&) const = default;
+};
+
+inline constexpr int kDefaultFg = 1000;
+inline constexpr int kDefaultBg = 1001;
+
+inline Seen SeenOf(char32_t ch, int fg, int bg, bool bold, bool blink, bool reverse) {
+  Seen seen{ch, fg < 0 ? kDefaultFg : fg, bg < 0 ? kDefaultBg : bg, bold, blink};
+  if (reverse) std::swap(seen.fg, seen.bg);
+  if (ch == U' ') {
+    // Bold brightens the text colour, which a reversed blank shows as its background.
+    seen = Seen{ch, 0, seen.bg, reverse && bold, false};
+  }
+  return seen;
+}
+
+inline Seen SeenOf(const ShownCell& cell) {
+  return SeenOf(cell.ch, cell.fg, cell.bg, cell.bold, cell.blink, cell.reverse);
+}
+
+inline Seen SeenOf(const TermCell& cell) {
+  const TermStyle& s = cell.style;
+  return SeenOf(static_cast<unsigned char>(cell.ch), s.fg, s.bg, s.bold, s.blink, s.reverse);
+}
+
+inline std::string Describe(const Seen& seen) {
+  std::string text = "'";
+  text += seen.ch < 128 ? static_cast<char>(seen.ch) : '#';
+  text += "' fg " + std::to_string(seen.fg) + " bg " + std::to_string(seen.bg);
+  if (seen.bold) text += " bold";
+  if (seen.blink) text += " blink";
+  return text;
+}
+
+// The emulated terminal shows `model` cell for cell (by the one cell-style rule), with the
+// cursor where the model has it, and nothing has scrolled. The bottom right cell is left out
+// where the terminal cannot draw it.
+inline ::testing::AssertionResult ShowsModel(const EmulatedTerminal& screen,
+                                             const ScreenModel& model,
+                                             const StyleAbilities& abilities,
+                                             bool without_bottom_right = false) {
+  for (int row = 0; row < kScreenRows; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      if (without_bottom_right && row == kScreenRows - 1 && col == kScreenCols - 1) continue;
+      const Seen expected = SeenOf(CellOf(model.At(col + 1, row + 1), abilities));
+      const Seen shown = SeenOf(screen.At(col, row));
+      if (expected != shown) {
+        return ::testing::AssertionFailure()
+               << "column " << col + 1 << ", row " << row + 1 << ": shows " << Describe(shown)
+               << ", the model has " << Describe(expected);
+      }
+    }
+  }
+  if (screen.CursorCol() != model.CursorCol() - 1 || screen.CursorRow() != model.CursorRow() - 1) {
+    return ::testing::AssertionFailure()
+           << "cursor at column " << screen.CursorCol() + 1 << ", row " << screen.CursorRow() + 1
+           << ", the model has column " << model.CursorCol() << ", row " << model.CursorRow();
+  }
+  if (screen.Scrolls() != 0) return ::testing::AssertionFailure() << "the screen scrolled";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace ui::term_test
