@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/console.h"
-#include "dates/fixed_width.h"
+#include "text/right_aligned.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include "console/screen_writer.h"
 #include "dates/date_arith.h"
-#include "dates/fixed_width.h"
-#include "fields/line_text.h"
+#include "text/line_text.h"
+#include "text/right_aligned.h"
 
 namespace ui {
 

@@ -13,7 +13,7 @@
 #include "dates/date_arith.h"
 #include "dates/date_field.h"
 #include "dates/date_text.h"
-#include "fields/line_text.h"
+#include "text/line_text.h"
 #include "fields/real_field.h"
 #include "fields/yes_no.h"
 
