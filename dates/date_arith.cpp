@@ -4,7 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "console/console.h"
 #include "text/right_aligned.h"
 
 namespace ui {
@@ -136,13 +135,6 @@ double DaysBetween(DateRec date1, DateRec date2) {
 
 std::int32_t MonthsBetween(DateRec date1, DateRec date2) {
   return static_cast<std::int32_t>(std::round((DaysBetween(date1, date2) + 1.0) / 30.4167));
-}
-
-void Today(DateRec& date) {
-  const SystemDate now = GetSystemDate();
-  date.Year = now.year;
-  date.Month = now.month;
-  date.Day = now.day;
 }
 
 }  // namespace ui

@@ -1,6 +1,6 @@
 #pragma once
 // Calendar arithmetic on DateRec: leap years, year and day of the year, next and previous
-// day, comparison, weekday, days and months between two dates, and today's date.
+// day, comparison, weekday, days and months between two dates.
 // The Gregorian rule applies to every year. Apart from ToJulian and FromJulian of no date,
 // the operations expect valid dates.
 #include <cstdint>
@@ -25,6 +25,5 @@ std::int16_t DayOfWeek(DateRec date);  // 0 Sunday .. 6 Saturday
 double DaysBetween(DateRec date1, DateRec date2);
 // (days + 1) / 30.4167 rounded half away from zero; 32 bits, as wide spans exceed 16.
 std::int32_t MonthsBetween(DateRec date1, DateRec date2);
-void Today(DateRec& date);
 
 }  // namespace ui
