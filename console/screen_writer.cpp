@@ -1,18 +1,13 @@
 #include "console/screen_writer.h"
 
 #include "console/console.h"
+#include "text/right_aligned.h"
 
 namespace ui {
 
 void WriteAt(std::string_view text, std::uint8_t col, std::uint8_t row) {
   MoveCursor(col, row);
   WriteText(text.substr(0, 80));
-}
-
-std::string RightAligned(long long value, int width) {
-  std::string form = std::to_string(value);
-  if (static_cast<int>(form.size()) < width) form.insert(0, width - form.size(), ' ');
-  return form;
 }
 
 void WriteIntAt(std::int16_t value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {

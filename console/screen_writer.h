@@ -1,7 +1,6 @@
 #pragma once
 // Writing texts and numbers at a column and row, and clearing the rest of a row.
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace ui {
@@ -13,8 +12,5 @@ void WriteAt(std::string_view text, std::uint8_t col, std::uint8_t row);
 void WriteIntAt(std::int16_t value, std::uint8_t width, std::uint8_t col, std::uint8_t row);
 // Clears row from col to column 80 and leaves the cursor at (col, row).
 void ClearToEol(std::uint8_t col, std::uint8_t row);
-
-// The decimal form of value right-aligned in width columns, as WriteIntAt writes it.
-std::string RightAligned(long long value, int width);
 
 }  // namespace ui

@@ -1,11 +1,9 @@
 #include "dates/date_arith.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 
-#include "console/console.h"
-#include "dates/fixed_width.h"
+#include "text/right_aligned.h"
 
 namespace ui {
 
@@ -13,9 +11,6 @@ namespace {
 
 // Narrows to 16 bits, wrapping as 16-bit signed arithmetic does.
 constexpr std::int16_t I16(int value) { return static_cast<std::int16_t>(value); }
-
-// Days before month; a month outside 1..13 is clamped so the table is never overrun.
-std::int16_t DaysBefore(int month) { return DaysBeforeMonth[std::clamp(month, 1, 13)]; }
 
 std::int16_t YearLength(std::int16_t year) { return IsLeapYear(year) ? 366 : 365; }
 
@@ -31,15 +26,34 @@ constexpr std::int32_t LeapYearsBefore(std::int32_t year) {
   return FloorDiv(last, 4) - FloorDiv(last, 100) + FloorDiv(last, 400);
 }
 
+// The month of day c (1..365) of a common year: counted from 1 March, 153 days make five
+// months, which is the whole pattern of month lengths from March to January.
+constexpr int MonthOfCommonYearDay(int c) {
+  const int from_march = c >= 60 ? c - 60 : c + 305;  // 0..364, 0 on 1 March
+  const int m = (5 * from_march + 2) / 153;           // 0 March .. 11 February
+  return m < 10 ? m + 3 : m - 9;
+}
+
+// 365 × year + the leap years before it + the day of the year (16 bits, as ToJulian gives
+// it): the count whose differences are DaysBetween.
+std::int32_t DayNumber(DateRec date) {
+  if (date_detail::HasShortDayCount(date)) {
+    // The same count from a day kYearShift years earlier, where the leap years before are
+    // kYearShift / 4 - kYearShift / 100 + kYearShift / 400.
+    constexpr std::uint32_t shift = date_detail::kYearShift;
+    constexpr std::uint32_t bias = 365 * shift + shift / 4 - shift / 100 + shift / 400;
+    return static_cast<std::int32_t>(date_detail::ShiftedDays(date) - bias);
+  }
+  JulianRec julian;
+  ToJulian(date, julian);
+  return 365 * std::int32_t{date.Year} + LeapYearsBefore(date.Year) + julian.DayOfYear;
+}
+
 std::string CompareKey(DateRec date) {
   return FixedWidth(date.Year, 4) + FixedWidth(date.Month, 2) + FixedWidth(date.Day, 2);
 }
 
 }  // namespace
-
-bool IsLeapYear(std::int16_t year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
 
 void ToJulian(DateRec date, JulianRec& julian) {
   julian.Year = date.Year;
@@ -47,8 +61,9 @@ void ToJulian(DateRec date, JulianRec& julian) {
     julian.DayOfYear = 0;
     return;
   }
-  const bool after_leap_day = IsLeapYear(date.Year) && date.Month > 2;
-  julian.DayOfYear = I16(DaysBefore(date.Month) + date.Day + (after_leap_day ? 1 : 0));
+  const bool after_leap_day = date.Month > 2 && IsLeapYear(date.Year);
+  const std::int16_t days_before = DaysBeforeMonth[std::clamp<int>(date.Month, 1, 13)];
+  julian.DayOfYear = I16(days_before + date.Day + (after_leap_day ? 1 : 0));
 }
 
 void FromJulian(JulianRec julian, DateRec& date) {
@@ -59,36 +74,12 @@ void FromJulian(JulianRec julian, DateRec& date) {
     return;
   }
   const bool leap = IsLeapYear(julian.Year);
-  // c: the day as in a common year, 29 February landing on 28 February.
-  const bool after_leap_day = leap && julian.DayOfYear > 59;
-  const std::int16_t c = I16(after_leap_day ? julian.DayOfYear - 1 : julian.DayOfYear);
-  int m = 2;  // the search stops at 13, so a day past the year's end lands in December
-  while (m < 13 && c > DaysBeforeMonth[m]) ++m;
-  date.Month = I16(m - 1);
-  date.Day = I16(c - DaysBeforeMonth[date.Month]);
-  if (leap && julian.DayOfYear == 60) date.Day = I16(date.Day + 1);
-}
-
-void NextDay(DateRec& date) {
-  JulianRec julian;
-  ToJulian(date, julian);
-  julian.DayOfYear = I16(julian.DayOfYear + 1);
-  if (julian.DayOfYear == YearLength(julian.Year) + 1) {
-    julian.Year = I16(julian.Year + 1);
-    julian.DayOfYear = 1;
-  }
-  FromJulian(julian, date);
-}
-
-void PrevDay(DateRec& date) {
-  JulianRec julian;
-  ToJulian(date, julian);
-  julian.DayOfYear = I16(julian.DayOfYear - 1);
-  if (julian.DayOfYear < 1) {
-    julian.Year = I16(julian.Year - 1);
-    julian.DayOfYear = YearLength(julian.Year);
-  }
-  FromJulian(julian, date);
+  // c: the day as in a common year, 29 February landing on 28 February and given back below.
+  const int c = leap && julian.DayOfYear > 59 ? julian.DayOfYear - 1 : julian.DayOfYear;
+  // A day before the year counts to January, one after it to December.
+  const int month = MonthOfCommonYearDay(std::clamp(c, 1, 365));
+  date.Month = I16(month);
+  date.Day = I16(c - DaysBeforeMonth[month] + (leap && julian.DayOfYear == 60 ? 1 : 0));
 }
 
 std::int16_t CompareDates(DateRec date1, DateRec date2) {
@@ -99,14 +90,34 @@ std::int16_t CompareDates(DateRec date1, DateRec date2) {
   return 0;
 }
 
-bool SameDate(DateRec date1, DateRec date2) {
-  return date1.Month == date2.Month && date1.Day == date2.Day && date1.Year == date2.Year;
+namespace date_detail {
+
+void NextDayInGeneral(DateRec& date) {
+  JulianRec julian;
+  ToJulian(date, julian);
+  julian.DayOfYear = I16(julian.DayOfYear + 1);
+  if (julian.DayOfYear == YearLength(julian.Year) + 1) {
+    julian.Year = I16(julian.Year + 1);
+    julian.DayOfYear = 1;
+  }
+  FromJulian(julian, date);
 }
 
-// Zeller-like congruence on a year that begins in March, in 16-bit signed arithmetic.
-std::int16_t DayOfWeek(DateRec date) {
-  std::int16_t y = date.Year;
-  std::int16_t m = date.Month;
+void PrevDayInGeneral(DateRec& date) {
+  JulianRec julian;
+  ToJulian(date, julian);
+  julian.DayOfYear = I16(julian.DayOfYear - 1);
+  if (julian.DayOfYear < 1) {
+    julian.Year = I16(julian.Year - 1);
+    julian.DayOfYear = YearLength(julian.Year);
+  }
+  FromJulian(julian, date);
+}
+
+// The congruence step by step in 16-bit signed arithmetic, divisions truncating toward zero.
+std::int16_t DayOfWeekInGeneral(std::int16_t year, std::int16_t month, std::int16_t day) {
+  std::int16_t y = year;
+  std::int16_t m = month;
   if (m > 2) {
     m = I16(m - 2);  // March 1 .. December 10
   } else {
@@ -116,33 +127,16 @@ std::int16_t DayOfWeek(DateRec date) {
   const std::int16_t c = I16(y / 100);  // -328..327
   const std::int16_t r = I16(y % 100);  // -99..99
   const std::int16_t sum =
-      I16(date.Day + I16(I16(13 * m - 1) / 5) + I16(5 * r) / 4 + c / 4 - I16(2 * c));
+      I16(day + I16(I16(13 * m - 1) / 5) + I16(5 * r) / 4 + c / 4 - I16(2 * c));
   const std::int16_t weekday = I16(sum % 7);  // -6..6
   return weekday < 0 ? I16(weekday + 7) : weekday;
 }
 
-// The years' difference times 365, the days' difference and the leap days between; the
-// differences are taken in 32 bits, which for years 1563..9999 equals the 16-bit result.
-double DaysBetween(DateRec date1, DateRec date2) {
-  JulianRec j1;
-  JulianRec j2;
-  ToJulian(date1, j1);
-  ToJulian(date2, j2);
-  const std::int32_t leap_days = LeapYearsBefore(date2.Year) - LeapYearsBefore(date1.Year);
-  const std::int32_t years = std::int32_t{j2.Year} - j1.Year;
-  const std::int32_t days = std::int32_t{j2.DayOfYear} - j1.DayOfYear;
-  return years * 365.0 + days + leap_days;
+double DaysBetweenInGeneral(std::int16_t year1, std::int16_t month1, std::int16_t day1,
+                            std::int16_t year2, std::int16_t month2, std::int16_t day2) {
+  return static_cast<double>(DayNumber({year2, month2, day2}) - DayNumber({year1, month1, day1}));
 }
 
-std::int32_t MonthsBetween(DateRec date1, DateRec date2) {
-  return static_cast<std::int32_t>(std::round((DaysBetween(date1, date2) + 1.0) / 30.4167));
-}
-
-void Today(DateRec& date) {
-  const SystemDate now = GetSystemDate();
-  date.Year = now.year;
-  date.Month = now.month;
-  date.Day = now.day;
-}
+}  // namespace date_detail
 
 }  // namespace ui

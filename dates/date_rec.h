@@ -21,8 +21,9 @@ struct JulianRec {
 // All three fields 0: no date.
 inline constexpr DateRec NullDate{0, 0, 0};
 
-// Entry m: the days of a common year before month m; entry 13 bounds the month search.
-// Entry 0 is unused.
-extern const std::array<std::int16_t, 14> DaysBeforeMonth;
+// Entry m: the days of a common year before month m; entry 13, the days of the year, bounds
+// the month count. Entry 0 is unused.
+inline constexpr std::array<std::int16_t, 14> DaysBeforeMonth{0,   0,   31,  59,  90,  120, 151,
+                                                              181, 212, 243, 273, 304, 334, 365};
 
 }  // namespace ui

@@ -1,9 +1,8 @@
 #include "dates/date_text.h"
 
-#include "console/screen_writer.h"
 #include "dates/date_arith.h"
-#include "dates/fixed_width.h"
-#include "fields/line_text.h"
+#include "text/line_text.h"
+#include "text/right_aligned.h"
 
 namespace ui {
 
@@ -18,10 +17,9 @@ namespace {
 
 constexpr int kLongDateLength = 29;
 
-// A number without padding, written as the long form writes it.
-std::string Unpadded(std::int16_t value, int width) {
-  return RemoveChar(RightAligned(value, width), ' ');
-}
+// The day or year of the long form: the decimal form without padding, its minus sign kept
+// and never cut, so that a five-digit year shows whole.
+std::string Unpadded(std::int16_t value) { return std::to_string(value); }
 
 std::string_view MonthName(std::int16_t month) {
   return month >= 1 && month <= 12 ? MonthNames[month] : MonthNames[0];
@@ -43,14 +41,10 @@ std::string LongDate(DateRec date) {
   std::string text = "No Date";
   if (!SameDate(date, NullDate)) {
     text = std::string(WeekdayStems[DayOfWeek(date)]) + "day, " +
-           std::string(MonthName(date.Month)) + " " + Unpadded(date.Day, 2) + ", " +
-           Unpadded(date.Year, 4);
+           std::string(MonthName(date.Month)) + " " + Unpadded(date.Day) + ", " +
+           Unpadded(date.Year);
   }
   return PadRight(text.substr(0, kLongDateLength), ' ', kLongDateLength);
-}
-
-void WriteDateAt(DateRec date, std::uint8_t col, std::uint8_t row) {
-  WriteAt(DateText(date), col, row);
 }
 
 }  // namespace ui

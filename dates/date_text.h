@@ -2,7 +2,6 @@
 // The text forms of a date: short "MM/DD/YYYY" (10 characters), Julian "YYYY/DDD"
 // (8 characters) and the long form with weekday and month names (29 characters).
 #include <array>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +16,5 @@ std::string DateText(DateRec date);
 std::string JulianText(JulianRec julian);
 // A month outside 1..12 shows an empty month name.
 std::string LongDate(DateRec date);
-// Writes DateText(date) at (col, row); the cursor ends just behind it.
-void WriteDateAt(DateRec date, std::uint8_t col, std::uint8_t row);
 
 }  // namespace ui

@@ -9,13 +9,14 @@
 #include "console/navigation.h"
 #include "console/prompts.h"
 #include "console/screen_writer.h"
-#include "demo/screen_text.h"
+#include "datefield/date_field.h"
+#include "datefield/write_date_at.h"
 #include "dates/date_arith.h"
-#include "dates/date_field.h"
 #include "dates/date_text.h"
-#include "fields/line_text.h"
+#include "demo/screen_text.h"
 #include "fields/real_field.h"
 #include "fields/yes_no.h"
+#include "text/line_text.h"
 
 namespace ui {
 

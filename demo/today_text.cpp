@@ -1,13 +1,25 @@
 #include "demo/today_text.h"
 
-#include "dates/date_arith.h"
+#include "console/console.h"
 #include "dates/date_text.h"
+#include "dates/today.h"
 
 namespace ui {
 
 std::string TodayText;
 
+namespace {
+
+// The program's one system-date service is its console.
+DateRec ConsoleDate() {
+  const SystemDate now = GetSystemDate();
+  return DateRec{now.year, now.month, now.day};
+}
+
+}  // namespace
+
 void SetTodayText() {
+  SetDateSource(ConsoleDate);
   DateRec today;
   Today(today);
   TodayText = DateText(today).substr(0, 10);

@@ -6,7 +6,8 @@ namespace ui {
 
 extern std::string TodayText;  // the short form, at most 10 characters
 
-// Takes today's date from the system clock; it is not refreshed later.
+// Makes the program's dates come from the active console's system date (so a test console
+// sets them too), and takes today's date from there; it is not refreshed later.
 void SetTodayText();
 
 }  // namespace ui

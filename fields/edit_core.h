@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "fields/line_text.h"
+#include "text/line_text.h"
 
 namespace ui {
 

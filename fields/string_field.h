@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "fields/line_text.h"
+#include "text/line_text.h"
 
 namespace ui {
 

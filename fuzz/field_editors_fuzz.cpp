@@ -9,7 +9,7 @@
 #include "console/commands.h"
 #include "console/memory_console.h"
 #include "console/navigation.h"
-#include "dates/date_field.h"
+#include "datefield/date_field.h"
 #include "fields/integer_field.h"
 #include "fields/real_field.h"
 #include "fields/string_field.h"

@@ -9,8 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "support/console_fixture.h"
-
 namespace ui {
 namespace {
 
@@ -148,15 +146,6 @@ TEST(DateArith, MonthsBetweenRoundsDaysPlusOneOverTheMonthLength) {
     EXPECT_EQ(MonthsBetween(r.date1, r.date2), r.months)
         << Show(r.date1) << " to " << Show(r.date2);
   }
-}
-
-class DateArithToday : public ConsoleTest {};
-
-TEST_F(DateArithToday, TodayTakesTheSystemDate) {
-  console.SetDate({2031, 12, 9});
-  DateRec date;
-  Today(date);
-  EXPECT_EQ(date, Mdy(12, 9, 2031));
 }
 
 // The reference: std::chrono's calendar, over every date from 1/1/1563 to 12/31/9999.

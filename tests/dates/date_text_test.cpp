@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "support/console_fixture.h"
-
 namespace ui {
 namespace {
 
@@ -49,21 +47,11 @@ TEST(DateText, LongFormNamesWeekdayAndMonthInTwentyNineCharacters) {
       {Mdy(3, 1, 1900), Padded("Thursday, March 1, 1900")},
       {Mdy(12, 31, 1999), Padded("Friday, December 31, 1999")},
       {Mdy(1, 1, 10000), Padded("Saturday, January 1, 10000")},
+      {Mdy(1, 1, -5), Padded("Monday, January 1, -5")},  // the minus sign stays
       {Mdy(9, 25, 2024), "Wednesday, September 25, 2024"},
       {Mdy(9, 27, 10000), "Wednesday, September 27, 1000"},  // cut at 29 characters
   };
   for (const Row& r : rows) EXPECT_EQ(LongDate(r.date), r.text);
-}
-
-class DateTextOnScreen : public ConsoleTest {};
-
-TEST_F(DateTextOnScreen, WriteDateAtWritesTheShortFormAndLeavesTheCursorBehindIt) {
-  WriteDateAt(Mdy(3, 5, 2024), 20, 7);
-  WriteDateAt(NullDate, 40, 7);
-  EXPECT_EQ(console.Text(20, 7, 10), " 3/ 5/2024");
-  EXPECT_EQ(console.Text(40, 7, 10), "MM/DD/YYYY");
-  EXPECT_EQ(console.Screen().CursorCol(), 50);
-  EXPECT_EQ(console.Screen().CursorRow(), 7);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "fields/line_text.h"
+#include "text/line_text.h"
 
 #include <algorithm>
 

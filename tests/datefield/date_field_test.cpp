@@ -1,4 +1,4 @@
-#include "dates/date_field.h"
+#include "datefield/date_field.h"
 
 #include <gtest/gtest.h>
 

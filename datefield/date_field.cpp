@@ -1,4 +1,4 @@
-#include "dates/date_field.h"
+#include "datefield/date_field.h"
 
 #include <string>
 #include <string_view>
@@ -9,6 +9,7 @@
 #include "console/navigation.h"
 #include "console/screen_writer.h"
 #include "console/tones.h"
+#include "datefield/write_date_at.h"
 #include "dates/date_arith.h"
 #include "dates/date_text.h"
 

@@ -1,0 +1,12 @@
+#include "datefield/write_date_at.h"
+
+#include "console/screen_writer.h"
+#include "dates/date_text.h"
+
+namespace ui {
+
+void WriteDateAt(DateRec date, std::uint8_t col, std::uint8_t row) {
+  WriteAt(DateText(date), col, row);
+}
+
+}  // namespace ui
