@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exit_status.h"
+#include "run_options.h"
 
 namespace e2e {
 
@@ -24,6 +25,8 @@ class PtyProcess {
     std::vector<std::string> environment;  // NAME=VALUE, the child's whole environment
     int cols = 80;
     int rows = 25;
+    std::optional<rlim_t> file_size_limit;
+    std::optional<RunOptions::User> user;
   };
 
   PtyProcess() = default;

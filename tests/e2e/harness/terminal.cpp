@@ -74,8 +74,10 @@ bool Terminal::Start(RunOptions options) {
   } else {
     workdir_ = options_.workdir;
   }
-  PtyProcess::Launch launch{options_.program, options_.args, workdir_, ChildEnvironment(options_),
-                            EmulatedScreen::kCols, EmulatedScreen::kRows};
+  PtyProcess::Launch launch{options_.program,        options_.args,
+                            workdir_,                ChildEnvironment(options_),
+                            EmulatedScreen::kCols,   EmulatedScreen::kRows,
+                            options_.file_size_limit, options_.user};
   process_ = std::make_unique<PtyProcess>();
   if (const auto problem = process_->Spawn(launch, modes_.before)) {
     ADD_FAILURE() << *problem;
