@@ -26,6 +26,8 @@ constexpr std::array kFaultSignals{SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIG
 
 std::array<struct sigaction, NSIG> before{};
 
+// The handlers behind it end the program (the console's restore the terminal first); one that
+// returned would let the save go on into a file no longer there.
 void OnEndSignal(int sig, siginfo_t* info, void* context) {
   RemoveUnfinishedFile();
   const struct sigaction& previous = before[static_cast<std::size_t>(sig)];
