@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -31,8 +32,11 @@ namespace {
 using ui::FileCall;
 using ui::FileKind;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
+// A broken promise: says which check, then ends the run as a crash.
+void Check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "program_fuzz.cpp:%u: check failed\n", line);
+  std::abort();
 }
 
 constexpr const char* kConfigName = "ZO24.CFG";
@@ -106,6 +110,7 @@ struct FileWatch {
   std::optional<FileKind> kind;      // of the name at start-up; nothing when missing
   std::optional<std::string> bytes;  // a regular file's bytes when last seen
   bool close_fails = false;          // the injected failure is one of a close
+  bool unlink_fails = false;         // ... or of the removal of an unfinished new file
 };
 
 // The record a save of the colours in force writes.
@@ -128,11 +133,13 @@ void CheckFiles(const ui::MemoryFiles& files, FileWatch& watch, bool stopped_by_
   Check(!kind || kind == FileKind::kRegular);
   const std::optional<std::string> bytes = files.Bytes(kConfigName);
   if (bytes == watch.bytes) return;
+  watch.bytes = bytes;
+  // A new file that failed and could not be removed either stays as far as it got.
+  if (stopped_by_error && watch.unlink_fails && files.FailureInjected()) return;
   // Changed: only by a complete save of the colours in force, never by one that failed
   // (except a close that failed after the record was in place).
   Check(!stopped_by_error || watch.close_fails);
   Check(bytes && *bytes == RecordOfColours());
-  watch.bytes = bytes;
 }
 
 void CheckAtKey(const ui::MemoryConsole& console, const ui::MemoryFiles& files, FileWatch& watch) {
@@ -195,6 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto call = static_cast<FileCall>(failure % ui::kFileCallKinds);
     files.FailCall(call, failure / ui::kFileCallKinds % 8, kErrors[in.Byte() % kErrors.size()]);
     watch.close_fails = call == FileCall::kClose;
+    watch.unlink_fails = call == FileCall::kUnlink;
   }
   QueueKeys(in, console);
 

@@ -274,6 +274,14 @@ TEST_P(SaveNewFailureTest, StopsAndLeavesNoFile) {
 INSTANTIATE_TEST_SUITE_P(Operations, SaveNewFailureTest, ::testing::ValuesIn(kNewFileFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(SaveToMemoryTest, ANewFileThatCannotBeRemovedStillStopsWithTheWriteError) {
+  files.SetDiskRoom(0);
+  files.FailCall(FileCall::kUnlink, 0, EIO);
+  EXPECT_EQ(SaveAndStop(), 101);
+  EXPECT_EQ(files.Calls(FileCall::kUnlink), 1);
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
 TEST_F(SaveToMemoryTest, CreatesANewFileOnlyWithExclusiveCreation) {
   EXPECT_EQ(SaveAndStop(), -1);
   ASSERT_EQ(files.OpenFlags().size(), 2u);  // the try of an existing file, then the new one
