@@ -21,9 +21,11 @@ MemoryConsole& MemoryConsole::Extended(pc::Scan scan) {
 }
 
 std::uint8_t MemoryConsole::ReadKeyCode() {
+  if (!scan_code_next_ && key_wait_) key_wait_();
   if (keys_.empty()) throw KeysExhausted{};
   std::uint8_t code = keys_.front();
   keys_.pop_front();
+  scan_code_next_ = !scan_code_next_ && code == 0;
   return code;
 }
 

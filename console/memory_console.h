@@ -2,8 +2,10 @@
 // The console of the tests: keys come from a script, tones and delays are recorded,
 // and a program end throws ProgramHalt so that the test can catch it.
 #include <deque>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -33,6 +35,9 @@ class MemoryConsole : public Console {
   MemoryConsole& Key(std::uint8_t code);     // one ordinary code
   MemoryConsole& Extended(pc::Scan scan);    // 0, then the scan code
   std::size_t KeysLeft() const { return keys_.size(); }
+  // Called each time the program waits for a key (not for the scan code behind a 0), so
+  // that it sees what the key before left; also when no key is left.
+  void OnKeyWait(std::function<void()> hook) { key_wait_ = std::move(hook); }
 
   std::uint8_t ReadKeyCode() override;
   void SoundOn(std::uint16_t hz) override { sounding_ = hz; }
@@ -59,6 +64,8 @@ class MemoryConsole : public Console {
 
  private:
   std::deque<std::uint8_t> keys_;
+  std::function<void()> key_wait_;
+  bool scan_code_next_ = false;  // the last code read was the 0 of an extended key
   std::vector<ToneRecord> tones_;
   std::uint16_t sounding_ = 0;
   std::uint8_t video_mode_ = 3;

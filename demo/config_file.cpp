@@ -1,11 +1,11 @@
 #include "demo/config_file.h"
 
-#include <fcntl.h>
-
 #include <cerrno>
 
 #include "console/colors.h"
+#include "console/program_state.h"
 #include "demo/file_ops.h"
+#include "demo/regular_file.h"
 #include "demo/run_time_error.h"
 
 namespace ui {
@@ -17,11 +17,17 @@ namespace {
 
 constexpr const char* kConfigName = "ZO24.CFG";
 
+const StateReset kReset{[] {
+  ConfigBuffer = {};
+  ConfigFile = {};
+}};
+
 // Reads the whole record; a file that ends before 128 bytes is a disk read error.
 void ReadRecord(int fd, std::array<unsigned char, kConfigBytes>& bytes) {
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t n = ActiveFileOps().read(fd, bytes.data() + got, bytes.size() - got);
+    const ssize_t n = ActiveFileOps().pread(fd, bytes.data() + got, bytes.size() - got,
+                                            static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) RunTimeError(RunTimeErrorNumber(errno, FileAction::kRead));
     if (n == 0) RunTimeError(kDiskReadError);
@@ -50,28 +56,34 @@ ConfigRecord DecodeConfig(const std::array<unsigned char, kConfigBytes>& bytes) 
 }
 
 bool FileExists(const std::string& name) {
-  const int fd = ActiveFileOps().open(name.substr(0, 14).c_str(), O_RDWR, 0);
-  if (fd < 0) return false;
-  if (ActiveFileOps().close(fd) != 0) RunTimeError(RunTimeErrorNumber(errno, FileAction::kClose));
+  const RegularFile file = OpenRegularFile(name.substr(0, 14));
+  if (file.fd < 0) return false;
+  if (ActiveFileOps().close(file.fd) != 0) {
+    RunTimeError(RunTimeErrorNumber(errno, FileAction::kClose));
+  }
   return true;
 }
 
 void LoadConfig() {
   ConfigFile.name = kConfigName;
+  BackColor = 0;
+  ForeColor = 7;
   if (FileExists(ConfigFile.name) && !MonoScreen) {
-    const int fd = ActiveFileOps().open(ConfigFile.name.c_str(), O_RDWR, 0);
-    if (fd < 0) RunTimeError(RunTimeErrorNumber(errno, FileAction::kOpen));
-    std::array<unsigned char, kConfigBytes> bytes{};
-    ReadRecord(fd, bytes);
-    if (ActiveFileOps().close(fd) != 0) {
-      RunTimeError(RunTimeErrorNumber(errno, FileAction::kClose));
+    const RegularFile file = OpenRegularFile(ConfigFile.name);
+    if (file.fd < 0 && file.error != 0) {
+      RunTimeError(RunTimeErrorNumber(file.error, FileAction::kOpen));
     }
-    ConfigBuffer = DecodeConfig(bytes);
-    BackColor = ConfigBuffer[0];  // taken as they stand, without a range check
-    ForeColor = ConfigBuffer[1];
-  } else {
-    BackColor = 0;
-    ForeColor = 7;
+    // A name that has become another kind of file since the test stays missing.
+    if (file.fd >= 0) {
+      std::array<unsigned char, kConfigBytes> bytes{};
+      ReadRecord(file.fd, bytes);
+      if (ActiveFileOps().close(file.fd) != 0) {
+        RunTimeError(RunTimeErrorNumber(errno, FileAction::kClose));
+      }
+      ConfigBuffer = DecodeConfig(bytes);
+      BackColor = ConfigBuffer[0];  // taken as they stand, without a range check
+      ForeColor = ConfigBuffer[1];
+    }
   }
   ApplyColors();
 }

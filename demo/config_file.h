@@ -19,7 +19,8 @@ struct ConfigFileBinding {
 extern ConfigRecord ConfigBuffer;
 extern ConfigFileBinding ConfigFile;
 
-// True when a file of that name can be opened for reading and writing; leaves no
+// True when a regular file of that name can be opened for reading and writing (a FIFO,
+// socket, device or directory counts as missing, and the test never waits); leaves no
 // file open and reports nothing.
 bool FileExists(const std::string& name);
 // Binds ConfigFile, takes the colours from the file (not on a monochrome display) or

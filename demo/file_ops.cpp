@@ -3,16 +3,19 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include "console/program_state.h"
 
 namespace ui {
 
 namespace {
 int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+int StatFile(int fd, struct stat* info) { return ::fstat(fd, info); }
+
+const StateReset kReset{[] { ActiveFileOps() = SystemFileOps(); }};
 }  // namespace
 
 FileOps SystemFileOps() {
-  return FileOps{OpenFile, ::read, ::write, ::fsync, ::close, std::rename, ::unlink};
+  return FileOps{OpenFile, StatFile, ::pread, ::pwrite, ::ftruncate, ::fsync, ::close, ::unlink};
 }
 
 FileOps& ActiveFileOps() {

@@ -1,6 +1,7 @@
 #pragma once
-// The file operations the program uses, behind one seam so that tests can make an
-// operation fail as a full disk or a refused access would.
+// The file operations the program uses, behind one seam so that tests can put the files in
+// memory and make an operation fail as a full disk or a refused access would.
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
@@ -9,11 +10,12 @@ namespace ui {
 
 struct FileOps {
   int (*open)(const char* path, int flags, mode_t mode);
-  ssize_t (*read)(int fd, void* buffer, std::size_t count);
-  ssize_t (*write)(int fd, const void* buffer, std::size_t count);
+  int (*fstat)(int fd, struct stat* info);
+  ssize_t (*pread)(int fd, void* buffer, std::size_t count, off_t offset);
+  ssize_t (*pwrite)(int fd, const void* buffer, std::size_t count, off_t offset);
+  int (*ftruncate)(int fd, off_t length);
   int (*fsync)(int fd);
   int (*close)(int fd);
-  int (*rename)(const char* from, const char* to);
   int (*unlink)(const char* path);
 };
 

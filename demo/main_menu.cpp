@@ -4,6 +4,7 @@
 
 #include "console/console.h"
 #include "console/navigation.h"
+#include "console/program_state.h"
 #include "console/screen_writer.h"
 #include "demo/screen_text.h"
 #include "demo/color_screen.h"
@@ -21,6 +22,11 @@ std::int16_t Choice = 0;
 bool QuitAnswer = false;
 
 namespace {
+
+const StateReset kReset{[] {
+  Choice = 0;
+  QuitAnswer = false;
+}};
 
 constexpr std::array<ScreenText, 10> kMenu{{
     {3, 26, "USER INTERFACE DEMONSTRATION"},

@@ -17,7 +17,10 @@ int RunTimeErrorNumber(int error, FileAction action) {
     case EPERM:
     case EROFS:
     case ETXTBSY:
-    case EISDIR: return kAccessDenied;
+    case EISDIR:
+    case EEXIST:  // a new file's name is taken after all
+    case ENXIO:   // a socket, or a device without its driver
+    case ENODEV: return kAccessDenied;
     case EBADF: return kFileNotOpen;
     case ENOSPC:
     case EDQUOT:

@@ -1,6 +1,7 @@
 #include "demo/today_text.h"
 
 #include "console/console.h"
+#include "console/program_state.h"
 #include "dates/date_text.h"
 #include "dates/today.h"
 
@@ -16,6 +17,7 @@ DateRec ConsoleDate() {
   return DateRec{now.year, now.month, now.day};
 }
 
+const StateReset kReset{[] { TodayText.clear(); }};
 }  // namespace
 
 void SetTodayText() {

@@ -1,10 +1,12 @@
-// Feeds arbitrary keystrokes to the field editors and checks what must hold whatever
-// the user types: nothing crashes or reads out of bounds, a field that ends has
-// stepped FieldNo, and the value it leaves is one the field can show.
+// Feeds arbitrary keystrokes to the field editors, each starting from a value taken from
+// the input, and checks what must hold whatever the user types: nothing crashes or reads
+// out of bounds, a field that ends has stepped FieldNo, and the value it leaves is one the
+// field can show.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 #include "console/commands.h"
 #include "console/memory_console.h"
@@ -19,6 +21,41 @@ namespace {
 
 void Check(bool condition) {
   if (!condition) std::abort();
+}
+
+// The input read from the front: the field's kind, place and starting value first, the
+// keys after them. Bytes past the end read as 0.
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  std::uint64_t Bytes(int count) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | Byte();
+    return value;
+  }
+  const std::uint8_t* Rest() const { return data_ + at_; }
+  std::size_t RestSize() const { return at_ < size_ ? size_ - at_ : 0; }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// Any finite double: mostly a decimal m / 10^k (which reaches the rounding carries such as
+// 9.995 at two decimals), else the raw bits of one.
+double StartingReal(Input& in) {
+  const std::uint8_t form = in.Byte();
+  const std::uint64_t bits = in.Bytes(8);
+  if (form & 0x80) {
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
+    return std::isfinite(value) ? value : 0.0;
+  }
+  const auto mantissa = static_cast<std::int64_t>(bits % 1'000'000'000'000'000ULL);
+  const double value = static_cast<double>(mantissa) / std::pow(10.0, form % 19);
+  return form & 0x40 ? -value : value;
 }
 
 // Runs one editor on the keys; false when the keys ran out before the field ended.
@@ -40,23 +77,50 @@ bool Run(ui::MemoryConsole& console, Edit edit) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 3) return 0;
-  const std::uint8_t kind = data[0] % 5;
-  const std::uint8_t width = static_cast<std::uint8_t>(1 + data[1] % 21);
-  const std::uint8_t col = static_cast<std::uint8_t>(1 + data[2] % 60);
+  Input in(data, size);
+  const std::uint8_t kind = in.Byte() % 5;
+  const std::uint8_t width_byte = in.Byte();
+  const std::uint8_t width = static_cast<std::uint8_t>(1 + width_byte % 21);
+  const std::uint8_t col = static_cast<std::uint8_t>(1 + in.Byte() % 60);
+
+  // The starting value comes before the keys, so that the keys are read after it.
+  ui::LineText start_text;
+  std::int16_t start_integer = 0;
+  double start_real = 0;
+  ui::DateRec start_date{};
+  ui::YesNoValue start_yes_no = 0;
+  switch (kind) {
+    case 0: {
+      const std::size_t length = in.Byte() % (width + 1u);
+      for (std::size_t i = 0; i < length; ++i) start_text += static_cast<char>(in.Byte());
+      break;
+    }
+    case 1: start_integer = static_cast<std::int16_t>(in.Bytes(2)); break;
+    case 2: start_real = StartingReal(in); break;
+    case 3:
+      start_date.Year = static_cast<std::int16_t>(in.Bytes(2));
+      start_date.Month = static_cast<std::int16_t>(in.Bytes(2));
+      start_date.Day = static_cast<std::int16_t>(in.Bytes(2));
+      break;
+    default: start_yes_no = in.Byte(); break;
+  }
+
   ui::MemoryConsole console;
   ui::SetActiveConsole(&console);
-  for (std::size_t i = 3; i < size; ++i) console.Key(data[i]);
-  console.Key(ui::CmdCancel).Key(' ');  // every editor can be left (a message needs a space)
-  for (int i = 0; i < 8; ++i) console.Key(ui::CmdCancel).Key(' ');
+  for (std::size_t i = 0; i < in.RestSize(); ++i) console.Key(in.Rest()[i]);
+  // Every editor can be left: Erase empties an entry that does not convert, and a message
+  // needs a space.
+  console.Key(ui::CmdErase).Key(ui::CmdCancel).Key(' ');
+  for (int i = 0; i < 8; ++i) console.Key(ui::CmdErase).Key(ui::CmdCancel).Key(' ');
 
   switch (kind) {
     case 0: {
-      ui::LineText text;
+      ui::LineText text = start_text;
       if (Run(console, [&] { ui::EditString(text, width, col, 5); })) Check(text.size() <= width);
       break;
     }
     case 1: {
-      std::int16_t value = 0;
+      std::int16_t value = start_integer;
       const std::uint8_t w = static_cast<std::uint8_t>(1 + width % 5);
       if (Run(console, [&] { ui::EditInteger(value, w, col, 5); })) {
         Check(value >= -9999 || w < 5);
@@ -64,16 +128,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     case 2: {
-      double value = 0;
+      double value = start_real;
       const std::uint8_t w = static_cast<std::uint8_t>(2 + width % 20);
-      const std::uint8_t decimals = static_cast<std::uint8_t>(data[1] % w);
+      const std::uint8_t decimals = static_cast<std::uint8_t>(width_byte % w);
       if (Run(console, [&] { ui::EditReal(value, w, decimals, col, 5); })) {
         Check(std::isfinite(value));
       }
       break;
     }
     case 3: {
-      ui::DateRec date{};
+      ui::DateRec date = start_date;
       if (Run(console, [&] { ui::EditDate(date, col, 5); })) {
         Check(date == ui::NullDate || (date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
                                        date.Day <= 31 && date.Year >= 100));
@@ -81,9 +145,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
     default: {
-      ui::YesNoValue value = data[1] % 2 ? ui::Unanswered : 0;
+      ui::YesNoValue value = start_yes_no;
       if (Run(console, [&] { ui::EditYesNo(value, col, 5); })) {
-        Check(value == 0 || value == 1 || value == ui::Unanswered);
+        Check(value == 0 || value == 1 || value == ui::Unanswered || value == start_yes_no);
       }
       break;
     }

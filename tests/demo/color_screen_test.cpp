@@ -24,7 +24,6 @@ enum class Place { kBackField, kTextField, kConfirmation, kEnd, kElsewhere };
 class ColorScreenTest : public ConsoleTest {
  protected:
   ColorScreenTest() { ConfigFile.name = "ZO24.CFG"; }
-  ~ColorScreenTest() override { ActiveFileOps() = SystemFileOps(); }
 
   // Runs the screen on the script and tells where it waits for the next key, or that
   // it ended.

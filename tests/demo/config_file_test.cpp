@@ -1,12 +1,18 @@
 #include "demo/config_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <string>
 
 #include "console_fixture.h"
 #include "demo/file_ops.h"
+#include "memory_files.h"
 #include "temp_dir.h"
 
 namespace ui {
@@ -18,7 +24,6 @@ class LoadConfigTest : public ConsoleTest {
     BackColor = 1;  // the library's colour default, which the file or 0/7 replaces
     ForeColor = 7;
   }
-  ~LoadConfigTest() override { ActiveFileOps() = SystemFileOps(); }
 
   void ExpectColors(int back, int fore) {
     EXPECT_EQ(BackColor, back);
@@ -43,10 +48,13 @@ TEST_F(LoadConfigTest, TakesTheColoursOfTheRecord) {
 }
 
 TEST_F(LoadConfigTest, ReadsOnlyTheFirstRecordOfALongerFile) {
-  auto bytes = ConfigBytes(2, 11, 300, 0xff);
-  WriteBytes("ZO24.CFG", bytes);
-  LoadConfig();
-  ExpectColors(2, 11);
+  for (std::size_t size : {std::size_t{129}, std::size_t{300}, std::size_t{1} << 20}) {
+    WriteBytes("ZO24.CFG", ConfigBytes(2, 11, size, 0xff));
+    BackColor = 1;
+    LoadConfig();
+    ExpectColors(2, 11);
+    EXPECT_EQ(ReadBytes("ZO24.CFG").size(), size);  // read, never changed
+  }
 }
 
 TEST_F(LoadConfigTest, TakesOutOfRangeColoursAsTheyStand) {
@@ -105,13 +113,86 @@ TEST_F(LoadConfigTest, OnAMonochromeDisplayTheFileIsNotRead) {
   MonoScreen = true;
   static int reads = 0;
   reads = 0;
-  ActiveFileOps().read = [](int, void*, std::size_t) -> ssize_t {
+  ActiveFileOps().pread = [](int, void*, std::size_t, off_t) -> ssize_t {
     ++reads;
     return -1;
   };
   LoadConfig();
   ExpectColors(0, 7);
   EXPECT_EQ(reads, 0);
+}
+
+// Only a regular file counts: another kind of file of the name is missing, and is opened
+// without waiting (a FIFO with nobody at the other end would wait for ever).
+struct KindCase {
+  const char* name;
+  FileKind kind;
+};
+
+class LoadConfigKindTest : public LoadConfigTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(LoadConfigKindTest, CountsAsMissingAndNeverWaits) {
+  MemoryFiles files;
+  files.PutKind("ZO24.CFG", GetParam().kind);
+  LoadConfig();
+  ExpectColors(0, 7);
+  EXPECT_FALSE(files.Blocked());
+  EXPECT_EQ(files.Calls(FileCall::kPread), 0);
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+  for (int flags : files.OpenFlags()) {
+    EXPECT_EQ(flags & (O_NONBLOCK | O_NOCTTY | O_CREAT | O_TRUNC), O_NONBLOCK | O_NOCTTY);
+  }
+  EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LoadConfigKindTest,
+                         ::testing::Values(KindCase{"Fifo", FileKind::kFifo},
+                                           KindCase{"Socket", FileKind::kSocket},
+                                           KindCase{"Device", FileKind::kCharDevice},
+                                           KindCase{"Directory", FileKind::kDirectory}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LoadConfigTest, AFileWhoseKindCannotBeToldCountsAsMissing) {
+  MemoryFiles files;
+  files.Put("ZO24.CFG", std::string(128, '\x01'));
+  files.FailCall(FileCall::kFstat, 0, EIO);
+  LoadConfig();
+  ExpectColors(0, 7);
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+TEST_F(LoadConfigTest, AReadErrorAfterTheTestStopsWithRunTimeError100) {
+  MemoryFiles files;
+  files.Put("ZO24.CFG", std::string(128, '\x01'));
+  files.FailCall(FileCall::kPread, 0, EIO);
+  try {
+    LoadConfig();
+    ADD_FAILURE() << "no stop";
+  } catch (const ProgramHalt& halt) {
+    EXPECT_EQ(halt.exit_code, 100);
+  }
+}
+
+// The kinds on a real file system: a socket and a device reached through a link.
+TEST_F(LoadConfigTest, ASocketOrADeviceOfTheNameCountsAsMissing) {
+  {
+    const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string path = (dir.Path() / "ZO24.CFG").string();
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    std::copy(path.begin(), path.end(), address.sun_path);
+    ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    LoadConfig();
+    ExpectColors(0, 7);
+    close(sock);
+    std::filesystem::remove("ZO24.CFG");
+  }
+  std::filesystem::create_symlink("/dev/zero", "ZO24.CFG");
+  BackColor = 1;
+  LoadConfig();
+  ExpectColors(0, 7);  // not the zeros a read of the device would give
 }
 
 TEST(ConfigRecord, EncodesLittleEndianWordsAndDecodesThemBack) {

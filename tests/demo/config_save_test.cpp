@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,20 +15,17 @@
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
+#include "demo/unfinished_file.h"
+#include "memory_files.h"
 #include "temp_dir.h"
 
 namespace ui {
 namespace {
 
-// What the injected operations saw, and how many calls of a kind succeed before the
-// injected failure.
-struct Seen {
-  std::vector<std::string> opened;
-  std::vector<int> open_flags;
-  std::vector<std::pair<std::string, std::string>> renamed;
-  int writes = 0;
-};
-Seen seen;
+std::string Record(int back, int fore, std::size_t size = 128, unsigned char filler = 0) {
+  const auto bytes = ConfigBytes(back, fore, size, filler);
+  return {bytes.begin(), bytes.end()};
+}
 
 std::vector<std::string> Files(const std::filesystem::path& dir) {
   std::vector<std::string> names;
@@ -36,24 +35,19 @@ std::vector<std::string> Files(const std::filesystem::path& dir) {
   return names;
 }
 
+struct stat StatOf(const char* path) {
+  struct stat info {};
+  EXPECT_EQ(lstat(path, &info), 0) << path;
+  return info;
+}
+
 class SaveConfigTest : public ConsoleTest {
  protected:
   SaveConfigTest() {
-    seen = Seen{};
     ConfigFile.name = "ZO24.CFG";
     BackColor = 1;
     ForeColor = 14;
-    ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
-      seen.opened.push_back(path);
-      seen.open_flags.push_back(flags);
-      return SystemFileOps().open(path, flags, mode);
-    };
-    ActiveFileOps().rename = [](const char* from, const char* to) {
-      seen.renamed.emplace_back(from, to);
-      return SystemFileOps().rename(from, to);
-    };
   }
-  ~SaveConfigTest() override { ActiveFileOps() = SystemFileOps(); }
 
   // Saves and gives the exit code of the run-time error stop, or -1 when there was none.
   int SaveAndStop() {
@@ -65,217 +59,303 @@ class SaveConfigTest : public ConsoleTest {
     }
     return -1;
   }
+};
 
+// The real file system, in a directory of the test's own.
+class SaveToDiskTest : public SaveConfigTest {
+ protected:
   TempWorkDir dir;
 };
 
-TEST_F(SaveConfigTest, WritesANewFileBesideTheOldOneAndRenamesItOver) {
+TEST_F(SaveToDiskTest, OverwritesTheFileInPlaceKeepingItsInodeAndMode) {
   WriteBytes("ZO24.CFG", ConfigBytes(3, 4, 300, 0xff));
+  ASSERT_EQ(chmod("ZO24.CFG", 0600), 0);
+  const struct stat before = StatOf("ZO24.CFG");
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));  // shortened to the record
+  const struct stat after = StatOf("ZO24.CFG");
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_uid, before.st_uid);
   EXPECT_EQ(Files(dir.Path()), std::vector<std::string>{"ZO24.CFG"});
-  ASSERT_EQ(seen.renamed.size(), 1u);
-  const std::string& temporary = seen.renamed[0].first;
-  EXPECT_EQ(temporary.rfind("ZO24.CFG.", 0), 0u) << temporary;
-  EXPECT_EQ(seen.renamed[0].second, "ZO24.CFG");
-  for (std::size_t i = 0; i < seen.opened.size(); ++i) {
-    if (seen.opened[i] == "ZO24.CFG") {
-      EXPECT_EQ(seen.open_flags[i], O_RDWR) << "the old file is only tried, never emptied";
-    } else {
-      EXPECT_EQ(seen.opened[i], temporary);
-      EXPECT_EQ(seen.open_flags[i], O_WRONLY | O_CREAT | O_EXCL);
-    }
-  }
 }
 
-TEST_F(SaveConfigTest, CreatesAMissingFileWithMode0644LessTheUmask) {
+TEST_F(SaveToDiskTest, WritesThroughASymbolicLinkAndKeepsTheLink) {
+  WriteBytes("target", ConfigBytes(3, 4));
+  std::filesystem::create_symlink("target", "ZO24.CFG");
+  EXPECT_EQ(SaveAndStop(), -1);
+  EXPECT_TRUE(std::filesystem::is_symlink("ZO24.CFG"));
+  EXPECT_EQ(ReadBytes("target"), ConfigBytes(1, 14));
+  EXPECT_EQ(Files(dir.Path()).size(), 2u);
+}
+
+TEST_F(SaveToDiskTest, KeepsTheHardLinksOfTheFile) {
+  WriteBytes("ZO24.CFG", ConfigBytes(3, 4));
+  std::filesystem::create_hard_link("ZO24.CFG", "other");
+  EXPECT_EQ(SaveAndStop(), -1);
+  EXPECT_EQ(ReadBytes("other"), ConfigBytes(1, 14));
+  EXPECT_EQ(StatOf("ZO24.CFG").st_nlink, 2u);
+}
+
+TEST_F(SaveToDiskTest, CreatesAMissingFileWithMode0644LessTheUmask) {
   const mode_t previous = umask(027);
   const int code = SaveAndStop();
   umask(previous);
   EXPECT_EQ(code, -1);
   EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
-  struct stat info {};
-  ASSERT_EQ(stat("ZO24.CFG", &info), 0);
-  EXPECT_EQ(info.st_mode & 0777, 0640u);
+  EXPECT_EQ(StatOf("ZO24.CFG").st_mode & 0777, 0640u);
+  EXPECT_EQ(Files(dir.Path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
-TEST_F(SaveConfigTest, TakesAnotherNameWhenTheTemporaryNameIsTaken) {
-  ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
-    seen.opened.push_back(path);
-    if ((flags & O_CREAT) && seen.opened.size() < 4) {
-      errno = EEXIST;
-      return -1;
-    }
-    return SystemFileOps().open(path, flags, mode);
-  };
+TEST_F(SaveToDiskTest, RefusesALinkToNowhereWithoutCreatingItsTarget) {
+  std::filesystem::create_symlink("elsewhere", "ZO24.CFG");
+  EXPECT_EQ(SaveAndStop(), 5);
+  EXPECT_FALSE(std::filesystem::exists("elsewhere"));
+  EXPECT_TRUE(std::filesystem::is_symlink("ZO24.CFG"));
+}
+
+// A tmpfs of one page, filled by the old record or by another file.
+class SaveToFullDiskTest : public SaveToDiskTest {
+ protected:
+  bool MountFull(const std::string& name, std::size_t size) {
+    std::filesystem::create_directory("full");
+    if (mount("tmpfs", "full", "tmpfs", 0, "size=4k") != 0) return false;
+    mounted_ = true;
+    WriteBytes("full/" + name, ConfigBytes(3, 4, size));
+    std::filesystem::current_path("full");
+    return true;
+  }
+  ~SaveToFullDiskTest() override {
+    std::filesystem::current_path(dir.Path());
+    if (mounted_) umount2("full", MNT_DETACH);
+  }
+
+ private:
+  bool mounted_ = false;
+};
+
+TEST_F(SaveToFullDiskTest, OverwritingInPlaceNeedsNoRoom) {
+  if (!MountFull("ZO24.CFG", 128)) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+  WriteBytes("filler", std::vector<unsigned char>(4096 - 128, 1));  // whatever room is left
   EXPECT_EQ(SaveAndStop(), -1);
-  ASSERT_EQ(seen.opened.size(), 4u);  // the probe of the old file, then three names
-  EXPECT_NE(seen.opened[1], seen.opened[2]);
-  EXPECT_EQ(seen.opened[3], seen.renamed.at(0).first);
   EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
 }
 
-struct RefusedCase {
-  const char* name;
-  int error;
-  int exit_code;
-};
-
-class SaveRefusedTest : public SaveConfigTest, public ::testing::WithParamInterface<RefusedCase> {};
-
-TEST_P(SaveRefusedTest, AnOldFileThatMayNotBeWrittenStopsBeforeAnythingIsWritten) {
-  WriteBytes("ZO24.CFG", ConfigBytes(3, 4));
-  static int error = 0;
-  error = GetParam().error;
-  ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
-    seen.opened.push_back(path);
-    if (std::string(path) == "ZO24.CFG") {
-      errno = error;
-      return -1;
-    }
-    return SystemFileOps().open(path, flags, mode);
-  };
-  EXPECT_EQ(SaveAndStop(), GetParam().exit_code);
-  EXPECT_EQ(seen.opened, std::vector<std::string>{"ZO24.CFG"});
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(3, 4));
-  EXPECT_EQ(Files(dir.Path()), std::vector<std::string>{"ZO24.CFG"});
+TEST_F(SaveToFullDiskTest, ANewFileThatFindsNoRoomStopsWith101AndIsRemoved) {
+  if (!MountFull("filler", 4096)) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+  EXPECT_EQ(SaveAndStop(), 101);
+  EXPECT_EQ(Files("."), std::vector<std::string>{"filler"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, SaveRefusedTest,
-                         ::testing::Values(RefusedCase{"Access", EACCES, 5},
-                                           RefusedCase{"Permission", EPERM, 5},
-                                           RefusedCase{"ReadOnlyFileSystem", EROFS, 5},
-                                           RefusedCase{"NotADirectory", ENOTDIR, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+// The file system in memory: kinds of file, refusals and injected failures.
+class SaveToMemoryTest : public SaveConfigTest {
+ protected:
+  MemoryFiles files;
+};
 
-// One file operation made to fail after the probe of the old file.
+TEST_F(SaveToMemoryTest, OpensTheExistingFileWithoutTruncatingOrCreating) {
+  files.Put("ZO24.CFG", Record(3, 4));
+  EXPECT_EQ(SaveAndStop(), -1);
+  ASSERT_EQ(files.OpenFlags().size(), 1u);
+  EXPECT_EQ(files.OpenFlags()[0] & (O_ACCMODE | O_TRUNC | O_CREAT | O_NONBLOCK),
+            O_RDWR | O_NONBLOCK);
+  EXPECT_GE(files.Calls(FileCall::kFsync), 1);
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+TEST_F(SaveToMemoryTest, WritesTheZeroWordsWhateverTheOldFileHeld) {
+  files.Put("ZO24.CFG", Record(3, 4, 128, 0x77));
+  EXPECT_EQ(SaveAndStop(), -1);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+}
+
+TEST_F(SaveToMemoryTest, SavesInADirectoryTheUserMayNotWrite) {
+  files.Put("ZO24.CFG", Record(3, 4));
+  files.SetDirectoryWritable(false);
+  EXPECT_EQ(SaveAndStop(), -1);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+}
+
+TEST_F(SaveToMemoryTest, SavesOnAFullDiskAndShortensALongerFile) {
+  files.Put("ZO24.CFG", Record(3, 4, 1000, 0xee));
+  const ino_t inode = files.Inode("ZO24.CFG");
+  files.SetDiskRoom(0);
+  EXPECT_EQ(SaveAndStop(), -1);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+  EXPECT_EQ(files.Inode("ZO24.CFG"), inode);
+}
+
+TEST_F(SaveToMemoryTest, RepeatsAnInterruptedWriteAndGoesOnAfterAShortOne) {
+  files.Put("ZO24.CFG", Record(3, 4));
+  files.FailCall(FileCall::kPwrite, 1, EINTR);
+  files.SetWriteChunk(50);
+  EXPECT_EQ(SaveAndStop(), -1);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+}
+
+// How a failure is injected into a save.
 struct FailureCase {
   const char* name;
-  void (*inject)(FileOps& ops);
+  void (*inject)(MemoryFiles& files);
   int exit_code;
 };
 
-void FailCreate(FileOps& ops, int error) {
-  static int code = 0;
-  code = error;
-  ops.open = [](const char* path, int flags, mode_t mode) {
-    if (flags & O_CREAT) {
-      errno = code;
-      return -1;
-    }
-    return SystemFileOps().open(path, flags, mode);
-  };
-}
+void FailFirst(MemoryFiles& files, FileCall call, int error) { files.FailCall(call, 0, error); }
 
-const FailureCase kFailures[] = {
-    {"WriteFindsTheDiskFull",
-     [](FileOps& ops) {
-       ops.write = [](int, const void*, std::size_t) -> ssize_t {
-         errno = ENOSPC;
-         return -1;
-       };
+const FailureCase kExistingFileFailures[] = {
+    {"OpenIsRefused", [](MemoryFiles& f) { FailFirst(f, FileCall::kOpen, EACCES); }, 5},
+    {"ReadOnlyFileSystem", [](MemoryFiles& f) { FailFirst(f, FileCall::kOpen, EROFS); }, 5},
+    {"NotADirectory", [](MemoryFiles& f) { FailFirst(f, FileCall::kOpen, ENOTDIR); }, 3},
+    {"TheKindCannotBeTold", [](MemoryFiles& f) { FailFirst(f, FileCall::kFstat, EIO); }, 101},
+    {"TheOldBytesCannotBeRead", [](MemoryFiles& f) { FailFirst(f, FileCall::kPread, EIO); }, 100},
+    {"WriteFindsTheDiskFull", [](MemoryFiles& f) { FailFirst(f, FileCall::kPwrite, ENOSPC); }, 101},
+    {"WriteFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kPwrite, EIO); }, 101},
+    {"WriteIsRefused", [](MemoryFiles& f) { FailFirst(f, FileCall::kPwrite, EACCES); }, 5},
+    {"WritePastTheSizeLimit", [](MemoryFiles& f) { FailFirst(f, FileCall::kPwrite, EFBIG); }, 101},
+    {"AShortWriteThenAFailure",
+     [](MemoryFiles& f) {
+       f.SetWriteChunk(60);
+       f.FailCall(FileCall::kPwrite, 1, EIO);
      },
      101},
-    {"AShortWriteThenAFullDisk",
-     [](FileOps& ops) {
-       ops.write = [](int fd, const void* buffer, std::size_t count) -> ssize_t {
-         if (seen.writes++ == 0) return SystemFileOps().write(fd, buffer, count / 2);
-         errno = ENOSPC;
-         return -1;
-       };
-     },
-     101},
-    {"AWriteOfNothing",
-     [](FileOps& ops) { ops.write = [](int, const void*, std::size_t) -> ssize_t { return 0; }; },
-     101},
-    {"AnInterruptedWriteIsRepeated",
-     [](FileOps& ops) {
-       ops.write = [](int fd, const void* buffer, std::size_t count) -> ssize_t {
-         if (seen.writes++ == 0) {
-           errno = EINTR;
-           return -1;
-         }
-         return SystemFileOps().write(fd, buffer, count);
-       };
-     },
-     -1},
-    {"FsyncFails",
-     [](FileOps& ops) {
-       ops.fsync = [](int) {
-         errno = EIO;
-         return -1;
-       };
-     },
-     101},
-    {"CloseFails",
-     [](FileOps& ops) {
-       ops.close = [](int fd) {
-         SystemFileOps().close(fd);
-         errno = EIO;
-         return -1;
-       };
-     },
-     101},
-    {"RenameIsRefused",
-     [](FileOps& ops) {
-       ops.rename = [](const char*, const char*) {
-         errno = EACCES;
-         return -1;
-       };
-     },
-     5},
-    {"RenameFails",
-     [](FileOps& ops) {
-       ops.rename = [](const char*, const char*) {
-         errno = EIO;
-         return -1;
-       };
-     },
-     101},
-    {"TheDirectoryIsNotWritable", [](FileOps& ops) { FailCreate(ops, EACCES); }, 5},
-    {"NoRoomForANewFile", [](FileOps& ops) { FailCreate(ops, ENOSPC); }, 101},
+    {"AWriteOfNothing", [](MemoryFiles& f) { f.SetWriteChunk(0); }, 101},
+    {"FsyncFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kFsync, EIO); }, 101},
+    {"ShorteningFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kFtruncate, EIO); }, 101},
+    {"ASizeLimitOfNothing", [](MemoryFiles& f) { f.SetFileSizeLimit(0); }, 101},
 };
 
-class SaveFailureTest : public SaveConfigTest, public ::testing::WithParamInterface<FailureCase> {};
+class SaveExistingFailureTest : public SaveToMemoryTest,
+                                public ::testing::WithParamInterface<FailureCase> {};
 
-TEST_P(SaveFailureTest, LeavesTheOldFileAsItWasAndNoTemporaryFile) {
-  WriteBytes("ZO24.CFG", ConfigBytes(3, 4, 200, 0x5a));
-  GetParam().inject(ActiveFileOps());
-  const int code = SaveAndStop();
-  EXPECT_EQ(code, GetParam().exit_code);
-  EXPECT_EQ(Files(dir.Path()), std::vector<std::string>{"ZO24.CFG"});
-  EXPECT_EQ(ReadBytes("ZO24.CFG"),
-            code == -1 ? ConfigBytes(1, 14) : ConfigBytes(3, 4, 200, 0x5a));
+TEST_P(SaveExistingFailureTest, StopsAndLeavesTheOldBytes) {
+  const std::string old = Record(3, 4, 200, 0x5a);  // longer, so that it would be shortened
+  files.Put("ZO24.CFG", old, 0600);
+  GetParam().inject(files);
+  EXPECT_EQ(SaveAndStop(), GetParam().exit_code);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), old);
+  EXPECT_EQ(files.Mode("ZO24.CFG"), 0600u);
+  EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
 }
 
-TEST_P(SaveFailureTest, LeavesNoFileWhenThereWasNone) {
-  GetParam().inject(ActiveFileOps());
-  const int code = SaveAndStop();
-  EXPECT_EQ(code, GetParam().exit_code);
-  EXPECT_EQ(Files(dir.Path()), code == -1 ? std::vector<std::string>{"ZO24.CFG"}
-                                          : std::vector<std::string>{});
-}
-
-INSTANTIATE_TEST_SUITE_P(Operations, SaveFailureTest, ::testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Operations, SaveExistingFailureTest,
+                         ::testing::ValuesIn(kExistingFileFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveConfigTest, ARealFullDiskStopsWith101AndKeepsTheOldFile) {
-  ActiveFileOps() = SystemFileOps();
-  std::filesystem::create_directory("full");
-  if (mount("tmpfs", "full", "tmpfs", 0, "size=4k") != 0) {
-    GTEST_SKIP() << "mounting a tmpfs is not allowed here";
-  }
-  // The old record fills the one page of the file system.
-  WriteBytes("full/ZO24.CFG", ConfigBytes(3, 4));
-  std::filesystem::current_path("full");
-  const int code = SaveAndStop();
-  std::filesystem::current_path(dir.Path());
-  const auto old_bytes = ReadBytes("full/ZO24.CFG");
-  const auto files = Files("full");
-  EXPECT_EQ(umount("full"), 0);
-  EXPECT_EQ(code, 101);
-  EXPECT_EQ(old_bytes, ConfigBytes(3, 4));
-  EXPECT_EQ(files, std::vector<std::string>{"ZO24.CFG"});
+TEST_F(SaveToMemoryTest, AFailureAfterAShorterFileWasLengthenedPutsItsLengthBack) {
+  const std::string old = Record(3, 4, 100);  // shorter than a record, as another program left it
+  files.Put("ZO24.CFG", old);
+  files.FailCall(FileCall::kFsync, 0, EIO);
+  EXPECT_EQ(SaveAndStop(), 101);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), old);
+}
+
+const FailureCase kNewFileFailures[] = {
+    {"TheDirectoryIsNotWritable", [](MemoryFiles& f) { f.SetDirectoryWritable(false); }, 5},
+    {"NoRoomForANewName", [](MemoryFiles& f) { f.FailCall(FileCall::kOpen, 1, ENOSPC); }, 101},
+    {"WriteFindsTheDiskFull", [](MemoryFiles& f) { f.SetDiskRoom(0); }, 101},
+    {"AShortWriteThenAFullDisk", [](MemoryFiles& f) { f.SetDiskRoom(100); }, 101},
+    {"WriteFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kPwrite, EIO); }, 101},
+    {"ASizeLimitOfNothing", [](MemoryFiles& f) { f.SetFileSizeLimit(0); }, 101},
+    {"ASizeLimitWithinTheRecord", [](MemoryFiles& f) { f.SetFileSizeLimit(64); }, 101},
+    {"FsyncFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kFsync, EIO); }, 101},
+    {"CloseFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kClose, EIO); }, 101},
+};
+
+class SaveNewFailureTest : public SaveToMemoryTest,
+                           public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveNewFailureTest, StopsAndLeavesNoFile) {
+  GetParam().inject(files);
+  EXPECT_EQ(SaveAndStop(), GetParam().exit_code);
+  EXPECT_TRUE(files.Names().empty());
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, SaveNewFailureTest, ::testing::ValuesIn(kNewFileFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SaveToMemoryTest, ANewFileThatCannotBeRemovedStillStopsWithTheWriteError) {
+  files.SetDiskRoom(0);
+  files.FailCall(FileCall::kUnlink, 0, EIO);
+  EXPECT_EQ(SaveAndStop(), 101);
+  EXPECT_EQ(files.Calls(FileCall::kUnlink), 1);
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+TEST_F(SaveToMemoryTest, CreatesANewFileOnlyWithExclusiveCreation) {
+  EXPECT_EQ(SaveAndStop(), -1);
+  ASSERT_EQ(files.OpenFlags().size(), 2u);  // the try of an existing file, then the new one
+  EXPECT_EQ(files.OpenFlags()[1] & (O_CREAT | O_EXCL | O_TRUNC), O_CREAT | O_EXCL);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+  EXPECT_EQ(files.Mode("ZO24.CFG"), 0644u);
+}
+
+struct KindCase {
+  const char* name;
+  FileKind kind;
+};
+
+class SaveOverKindTest : public SaveToMemoryTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(SaveOverKindTest, NeverWritesToOrReplacesAnotherKindOfFile) {
+  files.PutKind("ZO24.CFG", GetParam().kind);
+  EXPECT_EQ(SaveAndStop(), 5);
+  EXPECT_EQ(files.Kind("ZO24.CFG"), GetParam().kind);
+  EXPECT_EQ(files.Calls(FileCall::kPwrite), 0);
+  EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_FALSE(files.Blocked());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveOverKindTest,
+                         ::testing::Values(KindCase{"Fifo", FileKind::kFifo},
+                                           KindCase{"Socket", FileKind::kSocket},
+                                           KindCase{"Device", FileKind::kCharDevice},
+                                           KindCase{"Directory", FileKind::kDirectory}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A signal that ends the program while a new file is written removes it: the removal
+// handler installed as the program installs it, in a child of the test.
+class SaveInterruptedTest : public SaveToDiskTest {};
+
+TEST_F(SaveInterruptedTest, ASignalDuringTheWriteRemovesTheNewFile) {
+  EXPECT_EXIT(
+      {
+        InstallUnfinishedFileRemoval();
+        ActiveFileOps().pwrite = [](int fd, const void* buffer, std::size_t count, off_t offset) {
+          const ssize_t n = SystemFileOps().pwrite(fd, buffer, count / 2, offset);
+          raise(SIGTERM);
+          return n;
+        };
+        SaveConfig();
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(Files(dir.Path()).empty());
+}
+
+TEST_F(SaveInterruptedTest, ASignalAsTheFileIsCreatedWaitsUntilItIsMarkedAndRemovesIt) {
+  EXPECT_EXIT(
+      {
+        InstallUnfinishedFileRemoval();
+        ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
+          const int fd = SystemFileOps().open(path, flags, mode);
+          if (flags & O_CREAT) raise(SIGTERM);
+          return fd;
+        };
+        SaveConfig();
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_TRUE(Files(dir.Path()).empty());
+}
+
+TEST_F(SaveInterruptedTest, ASignalAfterTheSaveLeavesTheFile) {
+  EXPECT_EXIT(
+      {
+        InstallUnfinishedFileRemoval();
+        SaveConfig();
+        raise(SIGTERM);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
 }
 
 }  // namespace

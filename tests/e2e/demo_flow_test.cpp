@@ -1,7 +1,6 @@
 // The whole program as a user meets it: every menu item, the colour save and its
 // failures, the farewell.
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 
 #include <chrono>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "mounted_dir.h"
 #include "terminal.h"
 
 namespace {
@@ -171,31 +171,6 @@ TEST(DemoFlow, RefusesToChangeColoursOnAMonochromeTerminal) {
   EXPECT_FALSE(dir.Has("ZO24.CFG"));
 }
 
-// A directory of its own with a mount on it, undone at the end.
-class MountedDir {
- public:
-  explicit MountedDir(const e2e::TempDir& base) : path_(base.path() / "mnt") {
-    std::filesystem::create_directory(path_);
-  }
-  ~MountedDir() {
-    if (mounted_) umount2(path_.c_str(), MNT_DETACH);
-  }
-  bool MountTmpfsOfOnePage() {
-    mounted_ = mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=4k") == 0;
-    return mounted_;
-  }
-  bool BindReadOnly(const std::filesystem::path& source) {
-    mounted_ = mount(source.c_str(), path_.c_str(), nullptr, MS_BIND, nullptr) == 0;
-    return mounted_ &&
-           mount(nullptr, path_.c_str(), nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-  bool mounted_ = false;
-};
-
 std::string ReadFile(const std::filesystem::path& path) {
   std::FILE* f = std::fopen(path.c_str(), "rb");
   if (f == nullptr) return {};
@@ -204,34 +179,6 @@ std::string ReadFile(const std::filesystem::path& path) {
   for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
   std::fclose(f);
   return bytes;
-}
-
-TEST(DemoFlow, AFullDiskLeavesTheOldFileAndStopsWithError101) {
-  e2e::TempDir base;
-  MountedDir disk(base);
-  if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
-  {
-    std::FILE* f = std::fopen((disk.path() / "ZO24.CFG").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    const std::string old = ConfigBytes(2, 15);
-    std::fwrite(old.data(), 1, old.size(), f);
-    std::fclose(f);
-  }
-  e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(disk.path())));
-  ASSERT_TRUE(ToMenu(t));
-  EXPECT_EQ(t.CellColors(1, 1).bg.index, 2);  // green from the old file
-  ASSERT_TRUE(ChooseColors(t));
-  ASSERT_TRUE(t.Press("Backspace") && t.Type("1") && t.Press("Enter") && t.WaitForIdle());
-  ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") && t.WaitForText("Is this OK? (Y/N)"));
-  ASSERT_TRUE(t.WaitForIdle() && t.Type("y"));
-  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(101));
-  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
-  EXPECT_NE(t.Output().find("Runtime error 101: disk write error"), std::string::npos);
-  EXPECT_EQ(ReadFile(disk.path() / "ZO24.CFG"), ConfigBytes(2, 15));
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(disk.path()),
-                          std::filesystem::directory_iterator()),
-            1);
 }
 
 TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
@@ -245,7 +192,7 @@ TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
     std::fwrite(old.data(), 1, old.size(), f);
     std::fclose(f);
   }
-  MountedDir readonly(base);
+  e2e::MountedDir readonly(base);
   if (!readonly.BindReadOnly(source)) GTEST_SKIP() << "read-only bind mounts are not allowed here";
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(readonly.path())));

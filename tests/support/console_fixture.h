@@ -1,6 +1,6 @@
 #pragma once
-// A MemoryConsole installed as the active console, with the library's globals at
-// their start-up values.
+// A MemoryConsole installed as the active console, with the program's state at its
+// start values.
 #include <gtest/gtest.h>
 
 #include "console/colors.h"
@@ -8,21 +8,18 @@
 #include "console/console.h"
 #include "console/memory_console.h"
 #include "console/navigation.h"
+#include "console/program_state.h"
 
 namespace ui {
 
 class ConsoleTest : public ::testing::Test {
  protected:
   ConsoleTest() {
-    FieldNo = ScreenNo = PrevFieldNo = PrevScreenNo = 0;
-    ExitCommands = InitialExitCommands;
-    BackColor = 0;
-    ForeColor = 7;
-    MonoScreen = false;
+    ResetProgramState();
     SetActiveConsole(&console);
     NormalVideo();
   }
-  ~ConsoleTest() override { SetActiveConsole(nullptr); }
+  ~ConsoleTest() override { ResetProgramState(); }
 
   MemoryConsole console;
 };

@@ -3,8 +3,10 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
+#include <grp.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,10 +77,21 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 // In the child, between fork and exec: only async-signal-safe calls. A failure is sent to
 // the parent through `report` as the errno value.
 [[noreturn]] void RunChild(int slave, int master, int report, int job_pid, const char* workdir,
-                           char* const* argv, char* const* envp) {
+                           char* const* argv, char* const* envp,
+                           const PtyProcess::Launch& launch) {
   close(master);
   int error = 0;
   if (login_tty(slave) != 0) error = errno;
+  if (error == 0 && launch.file_size_limit) {
+    const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0) error = errno;
+  }
+  // The user before the directory, so that the directory is entered with the user's rights.
+  if (error == 0 && launch.user &&
+      (setgroups(0, nullptr) != 0 || setgid(launch.user->gid) != 0 ||
+       setuid(launch.user->uid) != 0)) {
+    error = errno;
+  }
   if (error == 0 && workdir[0] != '\0' && chdir(workdir) != 0) error = errno;
   if (error == 0) {
     if (job_pid >= 0) RunJob(report, job_pid, argv, envp);
@@ -121,7 +134,8 @@ std::optional<std::string> PtyProcess::Spawn(const Launch& launch, termios& mode
   pid_ = fork();
   if (pid_ == 0) {
     if (job_pid[0] >= 0) close(job_pid[0]);
-    RunChild(slave, master_, report[1], job_pid[1], workdir.c_str(), argv.data(), envp.data());
+    RunChild(slave, master_, report[1], job_pid[1], workdir.c_str(), argv.data(), envp.data(),
+             launch);
   }
   const int fork_error = errno;
   program_pid_ = pid_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "exit_status.h"
+#include "run_options.h"
 
 namespace e2e {
 
@@ -29,6 +30,8 @@ class PtyProcess {
     // really stops it (the kernel drops SIGTSTP for an orphaned process group). The parent
     // ends as the program ends.
     bool as_job = false;
+    std::optional<rlim_t> file_size_limit;
+    std::optional<RunOptions::User> user;
   };
 
   PtyProcess() = default;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <sys/resource.h>
+#include <sys/types.h>
+
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +18,12 @@ struct RunOptions {
   std::string program;                  // empty: the uidemo binary of this build
   std::vector<std::string> env;         // NAME=VALUE added to (or replacing in) the environment
   bool as_job = false;  // as a job-control shell runs it, so that SIGTSTP stops it (PtyProcess)
+  std::optional<rlim_t> file_size_limit;  // the child's RLIMIT_FSIZE, in bytes
+  struct User {
+    uid_t uid;
+    gid_t gid;
+  };
+  std::optional<User> user;  // the child runs as this user and group only (needs root)
 };
 
 // The uidemo binary of this build.

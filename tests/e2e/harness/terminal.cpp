@@ -75,8 +75,11 @@ bool Terminal::Start(RunOptions options) {
   } else {
     workdir_ = options_.workdir;
   }
-  PtyProcess::Launch launch{options_.program, options_.args, workdir_, ChildEnvironment(options_),
-                            EmulatedScreen::kCols, EmulatedScreen::kRows, options_.as_job};
+  PtyProcess::Launch launch{options_.program,        options_.args,
+                            workdir_,                ChildEnvironment(options_),
+                            EmulatedScreen::kCols,   EmulatedScreen::kRows,
+                            options_.as_job,         options_.file_size_limit,
+                            options_.user};
   process_ = std::make_unique<PtyProcess>();
   if (const auto problem = process_->Spawn(launch, modes_.before)) {
     ADD_FAILURE() << *problem;

@@ -1,0 +1,227 @@
+// The whole program, from start-up through the main loop and every menu item, on a memory
+// console whose keys come from the input; the display, today's date and the colours file
+// (missing, of another kind, or any length) come from it too, and the files live in memory
+// with a failure injected where the input says. After every key it checks what the program
+// promises: the cursor on the screen, ExitCommands whole unless PromptSpaceOrUp waits, no
+// file left open, the colours file missing or exactly the record of the colours in force
+// (changed only by a save), unchanged after a failure, and no other file.
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/colors.h"
+#include "console/commands.h"
+#include "console/memory_console.h"
+#include "console/pc_keys.h"
+#include "console/program_state.h"
+#include "dates/date_arith.h"
+#include "demo/config_file.h"
+#include "demo/program.h"
+#include "demo/run_time_error.h"
+#include "memory_files.h"
+
+namespace {
+
+using ui::FileCall;
+using ui::FileKind;
+
+// A broken promise: says which check, then ends the run as a crash.
+void Check(bool condition, unsigned line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "program_fuzz.cpp:%u: check failed\n", line);
+  std::abort();
+}
+
+constexpr const char* kConfigName = "ZO24.CFG";
+
+// The input read from the front; bytes past the end read as 0.
+class Input {
+ public:
+  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  bool Empty() const { return at_ >= size_; }
+  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  unsigned Word() { return Byte() << 8 | Byte(); }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+  std::size_t at_ = 0;
+};
+
+// One extended key: 0, then its scan code.
+constexpr std::uint16_t Ext(ui::pc::Scan scan) { return 0x100 | scan; }
+
+// Keys a user reaches for, so that a byte of the input often is one of them.
+constexpr std::array<std::uint16_t, 48> kCommonKeys{
+    Ext(ui::pc::kUp),   Ext(ui::pc::kDown), Ext(ui::pc::kLeft), Ext(ui::pc::kRight),
+    Ext(ui::pc::kHome), Ext(ui::pc::kEnd),  Ext(ui::pc::kPgUp), Ext(ui::pc::kPgDn),
+    Ext(ui::pc::kDel),  Ext(ui::pc::kIns),  Ext(ui::pc::kF2),   Ext(ui::pc::kF3),
+    Ext(ui::pc::kF4),   Ext(ui::pc::kF5),   Ext(ui::pc::kF6),   Ext(ui::pc::kF7),
+    Ext(ui::pc::kF8),   ui::pc::kEnter,     ui::pc::kEsc,       ui::pc::kSpace,
+    ui::pc::kBackspace, ui::CmdErase,       'Y',                'N',
+    'y',                'n',                '0',                '1',
+    '2',                '3',                '4',                '5',
+    '6',                '7',                '8',                '9',
+    '-',                '.',                ui::CmdFieldForward, ui::CmdFieldBack,
+    ui::CmdPageForward, ui::CmdPageBack,    ui::pc::kSpace,     ui::pc::kEnter,
+    ui::pc::kSpace,     ui::pc::kEnter,     ui::pc::kEsc,       ui::pc::kSpace,
+};
+
+// The keys: 0 and a scan code is an extended key; 0xff and a byte is that code as it stands;
+// 0x80-0xfe pick a common key; every other byte is its own code. Every PC key can occur.
+void QueueKeys(Input& in, ui::MemoryConsole& console) {
+  while (!in.Empty()) {
+    const std::uint8_t b = in.Byte();
+    std::uint16_t key = b;
+    if (b == 0) {
+      key = 0x100 | in.Byte();
+    } else if (b == 0xff) {
+      key = in.Byte();
+    } else if (b >= 0x80) {
+      key = kCommonKeys[(b - 0x80u) % kCommonKeys.size()];
+    }
+    if (key & 0x100) {
+      console.Extended(static_cast<ui::pc::Scan>(key & 0xff));
+    } else {
+      console.Key(static_cast<std::uint8_t>(key));
+    }
+  }
+}
+
+ui::SystemDate DateFrom(Input& in) {
+  const auto year = static_cast<std::int16_t>(1 + in.Word() % 9999);
+  const auto month = static_cast<std::uint8_t>(1 + in.Byte() % 12);
+  static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const int days = kDays[month - 1u] + (month == 2 && ui::IsLeapYear(year) ? 1 : 0);
+  return {year, month, static_cast<std::uint8_t>(1 + in.Byte() % days)};
+}
+
+constexpr std::array<int, 7> kErrors{ENOSPC, EACCES, EIO, EFBIG, EINTR, EROFS, EDQUOT};
+
+// What the colours file must look like, and what was last seen of it.
+struct FileWatch {
+  std::optional<FileKind> kind;      // of the name at start-up; nothing when missing
+  std::optional<std::string> bytes;  // a regular file's bytes when last seen
+  bool close_fails = false;          // the injected failure is one of a close
+  bool unlink_fails = false;         // ... or of the removal of an unfinished new file
+};
+
+// The record a save of the colours in force writes.
+std::string RecordOfColours() {
+  ui::ConfigRecord record{};
+  record[0] = ui::BackColor;
+  record[1] = ui::ForeColor;
+  const auto bytes = ui::EncodeConfig(record);
+  return {bytes.begin(), bytes.end()};
+}
+
+void CheckFiles(const ui::MemoryFiles& files, FileWatch& watch, bool stopped_by_error) {
+  const std::vector<std::string> names = files.Names();
+  Check(names.empty() || names == std::vector<std::string>{kConfigName});
+  const std::optional<FileKind> kind = files.Kind(kConfigName);
+  if (watch.kind && watch.kind != FileKind::kRegular) {
+    Check(kind == watch.kind);  // never written to, replaced or removed
+    return;
+  }
+  Check(!kind || kind == FileKind::kRegular);
+  const std::optional<std::string> bytes = files.Bytes(kConfigName);
+  if (bytes == watch.bytes) return;
+  watch.bytes = bytes;
+  // A new file that failed and could not be removed either stays as far as it got.
+  if (stopped_by_error && watch.unlink_fails && files.FailureInjected()) return;
+  // Changed: only by a complete save of the colours in force, never by one that failed
+  // (except a close that failed after the record was in place).
+  Check(!stopped_by_error || watch.close_fails);
+  Check(bytes && *bytes == RecordOfColours());
+}
+
+void CheckAtKey(const ui::MemoryConsole& console, const ui::MemoryFiles& files, FileWatch& watch) {
+  const int col = console.Screen().CursorCol();
+  const int row = console.Screen().CursorRow();
+  Check(col >= 1 && col <= 80 && row >= 1 && row <= 25);
+  const bool prompt_waits =
+      console.Row(24).find("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK") !=
+      std::string::npos;
+  Check(ui::ExitCommands == ui::InitialExitCommands ||
+        (prompt_waits &&
+         ui::ExitCommands == ui::InitialExitCommands.Without({ui::CmdPageForward, ui::CmdEnter})));
+  Check(files.OpenDescriptors() == 0);
+  Check(!files.Blocked());
+  CheckFiles(files, watch, false);
+}
+
+bool IsRunTimeErrorNumber(int code) {
+  return code == ui::kFileNotFound || code == ui::kPathNotFound || code == ui::kAccessDenied ||
+         code == ui::kDiskReadError || code == ui::kDiskWriteError || code == ui::kFileNotOpen;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Input in(data, size);
+  ui::ResetProgramState();
+  ui::MemoryFiles files;
+  ui::MemoryConsole console;
+  FileWatch watch;
+
+  // The setting: display, date, the colours file and what the file system does.
+  const std::uint8_t setting = in.Byte();
+  console.SetVideoMode(setting & 1 ? 7 : 3);
+  console.SetDate(DateFrom(in));
+  const std::uint8_t file_form = in.Byte();
+  switch (file_form % 8) {
+    case 0: break;  // missing
+    case 1: watch.kind = FileKind::kFifo; break;
+    case 2: watch.kind = FileKind::kSocket; break;
+    case 3: watch.kind = FileKind::kCharDevice; break;
+    case 4: watch.kind = FileKind::kDirectory; break;
+    default: watch.kind = FileKind::kRegular; break;
+  }
+  if (watch.kind == FileKind::kRegular) {
+    const std::size_t length = in.Word() % 2049;  // 0, 4, 127, 128, 129 ... 2 KiB
+    std::string bytes;
+    for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(i < 128 ? in.Byte() : 0x5a);
+    files.Put(kConfigName, bytes, file_form & 0x80 ? 0444 : (file_form & 0x40 ? 0600 : 0644));
+    watch.bytes = bytes;
+  } else if (watch.kind) {
+    files.PutKind(kConfigName, *watch.kind);
+  }
+  if (setting & 2) files.SetDirectoryWritable(false);
+  if (setting & 4) files.SetDiskRoom(in.Byte());
+  if (setting & 8) files.SetFileSizeLimit(in.Byte() % 160);
+  if (setting & 16) files.SetWriteChunk(in.Byte() % 130);
+  const std::uint8_t failure = in.Byte();
+  if (failure < ui::kFileCallKinds * 16) {
+    const auto call = static_cast<FileCall>(failure % ui::kFileCallKinds);
+    files.FailCall(call, failure / ui::kFileCallKinds % 8, kErrors[in.Byte() % kErrors.size()]);
+    watch.close_fails = call == FileCall::kClose;
+    watch.unlink_fails = call == FileCall::kUnlink;
+  }
+  QueueKeys(in, console);
+
+  console.OnKeyWait([&] { CheckAtKey(console, files, watch); });
+  ui::SetActiveConsole(&console);
+  try {
+    ui::RunProgram();
+  } catch (const ui::KeysExhausted&) {
+  } catch (const ui::ProgramHalt& halt) {
+    const bool error_stop = halt.exit_code != 0;
+    if (error_stop) {
+      Check(IsRunTimeErrorNumber(halt.exit_code));
+      Check(halt.report == ui::RunTimeErrorReport(halt.exit_code));
+    } else {
+      Check(halt.report.empty());
+    }
+    Check(ui::ExitCommands == ui::InitialExitCommands);
+    CheckFiles(files, watch, error_stop);
+  }
+  ui::ResetProgramState();
+  return 0;
+}

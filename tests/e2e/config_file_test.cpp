@@ -1,0 +1,323 @@
+// "ZO24.CFG" on a real file system, with the real program: other kinds of file of that name
+// at start-up, and saving in place through links, in a directory the user may not write, on
+// a full disk and under a file-size limit.
+#include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "mounted_dir.h"
+#include "terminal.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uid_t kNobody = 65534;
+
+std::string Record(int back, int fore, std::size_t size = 128) {
+  std::string bytes(size, '\0');
+  bytes[0] = static_cast<char>(back);
+  bytes[2] = static_cast<char>(fore);
+  return bytes;
+}
+
+std::vector<std::string> Names(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+struct stat LinkStat(const fs::path& path) {
+  struct stat info {};
+  EXPECT_EQ(lstat(path.c_str(), &info), 0) << path << ": " << std::strerror(errno);
+  return info;
+}
+
+e2e::RunOptions In(const fs::path& dir) {
+  e2e::RunOptions options;
+  options.workdir = dir;
+  return options;
+}
+
+bool ToMenu(e2e::Terminal& t) {
+  return t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle() && t.Type(" ") &&
+         t.WaitForText("MAIN MENU") && t.WaitForIdle();
+}
+
+// From the start: the colour screen, blue and yellow confirmed with Y.
+bool SaveBlueOnYellow(e2e::Terminal& t) {
+  return ToMenu(t) && t.Type("4") && t.Press("Enter") && t.WaitForText("CHANGE COLORS") &&
+         t.WaitForIdle() && t.Press("Ctrl-Y") && t.Type("1") && t.Press("Enter") &&
+         t.WaitForIdle() && t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") &&
+         t.WaitForText("Is this OK? (Y/N)") && t.WaitForIdle() && t.Type("y");
+}
+
+bool Quit(e2e::Terminal& t) {
+  return t.WaitForText("MAIN MENU") && t.WaitForIdle() && t.Press("Esc") &&
+         t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y");
+}
+
+// Whether a child of this process may become the unprivileged user.
+bool CanBecomeNobody() {
+  if (geteuid() != 0) return false;
+  const pid_t pid = fork();
+  if (pid == 0) _exit(setgid(kNobody) == 0 && setuid(kNobody) == 0 ? 0 : 1);
+  int status = 0;
+  return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) &&
+         WEXITSTATUS(status) == 0;
+}
+
+// Another kind of file of the name: start-up takes the defaults and never waits on it.
+struct KindCase {
+  const char* name;
+  std::function<void(const fs::path& path)> make;
+  mode_t kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
+
+void MakeSocket(const fs::path& path) {
+  const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  ASSERT_LT(path.string().size(), sizeof address.sun_path);
+  std::strcpy(address.sun_path, path.c_str());
+  ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  close(sock);  // the name stays
+}
+
+const KindCase kKinds[] = {
+    {"Fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, S_IFIFO},
+    {"Socket", MakeSocket, S_IFSOCK},
+    {"LinkToDevZero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, S_IFLNK},
+    {"LinkToDevNull", [](const fs::path& p) { fs::create_symlink("/dev/null", p); }, S_IFLNK},
+    {"Directory", [](const fs::path& p) { fs::create_directory(p); }, S_IFDIR},
+};
+
+class OtherKindTest : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(OtherKindTest, StartsWithTheDefaultsAndLeavesItAsItWas) {
+  e2e::TempDir dir;
+  const fs::path path = dir.path() / "ZO24.CFG";
+  GetParam().make(path);
+  const struct stat before = LinkStat(path);
+  ASSERT_EQ(before.st_mode & S_IFMT, GetParam().kind);
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir.path())));
+  ASSERT_TRUE(t.WaitForText("Brackenfield")) << t.ScreenDump();
+  ASSERT_TRUE(t.WaitForIdle()) << "the title waits for its key, not for the file";
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);
+  EXPECT_EQ(t.CellColors(31, 6).fg.index, 7);
+  ASSERT_TRUE(t.Press("Esc"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  const struct stat after = LinkStat(path);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"ZO24.CFG"});
+}
+
+TEST_P(OtherKindTest, SavingOverItStopsWithError5AndLeavesItAsItWas) {
+  e2e::TempDir dir;
+  const fs::path path = dir.path() / "ZO24.CFG";
+  GetParam().make(path);
+  const struct stat before = LinkStat(path);
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(dir.path())));
+  ASSERT_TRUE(SaveBlueOnYellow(t)) << t.ScreenDump();
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(5));
+  EXPECT_NE(t.Output().find("Runtime error 5: file access denied"), std::string::npos);
+  const struct stat after = LinkStat(path);
+  EXPECT_EQ(after.st_mode, before.st_mode);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"ZO24.CFG"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest, ::testing::ValuesIn(kKinds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file a save writes to, with what else the directory holds.
+struct Snapshot {
+  std::string bytes;
+  ino_t inode = 0;
+  mode_t mode = 0;
+  std::vector<std::string> names;
+};
+
+Snapshot Take(const fs::path& dir, const fs::path& file) {
+  Snapshot s;
+  struct stat info {};
+  if (stat(file.c_str(), &info) == 0) {
+    s.inode = info.st_ino;
+    s.mode = info.st_mode;
+    std::ifstream in(file, std::ios::binary);
+    s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  s.names = Names(dir);
+  return s;
+}
+
+// Runs the save in dir with options, then quits when it succeeded; gives the exit status.
+e2e::ExitStatus RunSave(e2e::RunOptions options) {
+  e2e::Terminal t;
+  if (!t.Start(std::move(options))) return {};
+  if (!SaveBlueOnYellow(t)) {
+    ADD_FAILURE() << t.ScreenDump();
+    return {};
+  }
+  // The menu comes back after a save that worked, or the program stops with its error.
+  if (!t.WaitUntil([&] { return t.Screen().Contains("MAIN MENU") || !t.Running(); })) return {};
+  if (t.Running() && !Quit(t)) return {};
+  return t.WaitForExit();
+}
+
+TEST(SaveInPlace, KeepsTheInodeAndMode0600AndShortensALongerFile) {
+  e2e::TempDir dir;
+  dir.Write("ZO24.CFG", Record(2, 15, 300));
+  const fs::path file = dir.path() / "ZO24.CFG";
+  ASSERT_EQ(chmod(file.c_str(), 0600), 0);
+  const Snapshot before = Take(dir.path(), file);
+  EXPECT_EQ(RunSave(In(dir.path())), e2e::ExitStatus::Code(0));
+  const Snapshot after = Take(dir.path(), file);
+  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.mode, S_IFREG | 0600);
+  EXPECT_EQ(after.names, before.names);
+}
+
+TEST(SaveInPlace, WritesThroughASymbolicLinkThatStaysALink) {
+  e2e::TempDir dir;
+  dir.Write("colours.dat", Record(2, 15));
+  fs::create_symlink("colours.dat", dir.path() / "ZO24.CFG");
+  const fs::path target = dir.path() / "colours.dat";
+  const Snapshot before = Take(dir.path(), target);
+  EXPECT_EQ(RunSave(In(dir.path())), e2e::ExitStatus::Code(0));
+  const Snapshot after = Take(dir.path(), target);
+  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.mode, before.mode);
+  EXPECT_TRUE(fs::is_symlink(dir.path() / "ZO24.CFG"));
+  EXPECT_EQ(fs::read_symlink(dir.path() / "ZO24.CFG"), "colours.dat");
+  EXPECT_EQ(after.names, before.names);
+}
+
+// File modes bind only a user without privileges: as root the program runs as nobody.
+TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
+  e2e::RunOptions options;
+  if (geteuid() == 0) {
+    if (!CanBecomeNobody()) GTEST_SKIP() << "running as root and unable to become nobody";
+    options.user = e2e::RunOptions::User{kNobody, kNobody};
+  }
+  e2e::TempDir base;
+  const fs::path dir = base.path() / "readonly";
+  fs::create_directory(dir);
+  const fs::path file = dir / "ZO24.CFG";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << Record(2, 15);
+  }
+  if (options.user) {
+    ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
+  }
+  ASSERT_EQ(chmod(base.path().c_str(), 0755), 0);
+  ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
+  options.workdir = dir;
+  const Snapshot before = Take(dir, file);
+  const e2e::ExitStatus status = RunSave(options);
+  const Snapshot after = Take(dir, file);
+  chmod(dir.c_str(), 0755);  // so that the directory can be removed
+  EXPECT_EQ(status, e2e::ExitStatus::Code(0));
+  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.mode, before.mode);
+  EXPECT_EQ(after.names, before.names);
+}
+
+// A tmpfs of one page, made full by the old file or by another one.
+TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
+  e2e::TempDir base;
+  e2e::MountedDir disk(base);
+  if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+  const fs::path file = disk.path() / "ZO24.CFG";
+  {
+    std::ofstream out(file, std::ios::binary);
+    out << Record(2, 15);
+  }
+  const Snapshot before = Take(disk.path(), file);
+  EXPECT_EQ(RunSave(In(disk.path())), e2e::ExitStatus::Code(0));
+  const Snapshot after = Take(disk.path(), file);
+  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.mode, before.mode);
+  EXPECT_EQ(after.names, before.names);
+}
+
+TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {
+  e2e::TempDir base;
+  e2e::MountedDir disk(base);
+  if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
+  {
+    std::ofstream out(disk.path() / "filler", std::ios::binary);
+    out << std::string(4096, 'x');
+  }
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(In(disk.path())));
+  ASSERT_TRUE(SaveBlueOnYellow(t)) << t.ScreenDump();
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(101));
+  EXPECT_NE(t.Output().find("Runtime error 101: disk write error"), std::string::npos);
+  EXPECT_EQ(Names(disk.path()), std::vector<std::string>{"filler"});
+}
+
+// A file-size limit of nothing: the write fails with EFBIG instead of SIGXFSZ ending the
+// program.
+struct LimitCase {
+  const char* name;
+  bool file_present;
+};
+
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+
+class SizeLimitTest : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(SizeLimitTest, StopsWithError101AndLeavesTheFileAsItWas) {
+  e2e::TempDir dir;
+  const fs::path file = dir.path() / "ZO24.CFG";
+  if (GetParam().file_present) dir.Write("ZO24.CFG", Record(2, 15));
+  const Snapshot before = Take(dir.path(), file);
+  e2e::RunOptions options = In(dir.path());
+  options.file_size_limit = 0;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(options));
+  ASSERT_TRUE(SaveBlueOnYellow(t)) << t.ScreenDump();
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(101));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  EXPECT_NE(t.Output().find("Runtime error 101: disk write error"), std::string::npos);
+  const Snapshot after = Take(dir.path(), file);
+  EXPECT_EQ(after.bytes, before.bytes);
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.mode, before.mode);
+  EXPECT_EQ(after.names, before.names);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SizeLimitTest,
+                         ::testing::Values(LimitCase{"Missing", false}, LimitCase{"Present", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
