@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fields/case_table.h"
+#include "case_table.h"
 #include "key_codes.h"
 
 namespace ui {

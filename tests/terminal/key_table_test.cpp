@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "fields/case_table.h"
+#include "case_table.h"
 #include "key_codes.h"
 
 namespace ui {
