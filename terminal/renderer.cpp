@@ -1,6 +1,8 @@
 #include "terminal/renderer.h"
 
+#include <cstring>
 #include <map>
+#include <type_traits>
 
 #include "terminal/attribute_sequence.h"
 #include "terminal/terminal_caps.h"
@@ -43,18 +45,28 @@ void Renderer::Forget() {
 }
 
 void Renderer::Render(const ScreenModel& model, std::string& out) {
-  Image target;
+  // Only the rows of the model that changed since the last render can differ from what the
+  // terminal shows; the others are not looked at again.
+  // Cells are compared as bytes: a row is one memcmp.
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  std::array<bool, kScreenRows> changed{};
   for (int row = 0; row < kScreenRows; ++row) {
+    const Cell* cells = &model.At(1, row + 1);
+    Cell* drawn = &drawn_model_[Index(row, 0)];
+    if (!forgotten_ && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0) continue;
+    changed[row] = true;
+    std::memcpy(drawn, cells, sizeof(Cell) * kScreenCols);
     for (int col = 0; col < kScreenCols; ++col) {
-      target[Index(row, col)] = CellOf(model.At(col + 1, row + 1), abilities_);
+      target_[Index(row, col)] = CellOf(cells[col], abilities_);
     }
   }
   Frame frame;
-  Draw(target, frame);
+  Draw(target_, frame, changed);
   MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, frame);
   // The next character typed is most likely written in the current colours.
-  frame.bytes += Attributes(StyleOf(model.TextColor(), model.Background(), abilities_));
-  pen_ = StyleOf(model.TextColor(), model.Background(), abilities_);
+  const TermStyle current = StyleOf(model.TextColor(), model.Background(), abilities_);
+  frame.bytes += Attributes(current);
+  pen_ = current;
   // Hide the cursor while it travels over several rows, so that it does not flicker.
   if (frame.rows_touched > 1 && caps_.Has(Cap::kCursorHidden) && caps_.Has(Cap::kCursorNormal)) {
     out += caps_.Get(Cap::kCursorHidden);
@@ -78,16 +90,21 @@ void Renderer::Print(const ScreenModel& model, std::string& out) {
   }
   Forget();
   Frame frame;
-  Draw(target, frame);
+  std::array<bool, kScreenRows> every_row;
+  every_row.fill(true);
+  Draw(target, frame, every_row);
   MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, frame);
   out += frame.bytes;
   out += caps_.Get(Cap::kAttributesOff);
-  pen_ = TermStyle{};
+  // What was printed is not the live image: a render after this starts afresh.
+  Forget();
 }
 
-void Renderer::Draw(const Image& target, Frame& frame) {
+void Renderer::Draw(const Image& target, Frame& frame, const std::array<bool, kScreenRows>& rows) {
   if (forgotten_) Repaint(target, frame);
-  for (int row = 0; row < kScreenRows; ++row) DrawRow(row, target, frame);
+  for (int row = 0; row < kScreenRows; ++row) {
+    if (rows[row]) DrawRow(row, target, frame);
+  }
 }
 
 // Clears the terminal, in the most common background of the blanks where the clearing

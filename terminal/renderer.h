@@ -37,7 +37,8 @@ class Renderer {
   using Image = std::array<TermCell, kCells>;
   struct Frame;
 
-  void Draw(const Image& target, Frame& frame);
+  // Draws the given rows of target (after a repaint, when everything was forgotten).
+  void Draw(const Image& target, Frame& frame, const std::array<bool, kScreenRows>& rows);
   void Repaint(const Image& target, Frame& frame);
   void DrawRow(int row, const Image& target, Frame& frame);
   bool TryErase(int row, int col, const Image& target, Frame& frame, int& next);
@@ -63,6 +64,9 @@ class Renderer {
   int rows_ = kScreenRows;
   bool forgotten_ = true;
   Image sent_{};
+  // The model's cells as of the last render, and what the terminal should show for them.
+  std::array<Cell, kCells> drawn_model_{};
+  Image target_{};
   std::optional<TermStyle> pen_;
   std::optional<TermPosition> cursor_;
 };

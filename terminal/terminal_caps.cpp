@@ -80,19 +80,31 @@ std::string TerminalCaps::Padded(const char* text) const {
   return out;
 }
 
-std::string TerminalCaps::Format(ParamCap cap, int p1, int p2) const {
+const std::string& TerminalCaps::Format(ParamCap cap, int p1, int p2) const {
   const std::string& text = params_[static_cast<int>(cap)];
-  if (text.empty()) return {};
-  Select();
-  return Padded(tiparm(text.c_str(), p1, p2));
+  if (text.empty()) return text;
+  const std::uint64_t key = (static_cast<std::uint64_t>(cap) << 48) |
+                            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p1)) << 24) |
+                            (static_cast<std::uint64_t>(static_cast<std::uint32_t>(p2)) & 0xffffff);
+  auto [entry, added] = formatted_.try_emplace(key);
+  if (added) {
+    Select();
+    entry->second = Padded(tiparm(text.c_str(), p1, p2));
+  }
+  return entry->second;
 }
 
-std::string TerminalCaps::FormatAttributes(bool reverse, bool blink, bool bold) const {
+const std::string& TerminalCaps::FormatAttributes(bool reverse, bool blink, bool bold) const {
   const std::string& text = params_[static_cast<int>(ParamCap::kAttributes)];
-  if (text.empty()) return {};
-  Select();
-  // standout, underline, reverse, blink, dim, bold, invisible, protected, alternate charset
-  return Padded(tiparm(text.c_str(), 0, 0, reverse ? 1 : 0, blink ? 1 : 0, 0, bold ? 1 : 0, 0, 0, 0));
+  if (text.empty()) return text;
+  std::string& entry = attributes_[(reverse ? 4 : 0) | (blink ? 2 : 0) | (bold ? 1 : 0)];
+  if (entry.empty()) {
+    Select();
+    // standout, underline, reverse, blink, dim, bold, invisible, protected, alternate charset
+    entry = Padded(
+        tiparm(text.c_str(), 0, 0, reverse ? 1 : 0, blink ? 1 : 0, 0, bold ? 1 : 0, 0, 0, 0));
+  }
+  return entry;
 }
 
 const char* TerminalCaps::Lookup(const char* name) const {

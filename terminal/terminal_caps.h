@@ -3,8 +3,10 @@
 // place that talks to terminfo (setupterm, tigetstr, tigetnum, tigetflag, tparm, tputs):
 // every control sequence the backend sends comes from here, padded as the terminal needs.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 struct term;  // terminfo's TERMINAL
 
@@ -68,9 +70,10 @@ class TerminalCaps {
   bool Has(Cap cap) const { return !Get(cap).empty(); }
   bool Has(ParamCap cap) const { return !params_[static_cast<int>(cap)].empty(); }
   // The bytes of a capability with its parameters, padding done; empty when it is missing.
-  std::string Format(ParamCap cap, int p1, int p2 = 0) const;
+  // Each is worked out once: the renderer weighs many moves and colours at every frame.
+  const std::string& Format(ParamCap cap, int p1, int p2 = 0) const;
   // sgr with reverse, blink and bold as given and every other attribute off.
-  std::string FormatAttributes(bool reverse, bool blink, bool bold) const;
+  const std::string& FormatAttributes(bool reverse, bool blink, bool bold) const;
   // A string capability as terminfo holds it (nullptr when missing), for the key table.
   const char* Lookup(const char* name) const;
 
@@ -90,6 +93,9 @@ class TerminalCaps {
   std::string name_;
   std::array<std::string, static_cast<int>(Cap::kCount)> fixed_;
   std::array<std::string, static_cast<int>(ParamCap::kCount)> params_;  // unformatted
+  // Formatted capabilities by capability and parameters, and sgr by its three attributes.
+  mutable std::unordered_map<std::uint64_t, std::string> formatted_;
+  mutable std::array<std::string, 8> attributes_;
   bool auto_margins_ = false;
   bool eats_newline_ = false;
   bool erases_in_color_ = false;
