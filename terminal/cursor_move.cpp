@@ -1,52 +1,95 @@
 #include "terminal/cursor_move.h"
 
+#include <array>
+#include <cstddef>
+#include <string_view>
+
 #include "terminal/terminal_caps.h"
 
 namespace ui {
 
 namespace {
 
-void KeepShorter(std::optional<std::string>& best, std::optional<std::string> candidate) {
-  if (candidate && (!best || candidate->size() < best->size())) best = std::move(candidate);
+// A way of moving: up to three pieces, each sent a number of times. Ways are weighed by
+// their length, and only the shortest is written out.
+struct Way {
+  struct Piece {
+    std::string_view bytes;
+    int times = 1;
+  };
+  std::array<Piece, 3> pieces{};
+  int count = 0;
+  std::size_t length = 0;
+  bool possible = true;
+
+  void Add(std::string_view bytes, int times = 1) {
+    if (times == 0) return;
+    if (bytes.empty() || count == static_cast<int>(pieces.size())) {
+      possible = false;
+      return;
+    }
+    pieces[count++] = Piece{bytes, times};
+    length += bytes.size() * static_cast<std::size_t>(times);
+  }
+  void Append(const Way& other) {
+    if (!other.possible) possible = false;
+    for (int i = 0; i < other.count && possible; ++i) Add(other.pieces[i].bytes, other.pieces[i].times);
+  }
+  std::string Bytes() const {
+    std::string out;
+    out.reserve(length);
+    for (int i = 0; i < count; ++i) {
+      for (int t = 0; t < pieces[i].times; ++t) out.append(pieces[i].bytes);
+    }
+    return out;
+  }
+};
+
+Way Impossible() {
+  Way way;
+  way.possible = false;
+  return way;
 }
 
-std::optional<std::string> Repeated(const std::string& step, int count) {
-  if (step.empty()) return std::nullopt;
-  std::string out;
-  for (int i = 0; i < count; ++i) out += step;
-  return out;
+void KeepShorter(Way& best, const Way& candidate) {
+  if (candidate.possible && (!best.possible || candidate.length < best.length)) best = candidate;
 }
 
-std::optional<std::string> Formatted(const TerminalCaps& caps, ParamCap cap, int value) {
-  if (!caps.Has(cap)) return std::nullopt;
-  return caps.Format(cap, value);
+Way Single(std::string_view bytes, int times = 1) {
+  Way way;
+  way.Add(bytes, times);
+  return way;
+}
+
+Way Formatted(const TerminalCaps& caps, ParamCap cap, int value) {
+  if (!caps.Has(cap)) return Impossible();
+  return Single(caps.Format(cap, value));
 }
 
 // Along one line: `one` steps once, `by` steps a count of places, `absolute` goes to a place.
-std::optional<std::string> Along(const TerminalCaps& caps, int from, int to, Cap forward_one,
-                                 ParamCap forward_by, Cap back_one, ParamCap back_by,
-                                 ParamCap absolute) {
-  if (from == to) return std::string();
+Way Along(const TerminalCaps& caps, int from, int to, Cap forward_one, ParamCap forward_by,
+          Cap back_one, ParamCap back_by, ParamCap absolute) {
+  if (from == to) return Way{};
   const int distance = to > from ? to - from : from - to;
-  std::optional<std::string> best = Formatted(caps, absolute, to);
-  KeepShorter(best, Repeated(caps.Get(to > from ? forward_one : back_one), distance));
+  Way best = Formatted(caps, absolute, to);
+  KeepShorter(best, Single(caps.Get(to > from ? forward_one : back_one), distance));
   KeepShorter(best, Formatted(caps, to > from ? forward_by : back_by, distance));
   return best;
 }
 
-std::optional<std::string> Horizontal(const TerminalCaps& caps, int from, int to) {
+Way Horizontal(const TerminalCaps& caps, int from, int to) {
   return Along(caps, from, to, Cap::kRight, ParamCap::kRightBy, Cap::kLeft, ParamCap::kLeftBy,
                ParamCap::kColumn);
 }
 
-std::optional<std::string> Vertical(const TerminalCaps& caps, int from, int to) {
+Way Vertical(const TerminalCaps& caps, int from, int to) {
   return Along(caps, from, to, Cap::kDown, ParamCap::kDownBy, Cap::kUp, ParamCap::kUpBy,
                ParamCap::kRow);
 }
 
-std::optional<std::string> Joined(std::optional<std::string> a, const std::optional<std::string>& b) {
-  if (!a || !b) return std::nullopt;
-  return *a + *b;
+Way Joined(Way a, const Way& b) {
+  a.Append(b);
+  return a;
 }
 
 }  // namespace
@@ -54,17 +97,17 @@ std::optional<std::string> Joined(std::optional<std::string> a, const std::optio
 std::string CursorMove(const TerminalCaps& caps, const std::optional<TermPosition>& from,
                        TermPosition to) {
   if (from && *from == to) return {};
-  std::optional<std::string> best = caps.Format(ParamCap::kMoveTo, to.row, to.col);
-  if (to == TermPosition{} && caps.Has(Cap::kHome)) KeepShorter(best, caps.Get(Cap::kHome));
+  Way best = Single(caps.Format(ParamCap::kMoveTo, to.row, to.col));
+  if (to == TermPosition{} && caps.Has(Cap::kHome)) KeepShorter(best, Single(caps.Get(Cap::kHome)));
   if (from) {
-    const std::optional<std::string> vertical = Vertical(caps, from->row, to.row);
+    const Way vertical = Vertical(caps, from->row, to.row);
     KeepShorter(best, Joined(vertical, Horizontal(caps, from->col, to.col)));
     if (caps.Has(Cap::kCarriageReturn)) {
-      KeepShorter(best, Joined(Joined(caps.Get(Cap::kCarriageReturn), vertical),
+      KeepShorter(best, Joined(Joined(Single(caps.Get(Cap::kCarriageReturn)), vertical),
                                Horizontal(caps, 0, to.col)));
     }
   }
-  return *best;
+  return best.Bytes();
 }
 
 }  // namespace ui
