@@ -22,10 +22,9 @@ TermStyle Plain(TermStyle style) {
 
 }  // namespace
 
-// The bytes of one render, and how many rows it has touched.
+// The bytes of one render.
 struct Renderer::Frame {
   std::string bytes;
-  int rows_touched = 0;
 };
 
 Renderer::Renderer(const TerminalCaps& caps, StyleAbilities abilities)
@@ -42,6 +41,7 @@ void Renderer::Forget() {
   forgotten_ = true;
   pen_.reset();
   cursor_.reset();
+  wrap_pending_ = false;
 }
 
 void Renderer::Render(const ScreenModel& model, std::string& out) {
@@ -67,25 +67,24 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
   const TermStyle current = StyleOf(model.TextColor(), model.Background(), abilities_);
   frame.bytes += Attributes(current);
   pen_ = current;
-  // Hide the cursor while it travels over several rows, so that it does not flicker.
-  if (frame.rows_touched > 1 && caps_.Has(Cap::kCursorHidden) && caps_.Has(Cap::kCursorNormal)) {
-    out += caps_.Get(Cap::kCursorHidden);
-    out += frame.bytes;
-    out += caps_.Get(Cap::kCursorNormal);
-  } else {
-    out += frame.bytes;
-  }
+  out += frame.bytes;
 }
 
 void Renderer::Print(const ScreenModel& model, std::string& out) {
   Image target;
   const std::int16_t black = StyleOf(7, 0, abilities_).bg;
   for (int row = 0; row < kScreenRows; ++row) {
-    bool trailing = true;
-    for (int col = kScreenCols - 1; col >= 0; --col) {
-      TermCell cell = CellOf(model.At(col + 1, row + 1), abilities_);
-      trailing = trailing && Blank(cell) && cell.style.bg == black;
-      target[Index(row, col)] = trailing ? TermCell{} : cell;
+    int first = 0;         // the row's shown text from `first` up to `last`, both included
+    int last = -1;
+    for (int col = 0; col < kScreenCols; ++col) {
+      const TermCell cell = CellOf(model.At(col + 1, row + 1), abilities_);
+      target[Index(row, col)] = cell;
+      if (Blank(cell) && cell.style.bg == black) continue;
+      if (last < 0) first = col;
+      last = col;
+    }
+    for (int col = 0; col < kScreenCols; ++col) {
+      if (col < first || col > last) target[Index(row, col)] = TermCell{};
     }
   }
   Forget();
@@ -128,11 +127,11 @@ void Renderer::Repaint(const Image& target, Frame& frame) {
   pen_ = clear_style;
   frame.bytes += caps_.Get(Cap::kClearScreen);
   cursor_ = TermPosition{};
+  wrap_pending_ = false;
   TermStyle erased;
   if (caps_.erases_in_color()) erased.bg = clear_style.bg;
   sent_.fill(TermCell{' ', erased});
   forgotten_ = false;
-  frame.rows_touched = kScreenRows;
 }
 
 bool Renderer::Differs(int row, int col, const Image& target) const {
@@ -147,12 +146,10 @@ bool Renderer::Drawable(int row, int col) const {
 }
 
 void Renderer::DrawRow(int row, const Image& target, Frame& frame) {
-  bool touched = false;
   int col = 0;
   for (;;) {
     while (col < kScreenCols && !Differs(row, col, target)) ++col;
     if (col == kScreenCols) break;
-    touched = true;
     int next = col;
     if (TryErase(row, col, target, frame, next)) {
       col = next;
@@ -161,7 +158,6 @@ void Renderer::DrawRow(int row, const Image& target, Frame& frame) {
     Reach(row, col, target, frame);
     col = WriteFrom(row, col, target, frame);
   }
-  if (touched) ++frame.rows_touched;
 }
 
 // Clears a run of blanks of one background that starts at `col` with el or ech, when that
@@ -215,6 +211,7 @@ bool Renderer::TryErase(int row, int col, const Image& target, Frame& frame, int
 // Takes the cursor to `col` of `row`: by a move, or by writing again the unchanged cells
 // in between when that is shorter.
 void Renderer::Reach(int row, int col, const Image& target, Frame& frame) {
+  if (wrap_pending_ && wrap_to_ == TermPosition{col, row}) return;  // the next character goes there
   const TermStyle& goal_style = target[Index(row, col)].style;
   if (cursor_ && cursor_->row == row && cursor_->col < col && pen_) {
     TermStyle after_move = *pen_;
@@ -261,6 +258,7 @@ int Renderer::WriteFrom(int row, int col, const Image& target, Frame& frame) {
         // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
         // that ends next to it: the next move there is an absolute one.
         if (cursor_ && cursor_->col >= cols_ - 1) cursor_.reset();
+        wrap_pending_ = false;
         return col + count;
       }
     }
@@ -308,14 +306,25 @@ void Renderer::MoveTo(TermPosition to, Frame& frame) {
   frame.bytes += move;
   if (pen_) pen_ = after;
   cursor_ = to;
+  wrap_pending_ = false;
 }
 
 void Renderer::Advance(int count) {
+  if (wrap_pending_) {  // that character went to the start of the next row
+    cursor_ = wrap_to_;
+    wrap_pending_ = false;
+  }
   if (!cursor_) return;
   cursor_->col += count;
+  if (cursor_->col < cols_) return;
   // After the terminal's last column the cursor waits at the margin or has wrapped: where
-  // exactly depends on the terminal, so the next move is an absolute one.
-  if (cursor_->col >= cols_) cursor_.reset();
+  // exactly depends on the terminal, so the next move is an absolute one. With automatic
+  // margins, though, the next character written goes to the start of the next row.
+  if (caps_.auto_margins() && cols_ == kScreenCols && cursor_->row + 1 < rows_) {
+    wrap_pending_ = true;
+    wrap_to_ = TermPosition{0, cursor_->row + 1};
+  }
+  cursor_.reset();
 }
 
 }  // namespace ui

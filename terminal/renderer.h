@@ -28,8 +28,8 @@ class Renderer {
   // has it. The terminal's output must be raw (no newline translation).
   void Render(const ScreenModel& model, std::string& out);
   // Appends `model` printed afresh, as the last screen left behind on the terminal's normal
-  // screen: blanks on black at the end of a row are left to the terminal's own empty cells,
-  // and the attributes are reset at the end.
+  // screen among the shell's lines: blanks on black ahead of a row's text and after it are
+  // left to the terminal's own empty cells, and the attributes are reset at the end.
   void Print(const ScreenModel& model, std::string& out);
 
  private:
@@ -69,6 +69,10 @@ class Renderer {
   Image target_{};
   std::optional<TermStyle> pen_;
   std::optional<TermPosition> cursor_;
+  // After the last column with automatic margins: the cursor's place is not known, but the
+  // next character written goes to wrap_to_, the start of the next row.
+  bool wrap_pending_ = false;
+  TermPosition wrap_to_;
 };
 
 }  // namespace ui

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array<const char*, static_cast<int>(Cap::kCount)> kFixedNames{
     "clear", "el",   "cr",   "home",  "cuf1",  "cub1",  "cud1", "cuu1",  "sgr0",  "bold",
-    "blink", "rev",  "op",   "smcup", "rmcup", "smkx",  "rmkx", "civis", "cnorm", "bel"};
+    "blink", "rev",  "op",   "smcup", "rmcup", "cnorm", "bel"};
 
 constexpr std::array<const char*, static_cast<int>(ParamCap::kCount)> kParamNames{
     "cup", "hpa", "vpa", "cuf", "cub", "cud", "cuu", "setaf", "setab", "ech", "rep", "sgr"};

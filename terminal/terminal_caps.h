@@ -29,9 +29,6 @@ enum class Cap {
   kDefaultColors,    // op
   kEnterFullScreen,  // smcup
   kLeaveFullScreen,  // rmcup
-  kKeypadOn,         // smkx
-  kKeypadOff,        // rmkx
-  kCursorHidden,     // civis
   kCursorNormal,     // cnorm
   kBell,             // bel
   kCount

@@ -45,8 +45,7 @@ TerminalConsole::TerminalConsole() {
     throw TerminalError("the modes of the terminal cannot be read");
   }
   std::fflush(stdout);  // whatever the program wrote before goes out ahead of the screen
-  ArmTerminalRestore(caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen) +
-                     caps_->Get(Cap::kAttributesOff) + caps_->Get(Cap::kCursorNormal));
+  ArmTerminalRestore(caps_->Get(Cap::kLeaveFullScreen) + caps_->Get(Cap::kAttributesOff));
   active_ = true;
   input_.emplace(STDIN_FILENO, TerminalEventFd(),
                  TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
@@ -62,20 +61,23 @@ TerminalConsole::~TerminalConsole() {
   if (active_) Leave(false);
 }
 
-// Raw keys, full-screen mode, the keypad's keys and a visible cursor; everything repainted
-// at the next render.
+// Raw keys, full-screen mode and a visible cursor (the cursor is never hidden, so there is
+// nothing to undo at the end); everything repainted at the next render. The keypad is left
+// in the mode it is in: the key decoder knows the cursor and keypad keys of both modes.
 void TerminalConsole::Enter() {
   if (!SetRawModes()) throw TerminalError("the terminal cannot be switched to raw keys");
-  Send(caps_->Get(Cap::kEnterFullScreen) + caps_->Get(Cap::kKeypadOn) +
-       caps_->Get(Cap::kCursorNormal));
+  Send(caps_->Get(Cap::kEnterFullScreen) + caps_->Get(Cap::kCursorNormal));
   renderer_->Forget();
   notice_shown_ = false;
 }
 
 void TerminalConsole::Leave(bool print_last_screen) {
-  std::string bytes = caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen);
-  if (print_last_screen && large_enough_) renderer_->Print(Screen(), bytes);
-  bytes += caps_->Get(Cap::kAttributesOff) + caps_->Get(Cap::kCursorNormal);
+  std::string bytes = caps_->Get(Cap::kLeaveFullScreen);
+  if (print_last_screen && large_enough_) {
+    renderer_->Print(Screen(), bytes);  // ends with the attributes reset
+  } else {
+    bytes += caps_->Get(Cap::kAttributesOff);
+  }
   WriteAll(bytes);  // a terminal that has gone away takes nothing: there is nothing to undo
   RestoreTerminalModes();
   DisarmTerminalRestore();
@@ -178,10 +180,9 @@ void TerminalConsole::Send(const std::string& bytes) {
 }
 
 void TerminalConsole::Stop(int exit_code, const std::string& report) {
-  if (active_) {
-    Refresh();
-    Leave(report.empty());
-  }
+  // No last frame on the full screen that is left at once: the last screen is printed on
+  // the normal screen instead (or, at an error stop, the report stands alone).
+  if (active_) Leave(report.empty());
   if (!report.empty()) {
     std::fputs(report.c_str(), stdout);
     std::fputc('\n', stdout);

@@ -188,14 +188,20 @@ TEST_P(RendererTest, PrintsTheLastScreenAfresh) {
   rig.screen().Feed("\x1b[H\x1b[2Jthe shell's screen");
   rig.Print();
   const ScreenModel& model = rig.Model();
+  const auto blank_on_black = [&](int col, int row) {
+    return model.At(col, row).ch == ' ' && model.At(col, row).back == 0;
+  };
   for (int row = 1; row <= kScreenRows; ++row) {
-    // Blanks on black at the end of a row are left to the terminal's own empty cells.
+    // Blanks on black ahead of a row's text and after it are left to the terminal's own
+    // empty cells.
+    int first = 1;
+    while (first <= kScreenCols && blank_on_black(first, row)) ++first;
     int last = kScreenCols;
-    while (last > 0 && model.At(last, row).ch == ' ' && model.At(last, row).back == 0) --last;
+    while (last > 0 && blank_on_black(last, row)) --last;
     for (int col = 1; col <= kScreenCols; ++col) {
       if (!rig.BottomRightDrawable() && col == kScreenCols && row == kScreenRows) continue;
       const term_test::ShownCell& cell = rig.screen().At(col - 1, row - 1);
-      if (col > last) {
+      if (col < first || col > last) {
         EXPECT_TRUE(cell.ch == U' ' && cell.bg == -1 && !cell.reverse)
             << "column " << col << ", row " << row << " should be empty";
       } else {
