@@ -1,8 +1,5 @@
 #include "console/console.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace ui {
 
 namespace {
@@ -12,11 +9,13 @@ Console* active = nullptr;
 void SetActiveConsole(Console* console) { active = console; }
 
 Console& ActiveConsole() {
-  if (active == nullptr) {
-    std::fputs("uidemo: no console installed\n", stderr);
-    std::abort();
-  }
+  if (active == nullptr) throw NoConsoleError();
   return *active;
+}
+
+void Console::Halt(int exit_code, const std::string& report) {
+  Finish(report.empty());
+  throw ProgramHalt{exit_code, report};
 }
 
 void ClearScreen() { ActiveConsole().Screen().Clear(); }
@@ -36,9 +35,6 @@ std::uint8_t GetVideoMode() { return ActiveConsole().GetVideoMode(); }
 void SetBorderColor(std::uint8_t color) { ActiveConsole().SetBorderColor(color); }
 SystemDate GetSystemDate() { return ActiveConsole().GetSystemDate(); }
 void BreakCheck(bool on) { ActiveConsole().SetBreakCheck(on); }
-void HaltProgram(int exit_code) {
-  ActiveConsole().Stop(exit_code, "");
-  std::abort();  // Stop never returns; the compiler cannot see that through the virtual call
-}
+void HaltProgram(int exit_code) { ActiveConsole().Halt(exit_code, ""); }
 
 }  // namespace ui

@@ -4,6 +4,7 @@
 // (a real terminal, or memory for the tests). The free functions below work on the
 // one active console.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,21 @@ struct SystemDate {
   std::int16_t year = 0;
   std::uint8_t month = 0;
   std::uint8_t day = 0;
+};
+
+// The end of a run, thrown by HaltProgram (and by a program's error stop) once the console
+// has let go of the terminal. Ending the process is the program's decision: its main
+// catches this, writes the report, if any, on one line of standard output and ends with
+// the exit code.
+struct ProgramHalt {
+  int exit_code = 0;
+  std::string report;  // empty for HaltProgram
+};
+
+// A console call with no console installed (SetActiveConsole).
+class NoConsoleError : public std::logic_error {
+ public:
+  NoConsoleError() : std::logic_error("no console is installed") {}
 };
 
 class Console {
@@ -33,15 +49,20 @@ class Console {
   virtual void SetBorderColor(std::uint8_t color) = 0;
   virtual SystemDate GetSystemDate() = 0;
   virtual void SetBreakCheck(bool on) = 0;
-  // Ends the program with the exit code. A non-empty report is one line for standard
-  // output, written once the terminal is restored (the run-time error stop).
-  [[noreturn]] virtual void Stop(int exit_code, const std::string& report) = 0;
+  // The run is over: the screen is brought up to date and the device let go; the terminal
+  // console leaves the last screen standing on the terminal when keep_last_screen.
+  virtual void Finish(bool keep_last_screen) = 0;
+
+  // Ends the run: Finish (keeping the last screen when the report is empty), then throws
+  // ProgramHalt{exit_code, report}.
+  [[noreturn]] void Halt(int exit_code, const std::string& report);
 
  private:
   ScreenModel screen_;
 };
 
-// The console that the free functions use; the program or the test installs it.
+// The console that the free functions use; the program or the test installs it (nullptr:
+// none). Every call below throws NoConsoleError while none is installed.
 void SetActiveConsole(Console* console);
 Console& ActiveConsole();
 
@@ -62,6 +83,8 @@ std::uint8_t GetVideoMode();
 void SetBorderColor(std::uint8_t color);
 SystemDate GetSystemDate();
 void BreakCheck(bool on);
+// Ends the run with the exit code, the last screen left on the terminal: throws ProgramHalt
+// (see Console::Halt) for the program's main to catch.
 [[noreturn]] void HaltProgram(int exit_code);
 
 }  // namespace ui

@@ -29,10 +29,6 @@ std::uint8_t MemoryConsole::ReadKeyCode() {
   return code;
 }
 
-void MemoryConsole::Stop(int exit_code, const std::string& report) {
-  throw ProgramHalt{exit_code, report};
-}
-
 int MemoryConsole::BuzzCount() const {
   return static_cast<int>(std::count_if(tones_.begin(), tones_.end(),
                                         [](const ToneRecord& t) { return t.hz == 50; }));

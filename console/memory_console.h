@@ -1,6 +1,7 @@
 #pragma once
-// The console of the tests: keys come from a script, tones and delays are recorded,
-// and a program end throws ProgramHalt so that the test can catch it.
+// The console of the tests: keys come from a script, tones and delays are recorded, and
+// the end of a run (HaltProgram) throws ProgramHalt as on any console, for the test to
+// catch.
 #include <deque>
 #include <functional>
 #include <string>
@@ -12,11 +13,6 @@
 #include "console/pc_keys.h"
 
 namespace ui {
-
-struct ProgramHalt {
-  int exit_code;
-  std::string report;
-};
 
 // Thrown when the script has no key left: a test that waits for more keys than it
 // typed fails instead of hanging.
@@ -47,7 +43,7 @@ class MemoryConsole : public Console {
   void SetBorderColor(std::uint8_t color) override { border_ = color; }
   SystemDate GetSystemDate() override { return date_; }
   void SetBreakCheck(bool on) override { break_check_ = on; }
-  [[noreturn]] void Stop(int exit_code, const std::string& report) override;
+  void Finish(bool) override {}  // nothing to let go of: the test reads the model
 
   void SetVideoMode(std::uint8_t mode) { video_mode_ = mode; }
   void SetDate(SystemDate date) { date_ = date; }

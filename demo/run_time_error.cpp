@@ -1,7 +1,6 @@
 #include "demo/run_time_error.h"
 
 #include <cerrno>
-#include <cstdlib>
 
 #include "console/console.h"
 
@@ -49,9 +48,6 @@ std::string RunTimeErrorReport(int number) {
   return report;
 }
 
-void RunTimeError(int number) {
-  ActiveConsole().Stop(number, RunTimeErrorReport(number));
-  std::abort();  // Stop never returns
-}
+void RunTimeError(int number) { ActiveConsole().Halt(number, RunTimeErrorReport(number)); }
 
 }  // namespace ui

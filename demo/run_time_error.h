@@ -1,6 +1,7 @@
 #pragma once
 // The run-time error stop: the terminal restored, one line on standard output naming
-// the error, and the error number as the exit code.
+// the error, and the error number as the exit code (the report and the code travel in
+// ProgramHalt to main, which writes the one and ends with the other).
 #include <string>
 
 namespace ui {
