@@ -3,7 +3,6 @@
 
 #include "console/console.h"
 #include "demo/program.h"
-#include "demo/unfinished_file.h"
 #include "terminal/terminal_console.h"
 #include "terminal/terminal_error.h"
 
@@ -11,11 +10,16 @@ int main() {
   // A file-size limit then fails the write with EFBIG, a disk write error, instead of
   // ending the program unreported.
   std::signal(SIGXFSZ, SIG_IGN);
+  ui::SetSignalEndHook(ui::EndBySignal);
   try {
     ui::TerminalConsole console;
     ui::SetActiveConsole(&console);
-    ui::InstallUnfinishedFileRemoval();  // in front of the handlers the console installed
     ui::RunProgram();
+  } catch (const ui::ProgramHalt& halt) {
+    // The console has given the terminal back: the report goes to the normal screen.
+    ui::SetActiveConsole(nullptr);
+    if (!halt.report.empty()) std::printf("%s\n", halt.report.c_str());
+    return halt.exit_code;
   } catch (const ui::TerminalError& error) {
     ui::SetActiveConsole(nullptr);
     std::fprintf(stderr, "uidemo: %s\n", error.what());

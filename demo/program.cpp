@@ -1,11 +1,14 @@
 #include "demo/program.h"
 
+#include <unistd.h>
+
 #include "console/colors.h"
 #include "console/console.h"
 #include "demo/config_file.h"
 #include "demo/main_menu.h"
 #include "demo/title_screen.h"
 #include "demo/today_text.h"
+#include "demo/unfinished_file.h"
 
 namespace ui {
 
@@ -20,6 +23,11 @@ void RunProgram() {
   StartUp();
   TitleScreen();
   MainLoop();
+}
+
+void EndBySignal(int sig, bool crash) {
+  RemoveUnfinishedFile();
+  if (!crash) _exit(128 + sig);
 }
 
 }  // namespace ui

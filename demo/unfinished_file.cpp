@@ -18,42 +18,6 @@ std::array<char, kUnfinishedPathCap> marked_path{};
 int (*marked_unlink)(const char*) = nullptr;
 volatile std::sig_atomic_t marked = 0;
 
-// Signals sent from outside that end a process by default.
-constexpr std::array kOutsideSignals{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGPIPE, SIGALRM,
-                                     SIGUSR1, SIGUSR2, SIGVTALRM, SIGPROF, SIGXCPU};
-// Signals of a fault in the program itself.
-constexpr std::array kFaultSignals{SIGILL, SIGTRAP, SIGABRT, SIGBUS, SIGFPE, SIGSEGV, SIGSYS};
-
-std::array<struct sigaction, NSIG> before{};
-
-// The handlers behind it end the program (the console's restore the terminal first); one that
-// returned would let the save go on into a file no longer there.
-void OnEndSignal(int sig, siginfo_t* info, void* context) {
-  RemoveUnfinishedFile();
-  const struct sigaction& previous = before[static_cast<std::size_t>(sig)];
-  if (previous.sa_flags & SA_SIGINFO) {
-    previous.sa_sigaction(sig, info, context);
-  } else if (previous.sa_handler == SIG_DFL) {
-    signal(sig, SIG_DFL);  // delivered once this handler returns: the default end
-    raise(sig);
-  } else if (previous.sa_handler != SIG_IGN) {
-    previous.sa_handler(sig);
-  }
-}
-
-// An ignored signal stays ignored: it ends nothing, so nothing is removed.
-void Install(int sig) {
-  struct sigaction previous {};
-  if (sigaction(sig, nullptr, &previous) != 0) return;
-  if (!(previous.sa_flags & SA_SIGINFO) && previous.sa_handler == SIG_IGN) return;
-  before[static_cast<std::size_t>(sig)] = previous;
-  struct sigaction action {};
-  action.sa_sigaction = OnEndSignal;
-  action.sa_flags = SA_SIGINFO | (previous.sa_flags & SA_RESTART);
-  sigemptyset(&action.sa_mask);
-  sigaction(sig, &action, nullptr);
-}
-
 const StateReset kReset{[] { DisarmUnfinishedFileRemoval(); }};
 
 }  // namespace
@@ -81,18 +45,11 @@ void RemoveUnfinishedFile() {
   errno = saved_errno;
 }
 
-void InstallUnfinishedFileRemoval() {
-  static bool installed = false;  // a second time would chain the handler to itself
-  if (installed) return;
-  installed = true;
-  for (int sig : kOutsideSignals) Install(sig);
-  for (int sig : kFaultSignals) Install(sig);
-}
-
 EndSignalsHeld::EndSignalsHeld() {
+  // Every signal that may come from outside; a fault of the program's own is not held.
   sigset_t held;
-  sigemptyset(&held);
-  for (int sig : kOutsideSignals) sigaddset(&held, sig);
+  sigfillset(&held);
+  for (int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGSYS}) sigdelset(&held, fault);
   sigprocmask(SIG_BLOCK, &held, &previous_);
 }
 

@@ -17,11 +17,6 @@ void DisarmUnfinishedFileRemoval();
 // path prepared beforehand; errno is kept.
 void RemoveUnfinishedFile();
 
-// Puts a handler in front of each signal that ends the program (the handler installed
-// before stays behind it): it removes the unfinished file, then does what the handler
-// before it would have done. The program calls this once its console is up.
-void InstallUnfinishedFileRemoval();
-
 // Holds back the signals that may arrive from outside while it lives, so that a file is
 // created and marked in one step as far as a handler can see.
 class EndSignalsHeld {

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "terminal/key_table.h"
@@ -179,16 +178,10 @@ void TerminalConsole::Send(const std::string& bytes) {
   if (!WriteAll(bytes)) throw TerminalError("the terminal has gone away");
 }
 
-void TerminalConsole::Stop(int exit_code, const std::string& report) {
+void TerminalConsole::Finish(bool keep_last_screen) {
   // No last frame on the full screen that is left at once: the last screen is printed on
-  // the normal screen instead (or, at an error stop, the report stands alone).
-  if (active_) Leave(report.empty());
-  if (!report.empty()) {
-    std::fputs(report.c_str(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
-  }
-  std::exit(exit_code);
+  // the normal screen instead, or (at an error stop) the report will stand alone.
+  if (active_) Leave(keep_last_screen);
 }
 
 }  // namespace ui

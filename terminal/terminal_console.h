@@ -11,14 +11,28 @@
 #include "terminal/renderer.h"
 #include "terminal/terminal_caps.h"
 #include "terminal/terminal_input.h"
+#include "terminal/terminal_restore.h"
 
 namespace ui {
 
+// While a TerminalConsole is open, a signal that would end or stop the program gives the
+// terminal back first (modes, full-screen mode, colours); then the handler the program had
+// installed before the console opened runs (and if it returns, the console takes the
+// terminal back and repaints), or else the signal's default action. A signal the program
+// ignores stays ignored. Back from a stop (SIGCONT), the console takes the terminal back and
+// repaints. The console puts the program's handlers back when it closes. One console at a
+// time.
+//
+// SetSignalEndHook: `hook` is called for a signal whose default action follows (the program
+// had no handler of its own), after the terminal is given back and before that action; crash
+// is true for SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP and SIGSYS. It runs inside
+// the signal handler, so it may only make async-signal-safe calls; it may end the process
+// itself (_exit). nullptr: none.
 class TerminalConsole : public Console {
  public:
-  // Takes the terminal on standard input and output over: raw keys, full-screen mode,
-  // keypad keys on. Throws TerminalError when they are no terminal, or when the terminal
-  // type (TERM) is unknown or cannot move the cursor or clear the screen.
+  // Takes the terminal on standard input and output over: raw keys, full-screen mode, the
+  // signal handlers above. Throws TerminalError when they are no terminal, or when the
+  // terminal type (TERM) is unknown or cannot move the cursor or clear the screen.
   TerminalConsole();
   // Gives the terminal back as it was found.
   ~TerminalConsole() override;
@@ -34,9 +48,9 @@ class TerminalConsole : public Console {
   void SetBorderColor(std::uint8_t) override {}  // a terminal has no border
   SystemDate GetSystemDate() override;
   void SetBreakCheck(bool) override {}  // the keys are raw: Ctrl-C is always a key
-  // Renders, gives the terminal back, prints the last screen on the normal screen when
-  // there is no report, writes the report to standard output and ends the program.
-  [[noreturn]] void Stop(int exit_code, const std::string& report) override;
+  // Gives the terminal back, with the last screen printed on the normal screen when
+  // keep_last_screen; the console is then done with the terminal.
+  void Finish(bool keep_last_screen) override;
 
  private:
   void Enter();

@@ -16,25 +16,24 @@ namespace ui {
 
 namespace {
 
-enum class Duty { kEnd, kCrash, kStop, kContinue, kResize };
+enum class Duty : unsigned char { kNone, kEnd, kCrash, kStop, kContinue, kResize };
 
-struct HandledSignal {
-  int sig;
-  Duty duty;
-};
+// The signals whose default action ends the process (besides the crash signals), and the
+// crash signals: the terminal is given back before any of them takes effect.
+constexpr std::array kEndSignals{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
+                                 SIGALRM, SIGPIPE, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF,
+                                 SIGPWR,  SIGIO,   SIGSTKFLT};
+constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
-// Every signal the console handles, and what its handler does.
-constexpr std::array<HandledSignal, 12> kHandled{{
-    {SIGTERM, Duty::kEnd},   {SIGHUP, Duty::kEnd},      {SIGINT, Duty::kEnd},
-    {SIGQUIT, Duty::kEnd},   {SIGSEGV, Duty::kCrash},   {SIGBUS, Duty::kCrash},
-    {SIGFPE, Duty::kCrash},  {SIGILL, Duty::kCrash},    {SIGABRT, Duty::kCrash},
-    {SIGTSTP, Duty::kStop},  {SIGCONT, Duty::kContinue}, {SIGWINCH, Duty::kResize},
-}};
+// What the console's handler does for each signal number, and what was there before it.
+std::array<Duty, NSIG> duty{};
+std::array<struct sigaction, NSIG> previous{};
+std::array<bool, NSIG> installed{};
 
 termios saved_modes{};
 int modes_fd = -1;
 volatile sig_atomic_t armed = 0;
-std::array<struct sigaction, kHandled.size()> previous{};
+SignalEndHook end_hook = nullptr;
 
 // What a handler writes, prepared ahead because a signal handler may only write.
 std::array<char, 512> leave_bytes{};
@@ -63,69 +62,103 @@ void LeaveTerminal() {
   RestoreTerminalModes();
 }
 
-void Install(int sig, void (*handler)(int), struct sigaction* old) {
-  struct sigaction action {};
-  action.sa_handler = handler;
-  sigemptyset(&action.sa_mask);
-  action.sa_flags = SA_RESTART;
-  sigaction(sig, &action, old);
+// The console's wait takes the terminal back: raw keys, full screen, everything repainted.
+void TakeTerminalBack() {
+  continued = 1;
+  Notify();
 }
 
-void OnSignal(int sig);
+// Calls the handler that was there before the console's, if it was one of the program's own;
+// false for the default action (or an ignored signal).
+bool CallPrevious(int sig, siginfo_t* info, void* context) {
+  const struct sigaction& before = previous[static_cast<std::size_t>(sig)];
+  if ((before.sa_flags & SA_SIGINFO) != 0) {
+    if (before.sa_sigaction == nullptr) return false;
+    before.sa_sigaction(sig, info, context);
+    return true;
+  }
+  if (before.sa_handler == SIG_DFL || before.sa_handler == SIG_IGN) return false;
+  before.sa_handler(sig);
+  return true;
+}
+
+// The signal's default action, from inside its handler: for a signal that ends the process,
+// the end, as the signal itself would have ended it.
+void DefaultAction(int sig) {
+  signal(sig, SIG_DFL);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(sig);
+}
+
+void OnSignal(int sig, siginfo_t* info, void* context);
+
+void Install(int sig) {
+  struct sigaction action {};
+  action.sa_sigaction = OnSignal;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigaction(sig, &action, nullptr);
+}
 
 // Stops the program the way SIGTSTP would, with the terminal given back first; returns
 // once the program has been continued, or at once where nothing may stop it (the kernel
 // drops the stop of an orphaned process group). Either way the console takes the terminal
 // again.
 void StopHere() {
-  LeaveTerminal();
-  signal(SIGTSTP, SIG_DFL);
-  sigset_t stop;
-  sigemptyset(&stop);
-  sigaddset(&stop, SIGTSTP);
-  sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-  raise(SIGTSTP);
-  Install(SIGTSTP, OnSignal, nullptr);
-  continued = 1;
-  Notify();
+  DefaultAction(SIGTSTP);
+  Install(SIGTSTP);
 }
 
-void OnSignal(int sig) {
+void OnSignal(int sig, siginfo_t* info, void* context) {
   const int saved_errno = errno;
-  Duty duty = Duty::kEnd;
-  for (const HandledSignal& handled : kHandled) {
-    if (handled.sig == sig) duty = handled.duty;
-  }
-  switch (duty) {
-    case Duty::kEnd:
-      if (armed) LeaveTerminal();
-      _exit(128 + sig);
-    case Duty::kCrash:
-      if (armed) {
-        armed = 0;
-        LeaveTerminal();
-      }
-      signal(sig, SIG_DFL);  // end the way the signal would have ended it
-      raise(sig);
+  const Duty what = sig > 0 && sig < NSIG ? duty[static_cast<std::size_t>(sig)] : Duty::kNone;
+  switch (what) {
+    case Duty::kNone:
       break;
+    case Duty::kEnd:
+    case Duty::kCrash:
     case Duty::kStop:
-      if (armed) {
-        StopHere();
-      } else {
-        signal(SIGTSTP, SIG_DFL);
-        raise(SIGTSTP);
+      if (armed) LeaveTerminal();
+      if (CallPrevious(sig, info, context)) {
+        // The program's own handler let the program go on: the console takes the terminal back.
+        if (armed) TakeTerminalBack();
+        break;
       }
+      if (what == Duty::kStop) {
+        StopHere();
+        if (armed) TakeTerminalBack();
+        break;
+      }
+      if (end_hook != nullptr) end_hook(sig, what == Duty::kCrash);
+      DefaultAction(sig);
       break;
     case Duty::kContinue:
-      continued = 1;
-      Notify();
+      CallPrevious(sig, info, context);
+      if (armed) TakeTerminalBack();
       break;
     case Duty::kResize:
+      CallPrevious(sig, info, context);
       resized = 1;
       Notify();
       break;
   }
   errno = saved_errno;
+}
+
+void Handle(int sig, Duty what) {
+  struct sigaction before {};
+  if (sigaction(sig, nullptr, &before) != 0) return;
+  // A signal the program ignores ends nothing and stops nothing: it stays ignored.
+  const bool ignored = (before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_IGN;
+  if (ignored && what != Duty::kContinue && what != Duty::kResize) return;
+  const auto index = static_cast<std::size_t>(sig);
+  duty[index] = what;
+  previous[index] = before;
+  installed[index] = true;
+  Install(sig);
 }
 
 }  // namespace
@@ -162,19 +195,32 @@ void ArmTerminalRestore(const std::string& leave) {
   }
   resized = 0;
   continued = 0;
-  for (std::size_t i = 0; i < kHandled.size(); ++i) Install(kHandled[i].sig, OnSignal, &previous[i]);
+  for (int sig : kEndSignals) Handle(sig, Duty::kEnd);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Handle(sig, Duty::kEnd);
+  for (int sig : kCrashSignals) Handle(sig, Duty::kCrash);
+  Handle(SIGTSTP, Duty::kStop);
+  Handle(SIGCONT, Duty::kContinue);
+  Handle(SIGWINCH, Duty::kResize);
   armed = 1;
 }
 
 void DisarmTerminalRestore() {
   if (!armed) return;
   armed = 0;
-  for (std::size_t i = 0; i < kHandled.size(); ++i) sigaction(kHandled[i].sig, &previous[i], nullptr);
+  for (int sig = 1; sig < NSIG; ++sig) {
+    const auto index = static_cast<std::size_t>(sig);
+    if (!installed[index]) continue;
+    sigaction(sig, &previous[index], nullptr);
+    installed[index] = false;
+    duty[index] = Duty::kNone;
+  }
   for (int& fd : event_pipe) {
     close(fd);
     fd = -1;
   }
 }
+
+void SetSignalEndHook(SignalEndHook hook) { end_hook = hook; }
 
 int TerminalEventFd() { return event_pipe[0]; }
 

@@ -16,14 +16,23 @@ bool SetRawModes();
 // Puts the saved modes back (safe inside a signal handler).
 void RestoreTerminalModes();
 
-// Installs the handlers. `leave` is what a handler writes before it restores the modes, when
-// the program ends by a signal or is stopped: the bytes that leave full-screen mode.
-// SIGTERM, SIGHUP, SIGINT and SIGQUIT end the program with code 128 + the signal; a crash
-// signal is raised again once the terminal is restored; SIGTSTP stops the program with the
-// terminal restored. Throws TerminalError when the event descriptor cannot be made.
+// Installs the handlers, saving those they replace. `leave` is what a handler writes before
+// it restores the modes, when a signal would end or stop the program: the bytes that leave
+// full-screen mode. For every signal that ends a process by default (SIGTERM, SIGINT,
+// SIGHUP, SIGPIPE, SIGUSR1, the real-time signals...), for the crash signals (SIGSEGV,
+// SIGABRT...) and for SIGTSTP, the handler gives the terminal back and then does what was
+// there before: the program's own handler, after which the console takes the terminal back,
+// or else the default action (the end, or the stop), with the signal end hook called first
+// for an end. A signal the program ignores stays ignored. SIGCONT and SIGWINCH become events
+// (and reach a handler of the program's own as well). Throws TerminalError when the event
+// descriptor cannot be made.
 void ArmTerminalRestore(const std::string& leave);
 // Puts back the handlers that were there before and closes the event descriptor.
 void DisarmTerminalRestore();
+
+// See SetSignalEndHook in terminal_console.h.
+using SignalEndHook = void (*)(int sig, bool crash);
+void SetSignalEndHook(SignalEndHook hook);
 
 // Readable when an event is waiting, for the console's poll; -1 when not armed.
 int TerminalEventFd();

@@ -15,6 +15,7 @@
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
+#include "demo/program.h"
 #include "demo/unfinished_file.h"
 #include "memory_files.h"
 #include "temp_dir.h"
@@ -313,14 +314,22 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SaveOverKindTest,
                                            KindCase{"Directory", FileKind::kDirectory}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A signal that ends the program while a new file is written removes it: the removal
-// handler installed as the program installs it, in a child of the test.
-class SaveInterruptedTest : public SaveToDiskTest {};
+// A signal that ends the program while a new file is written removes it: in a child of the
+// test, the program's end by a signal called as the console's handler calls it.
+class SaveInterruptedTest : public SaveToDiskTest {
+ protected:
+  static void EndBySignalOnSigterm() {
+    struct sigaction action {};
+    action.sa_handler = [](int sig) { EndBySignal(sig, false); };
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+  }
+};
 
 TEST_F(SaveInterruptedTest, ASignalDuringTheWriteRemovesTheNewFile) {
   EXPECT_EXIT(
       {
-        InstallUnfinishedFileRemoval();
+        EndBySignalOnSigterm();
         ActiveFileOps().pwrite = [](int fd, const void* buffer, std::size_t count, off_t offset) {
           const ssize_t n = SystemFileOps().pwrite(fd, buffer, count / 2, offset);
           raise(SIGTERM);
@@ -328,14 +337,14 @@ TEST_F(SaveInterruptedTest, ASignalDuringTheWriteRemovesTheNewFile) {
         };
         SaveConfig();
       },
-      ::testing::KilledBySignal(SIGTERM), "");
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_TRUE(Files(dir.Path()).empty());
 }
 
 TEST_F(SaveInterruptedTest, ASignalAsTheFileIsCreatedWaitsUntilItIsMarkedAndRemovesIt) {
   EXPECT_EXIT(
       {
-        InstallUnfinishedFileRemoval();
+        EndBySignalOnSigterm();
         ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
           const int fd = SystemFileOps().open(path, flags, mode);
           if (flags & O_CREAT) raise(SIGTERM);
@@ -343,18 +352,18 @@ TEST_F(SaveInterruptedTest, ASignalAsTheFileIsCreatedWaitsUntilItIsMarkedAndRemo
         };
         SaveConfig();
       },
-      ::testing::KilledBySignal(SIGTERM), "");
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_TRUE(Files(dir.Path()).empty());
 }
 
 TEST_F(SaveInterruptedTest, ASignalAfterTheSaveLeavesTheFile) {
   EXPECT_EXIT(
       {
-        InstallUnfinishedFileRemoval();
+        EndBySignalOnSigterm();
         SaveConfig();
         raise(SIGTERM);
       },
-      ::testing::KilledBySignal(SIGTERM), "");
+      ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
 }
 

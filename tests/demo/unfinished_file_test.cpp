@@ -9,6 +9,7 @@
 #include <string>
 
 #include "console/program_state.h"
+#include "demo/program.h"
 #include "memory_files.h"
 #include "temp_dir.h"
 
@@ -70,72 +71,42 @@ TEST_F(UnfinishedFileTest, RefusesAPathWithoutRoomInTheBuffer) {
   EXPECT_TRUE(ArmUnfinishedFileRemoval(std::string(kUnfinishedPathCap - 1, 'a').c_str()));
 }
 
-// The handler, in a child of the test: the marked file goes, then the handler before it runs.
-class UnfinishedFileSignalTest : public UnfinishedFileTest {
+// The program's end by a signal, in a child of the test, called as the console's handler
+// calls it once the terminal is given back.
+class EndBySignalTest : public UnfinishedFileTest {
  protected:
   TempWorkDir dir;
 };
 
-TEST_F(UnfinishedFileSignalTest, RemovesTheFileThenEndsAsTheSignalWould) {
-  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR2, SIGABRT}) {
+TEST_F(EndBySignalTest, RemovesTheFileAndEndsWithTheSignalsNumberAbove128) {
+  for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGPIPE}) {
     WriteBytes("ZO24.CFG", {1});
     EXPECT_EXIT(
         {
-          signal(sig, SIG_DFL);
-          InstallUnfinishedFileRemoval();
           ArmUnfinishedFileRemoval("ZO24.CFG");
-          raise(sig);
+          EndBySignal(sig, false);
         },
-        ::testing::KilledBySignal(sig), "")
+        ::testing::ExitedWithCode(128 + sig), "")
         << sig;
     EXPECT_FALSE(std::filesystem::exists("ZO24.CFG")) << sig;
   }
 }
 
-TEST_F(UnfinishedFileSignalTest, HandsTheSignalOnToTheHandlerBeforeIt) {
+TEST_F(EndBySignalTest, AfterACrashRemovesTheFileAndLeavesTheEndToTheSignal) {
   WriteBytes("ZO24.CFG", {1});
   EXPECT_EXIT(
       {
-        signal(SIGTERM, [](int) {
-          // The file has gone before this handler runs.
-          _exit(access("ZO24.CFG", F_OK) == 0 ? 1 : 42);
-        });
-        InstallUnfinishedFileRemoval();
         ArmUnfinishedFileRemoval("ZO24.CFG");
-        raise(SIGTERM);
+        EndBySignal(SIGSEGV, true);
+        _exit(access("ZO24.CFG", F_OK) == 0 ? 1 : 42);  // it came back: the signal's turn
       },
       ::testing::ExitedWithCode(42), "");
 }
 
-TEST_F(UnfinishedFileSignalTest, HandsTheSignalOnToAHandlerThatTakesItsDetails) {
+TEST_F(EndBySignalTest, LeavesACompleteFileInPlace) {
   WriteBytes("ZO24.CFG", {1});
-  EXPECT_EXIT(
-      {
-        struct sigaction action {};
-        action.sa_flags = SA_SIGINFO;
-        action.sa_sigaction = [](int sig, siginfo_t* info, void*) {
-          _exit(sig == SIGHUP && info != nullptr && info->si_signo == SIGHUP ? 43 : 1);
-        };
-        sigaction(SIGHUP, &action, nullptr);
-        InstallUnfinishedFileRemoval();
-        ArmUnfinishedFileRemoval("ZO24.CFG");
-        raise(SIGHUP);
-      },
-      ::testing::ExitedWithCode(43), "");
-  EXPECT_FALSE(std::filesystem::exists("ZO24.CFG"));
-}
-
-TEST_F(UnfinishedFileSignalTest, LeavesAnIgnoredSignalIgnoredAndTheFileInPlace) {
-  WriteBytes("ZO24.CFG", {1});
-  EXPECT_EXIT(
-      {
-        signal(SIGUSR1, SIG_IGN);
-        InstallUnfinishedFileRemoval();
-        ArmUnfinishedFileRemoval("ZO24.CFG");
-        raise(SIGUSR1);
-        _exit(access("ZO24.CFG", F_OK) == 0 ? 44 : 1);
-      },
-      ::testing::ExitedWithCode(44), "");
+  EXPECT_EXIT(EndBySignal(SIGTERM, false), ::testing::ExitedWithCode(128 + SIGTERM), "");
+  EXPECT_TRUE(std::filesystem::exists("ZO24.CFG"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <signal.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -133,27 +134,44 @@ TEST(Startup, AShortConfigurationFileStopsWithRunTimeError100) {
   EXPECT_EQ(dir.Read("ZO24.CFG").size(), 4u);
 }
 
-TEST(Startup, RestoresTheTerminalWhenTerminated) {
+struct SignalCase {
+  int sig;
+  e2e::ExitStatus status;
+};
+
+void PrintTo(const SignalCase& c, std::ostream* out) { *out << strsignal(c.sig); }
+
+class SignalEnd : public ::testing::TestWithParam<SignalCase> {};
+
+// Every signal that ends a process gives the terminal back: its modes, the normal screen,
+// a visible cursor and the default colours. The program ends with 128 + the signal; after a
+// crash, the signal itself ends it.
+TEST_P(SignalEnd, GivesTheTerminalBack) {
   e2e::TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
-  ASSERT_EQ(kill(t.Pid(), SIGTERM), 0);
-  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(128 + SIGTERM));
+  ASSERT_TRUE(t.Press("Space"));
+  ASSERT_TRUE(t.WaitForText("MAIN MENU") && t.WaitForIdle()) << t.ScreenDump();
+  ASSERT_EQ(kill(t.Pid(), GetParam().sig), 0);
+  EXPECT_EQ(t.WaitForExit(), GetParam().status);
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
   EXPECT_FALSE(t.Screen().AltScreen());
+  EXPECT_TRUE(t.Screen().CursorVisible());
+  EXPECT_TRUE(t.Screen().PenIsDefault());
 }
 
-TEST(Startup, RestoresTheTerminalWhenItCrashes) {
-  e2e::TempDir dir;
-  e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir)));
-  ASSERT_TRUE(AtTitle(t));
-  ASSERT_EQ(kill(t.Pid(), SIGSEGV), 0);
-  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Signal(SIGSEGV));
-  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
-  EXPECT_FALSE(t.Screen().AltScreen());
-}
+SignalCase Ends(int sig) { return {sig, e2e::ExitStatus::Code(128 + sig)}; }
+SignalCase Crashes(int sig) { return {sig, e2e::ExitStatus::Signal(sig)}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, SignalEnd,
+    ::testing::Values(Ends(SIGTERM), Ends(SIGHUP), Ends(SIGINT), Ends(SIGQUIT), Ends(SIGUSR1),
+                      Ends(SIGUSR2), Ends(SIGALRM), Ends(SIGPIPE), Ends(SIGXCPU),
+                      Ends(SIGVTALRM), Ends(SIGPWR), Crashes(SIGSEGV), Crashes(SIGBUS),
+                      Crashes(SIGFPE), Crashes(SIGILL), Crashes(SIGABRT), Crashes(SIGTRAP),
+                      Crashes(SIGSYS)),
+    [](const auto& info) { return std::string(sigabbrev_np(info.param.sig)); });
 
 TEST(Startup, EndsWhenTheTerminalGoesAway) {
   e2e::TempDir dir;

@@ -1,6 +1,7 @@
 // The terminal console under several terminal types: every key arrives with its PC
 // code, and the PC palette comes out on the terminal's colours.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <array>
 #include <chrono>
@@ -160,3 +161,23 @@ INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest,
                          ::testing::ValuesIn(e2e::kAllTerms), e2e::TermTestName);
 
 }  // namespace
+
+// A handler the program installed before the console opened runs when its signal comes
+// while the console is open, with the terminal given back for it; afterwards the console
+// takes the terminal again, and when it closes the handler is in place again.
+TEST(TerminalConsoleSignals, RunsTheProgramsOwnHandlerAndPutsItBack) {
+  e2e::Terminal terminal;
+  e2e::RunOptions options;
+  options.program = CONSOLE_PROBE_PATH;
+  options.args = {"own-sigusr1"};
+  ASSERT_TRUE(terminal.Start(options));
+  ASSERT_TRUE(terminal.WaitForRow(4, "MODE ") && terminal.WaitForIdle()) << terminal.ScreenDump();
+  ASSERT_EQ(kill(terminal.Pid(), SIGUSR1), 0);
+  ASSERT_TRUE(terminal.Type("a"));  // raw again: the key is read at once, not echoed
+  EXPECT_TRUE(terminal.WaitForRow(6, "USR1 1")) << terminal.ScreenDump();
+  EXPECT_TRUE(terminal.WaitForRow(5, "KEY #1: 97.")) << terminal.ScreenDump();
+  EXPECT_TRUE(terminal.Screen().AltScreen());
+  ASSERT_TRUE(terminal.Type("q"));
+  EXPECT_EQ(terminal.WaitForExit(), e2e::ExitStatus::Code(0)) << "3: the handler was not put back";
+  EXPECT_TRUE(e2e::ModesRestored(terminal.TtyModes()));
+}

@@ -1,12 +1,19 @@
 // The terminal console on its own: draws the PC palette and shows the codes that the
 // console gives for each key, so that a test can check both under any TERM.
 // 'q' ends it with exit code 0.
+// With the argument "own-sigusr1" it first installs a SIGUSR1 handler of its own, shows on
+// row 6 how often it ran, and after 'q' ends with code 0 only if the handler is in place
+// again once the console has closed (3 otherwise).
+#include <csignal>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "console/console.h"
 #include "console/screen_writer.h"
 #include "terminal/terminal_console.h"
+#include "terminal/terminal_error.h"
 
 namespace {
 
@@ -32,23 +39,45 @@ void DrawPalette() {
   WriteAt("MODE " + std::to_string(GetVideoMode()), 1, 4);
 }
 
+volatile std::sig_atomic_t usr1_count = 0;
+void OnUsr1(int) { usr1_count = usr1_count + 1; }
+
+bool OwnHandlerInPlace() {
+  struct sigaction now {};
+  sigaction(SIGUSR1, nullptr, &now);
+  return (now.sa_flags & SA_SIGINFO) == 0 && now.sa_handler == OnUsr1;
+}
+
 }  // namespace
 
-int main() {
-  ui::TerminalConsole console;
-  ui::SetActiveConsole(&console);
-  DrawPalette();
-  int count = 0;
-  for (;;) {
-    const std::uint8_t code = ui::ReadKeyCode();
-    if (code == 'q') ui::HaltProgram(0);
-    std::string shown = std::to_string(code);
-    if (code == 0) {
-      shown += ' ';
-      shown += std::to_string(ui::ReadKeyCode());
+int main(int argc, char** argv) {
+  const bool own_handler = argc > 1 && std::strcmp(argv[1], "own-sigusr1") == 0;
+  if (own_handler) std::signal(SIGUSR1, OnUsr1);
+  try {
+    ui::TerminalConsole console;
+    ui::SetActiveConsole(&console);
+    DrawPalette();
+    int count = 0;
+    for (;;) {
+      const std::uint8_t code = ui::ReadKeyCode();
+      if (code == 'q') ui::HaltProgram(0);
+      if (own_handler) ui::WriteAt("USR1 " + std::to_string(usr1_count), 1, 6);
+      std::string shown = std::to_string(code);
+      if (code == 0) {
+        shown += ' ';
+        shown += std::to_string(ui::ReadKeyCode());
+      }
+      ++count;
+      ui::ClearToEol(1, 5);
+      ui::WriteAt("KEY #" + std::to_string(count) + ": " + shown + ".", 1, 5);
     }
-    ++count;
-    ui::ClearToEol(1, 5);
-    ui::WriteAt("KEY #" + std::to_string(count) + ": " + shown + ".", 1, 5);
+  } catch (const ui::ProgramHalt& halt) {
+    ui::SetActiveConsole(nullptr);
+    if (own_handler && !OwnHandlerInPlace()) return 3;
+    return halt.exit_code;
+  } catch (const ui::TerminalError& error) {
+    ui::SetActiveConsole(nullptr);
+    std::fprintf(stderr, "console_probe: %s\n", error.what());
+    return 1;
   }
 }

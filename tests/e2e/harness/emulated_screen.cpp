@@ -143,6 +143,21 @@ int EmulatedScreen::OnBell(void* user) {
   return 1;
 }
 
+bool EmulatedScreen::PenIsDefault() const {
+  const VTermState* state = vterm_obtain_state(vt_);
+  VTermValue value;
+  for (VTermAttr attr : {VTERM_ATTR_BOLD, VTERM_ATTR_BLINK, VTERM_ATTR_REVERSE}) {
+    if (vterm_state_get_penattr(state, attr, &value) == 0 || value.boolean) return false;
+  }
+  for (VTermAttr attr : {VTERM_ATTR_FOREGROUND, VTERM_ATTR_BACKGROUND}) {
+    if (vterm_state_get_penattr(state, attr, &value) == 0) return false;
+    const bool is_default = attr == VTERM_ATTR_FOREGROUND ? VTERM_COLOR_IS_DEFAULT_FG(&value.color)
+                                                          : VTERM_COLOR_IS_DEFAULT_BG(&value.color);
+    if (!is_default) return false;
+  }
+  return true;
+}
+
 int EmulatedScreen::OnTermProp(int prop, const void* value, void* user) {
   auto* self = static_cast<EmulatedScreen*>(user);
   const auto* v = static_cast<const VTermValue*>(value);

@@ -53,6 +53,9 @@ class EmulatedScreen {
   Position Cursor() const;
   bool CursorVisible() const { return cursor_visible_; }
   bool AltScreen() const { return alt_screen_; }
+  // Whether what is written next comes in the terminal's defaults: no colours, no bold,
+  // blink or reverse.
+  bool PenIsDefault() const;
   int Bells() const { return bells_; }
   bool Contains(std::string_view text) const;
   // All rows between bars, numbered, with the cursor's place.
