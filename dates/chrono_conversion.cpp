@@ -8,7 +8,7 @@ namespace chr = std::chrono;
 
 namespace {
 
-// month and day hold 0..255; a value beyond that would be unspecified.
+// month and day hold 0..255; the standard fixes no value for anything beyond that.
 unsigned Byte(std::int16_t value) {
   return value >= 0 && value <= 255 ? static_cast<unsigned>(value) : 0U;
 }

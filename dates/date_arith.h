@@ -28,15 +28,17 @@ std::int16_t CompareDates(DateRec date1, DateRec date2);
 inline bool SameDate(DateRec date1, DateRec date2);
 // 0 Sunday .. 6 Saturday, by a congruence on a year that begins in March, its sum taken in
 // 16-bit signed arithmetic; years before 1 follow the congruence, not the calendar.
-inline std::int16_t DayOfWeek(DateRec date);
+inline std::int16_t DayOfWeek(const DateRec& date);
 // Days from date1 to date2, negative when date2 is earlier: the years' difference times 365,
 // the days of the year's difference and the leap years between, all exact in 32 bits.
-inline double DaysBetween(DateRec date1, DateRec date2);
+inline double DaysBetween(const DateRec& date1, const DateRec& date2);
 // (days + 1) / 30.4167 rounded half away from zero; 32 bits, as wide spans exceed 16.
 inline std::int32_t MonthsBetween(DateRec date1, DateRec date2);
 
 // The operations that run most often are defined here, so that a caller's compiler can
 // inline them: valid dates take a short path, every other record the general one.
+// DayOfWeek and DaysBetween take their records by reference, as some compilers first pack a
+// record passed by value into one register, which costs about as much as the work.
 namespace date_detail {
 
 // The general paths, for records outside the short ones. They take the fields one by one,
@@ -55,21 +57,25 @@ inline std::int16_t MonthLength(std::int16_t year, std::int16_t month) {
   return static_cast<std::int16_t>(kMonthLength[month] + (month == 2 && IsLeapYear(year) ? 1 : 0));
 }
 
-inline bool IsValidDate(DateRec date) {
+inline bool IsValidDate(const DateRec& date) {
   return IsMonth(date.Month) && date.Day >= 1 && date.Day <= MonthLength(date.Year, date.Month);
 }
 
+// A whole number of 400-year cycles that makes every 16-bit year, less one, positive, so
+// that unsigned division floors.
+inline constexpr int kYearShift = 82 * 400;
+
 // Per month, for a year that begins in March (January and February count to the year
-// before): the days from 1 March of that year to the month's first day, plus 59.
+// before): the shift of the year, less 1 for January and February, and the days from
+// 1 March of that year to the month's first day, plus 59.
 struct MarchYearMonth {
-  std::int16_t year_back;  // 1 for January and February
-  std::int16_t days_before;
+  std::int32_t year_shift;
+  std::int32_t days_before;
 };
 
 constexpr MarchYearMonth MarchYear(int month) {
   const bool early = month <= 2;
-  return {static_cast<std::int16_t>(early ? 1 : 0),
-          static_cast<std::int16_t>(DaysBeforeMonth[month] + (early ? 365 : 0))};
+  return {kYearShift - (early ? 1 : 0), DaysBeforeMonth[month] + (early ? 365 : 0)};
 }
 
 inline constexpr MarchYearMonth kMarchYear[13]{
@@ -77,25 +83,23 @@ inline constexpr MarchYearMonth kMarchYear[13]{
     MarchYear(5), MarchYear(6), MarchYear(7), MarchYear(8),  MarchYear(9),
     MarchYear(10), MarchYear(11), MarchYear(12)};
 
-// A whole number of 400-year cycles that makes every 16-bit year, less one, positive, so
-// that unsigned division floors.
-inline constexpr int kYearShift = 82 * 400;
-
 // Days from a fixed day, for a month 1..12: 365 a year, the leap years before and the days
 // of the year. In a year that begins in March the leap day is the year's last, so the leap
 // years counted up to that year cover it and no leap test is needed. Counted modulo 2^32;
 // the true count is positive for every year from 1 and every day from -32768.
-constexpr std::uint32_t ShiftedDays(DateRec date) {
+constexpr std::uint32_t ShiftedDays(const DateRec& date) {
   const MarchYearMonth& month = kMarchYear[date.Month];
-  const auto year = static_cast<std::uint32_t>(date.Year - month.year_back + kYearShift);
-  const std::uint32_t century = year / 100;  // year 31..65567, century 0..655
+  const auto year = static_cast<std::uint32_t>(date.Year + month.year_shift);  // 31..65567
+  const std::uint32_t century = year / 100;                                   // 0..655
   // 1461 / 4: 365 days a year and a leap day every fourth; less the centuries but every fourth
   return 1461 * year / 4 - century + century / 4 +
          static_cast<std::uint32_t>(month.days_before + date.Day);
 }
 
 // A day of the year of at most 32767 in 16 bits: the day is at most 32767 - 335.
-constexpr bool HasShortDayCount(DateRec date) { return IsMonth(date.Month) && date.Day <= 32432; }
+constexpr bool HasShortDayCount(const DateRec& date) {
+  return IsMonth(date.Month) && date.Day <= 32432;
+}
 
 // ShiftedDays(date) + kWeekdayShift is a multiple of 7 on every Sunday (1 January 2024 was
 // a Monday).
@@ -141,7 +145,7 @@ inline void PrevDay(DateRec& date) {
 // From year 1 on, with months 1..12 and days that keep the congruence's sum within 16
 // bits, the congruence gives the calendar's weekday, as the count of days does; both are
 // the day plus a term of year and month, so they agree for every such day.
-inline std::int16_t DayOfWeek(DateRec date) {
+inline std::int16_t DayOfWeek(const DateRec& date) {
   const bool day_in_range = static_cast<unsigned>(date.Day + 32000) <= 32000U + 32432U;
   if (date.Year < 1 || !date_detail::IsMonth(date.Month) || !day_in_range) [[unlikely]] {
     return date_detail::DayOfWeekInGeneral(date.Year, date.Month, date.Day);
@@ -150,7 +154,7 @@ inline std::int16_t DayOfWeek(DateRec date) {
   return static_cast<std::int16_t>(days % 7);
 }
 
-inline double DaysBetween(DateRec date1, DateRec date2) {
+inline double DaysBetween(const DateRec& date1, const DateRec& date2) {
   using date_detail::HasShortDayCount;
   if (!HasShortDayCount(date1) || !HasShortDayCount(date2)) [[unlikely]] {
     return date_detail::DaysBetweenInGeneral(date1.Year, date1.Month, date1.Day, date2.Year,
