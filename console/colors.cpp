@@ -1,6 +1,6 @@
-#include "console/colors.h"
+#include "dataentry/console/colors.h"
 
-#include "console/console.h"
+#include "dataentry/console/console.h"
 
 namespace ui {
 

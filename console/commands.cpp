@@ -1,9 +1,9 @@
-#include "console/commands.h"
+#include "dataentry/console/commands.h"
 
 #include <array>
 #include <utility>
 
-#include "console/console.h"
+#include "dataentry/console/console.h"
 
 namespace ui {
 

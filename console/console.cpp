@@ -1,4 +1,4 @@
-#include "console/console.h"
+#include "dataentry/console/console.h"
 
 namespace ui {
 

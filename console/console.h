@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/screen_model.h"
+#include "dataentry/console/screen_model.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "console/error_line.h"
+#include "dataentry/console/error_line.h"
 
 #include <cstdint>
 
-#include "console/navigation.h"
-#include "console/prompts.h"
-#include "console/screen_writer.h"
-#include "console/tones.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/prompts.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
 
 namespace ui {
 

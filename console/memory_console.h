@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "console/console.h"
-#include "console/pc_keys.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/pc_keys.h"
 
 namespace ui {
 

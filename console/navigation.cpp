@@ -1,6 +1,6 @@
-#include "console/navigation.h"
+#include "dataentry/console/navigation.h"
 
-#include "console/commands.h"
+#include "dataentry/console/commands.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "console/program_state.h"
+#include "dataentry/console/program_state.h"
 
 #include <vector>
 
-#include "console/colors.h"
-#include "console/commands.h"
-#include "console/console.h"
-#include "console/navigation.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
 
 namespace ui {
 

@@ -1,12 +1,12 @@
-#include "console/prompts.h"
+#include "dataentry/console/prompts.h"
 
 #include <cstdint>
 
-#include "console/commands.h"
-#include "console/navigation.h"
-#include "console/pc_keys.h"
-#include "console/screen_writer.h"
-#include "console/tones.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/pc_keys.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
 
 namespace ui {
 

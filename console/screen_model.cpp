@@ -1,4 +1,4 @@
-#include "console/screen_model.h"
+#include "dataentry/console/screen_model.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "console/screen_writer.h"
+#include "dataentry/console/screen_writer.h"
 
-#include "console/console.h"
-#include "text/right_aligned.h"
+#include "dataentry/console/console.h"
+#include "dataentry/text/right_aligned.h"
 
 namespace ui {
 

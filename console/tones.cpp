@@ -1,6 +1,6 @@
-#include "console/tones.h"
+#include "dataentry/console/tones.h"
 
-#include "console/console.h"
+#include "dataentry/console/console.h"
 
 namespace ui {
 

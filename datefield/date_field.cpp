@@ -1,15 +1,15 @@
-#include "datefield/date_field.h"
+#include "dataentry/datefield/date_field.h"
 
 #include <string>
 #include <string_view>
 
-#include "console/commands.h"
-#include "console/console.h"
-#include "console/error_line.h"
-#include "console/navigation.h"
-#include "console/screen_writer.h"
-#include "console/tones.h"
-#include "datefield/write_date_at.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/error_line.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
+#include "dataentry/datefield/write_date_at.h"
 #include "dates/date_arith.h"
 #include "dates/date_text.h"
 

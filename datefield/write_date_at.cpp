@@ -1,6 +1,6 @@
-#include "datefield/write_date_at.h"
+#include "dataentry/datefield/write_date_at.h"
 
-#include "console/screen_writer.h"
+#include "dataentry/console/screen_writer.h"
 #include "dates/date_text.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "text/right_aligned.h"
+#include "dataentry/text/right_aligned.h"
 
 namespace ui {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <cstdint>
 
-#include "console/prompts.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/prompts.h"
+#include "dataentry/console/screen_writer.h"
 #include "demo/screen_text.h"
 #include "demo/screen_header.h"
-#include "demo/screen_loop.h"
-#include "fields/yes_no.h"
+#include "dataentry/console/screen_loop.h"
+#include "dataentry/fields/yes_no.h"
 
 namespace ui {
 

@@ -3,16 +3,16 @@
 #include <array>
 #include <cstdint>
 
-#include "console/colors.h"
-#include "console/console.h"
-#include "console/error_line.h"
-#include "console/navigation.h"
-#include "console/screen_writer.h"
-#include "console/tones.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/error_line.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
 #include "demo/config_save.h"
 #include "demo/screen_text.h"
-#include "fields/integer_field.h"
-#include "fields/yes_no.h"
+#include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/yes_no.h"
 
 namespace ui {
 

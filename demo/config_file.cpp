@@ -2,8 +2,8 @@
 
 #include <cerrno>
 
-#include "console/colors.h"
-#include "console/program_state.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/program_state.h"
 #include "demo/file_ops.h"
 #include "demo/regular_file.h"
 #include "demo/run_time_error.h"

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "console/colors.h"
+#include "dataentry/console/colors.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
 #include "demo/regular_file.h"

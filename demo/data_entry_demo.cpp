@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "console/navigation.h"
+#include "dataentry/console/navigation.h"
 #include "demo/booleans_screen.h"
 #include "demo/demo_record.h"
 #include "demo/end_screen.h"

@@ -4,19 +4,19 @@
 #include <cstdint>
 #include <string>
 
-#include "console/console.h"
-#include "console/error_line.h"
-#include "console/navigation.h"
-#include "console/prompts.h"
-#include "console/screen_writer.h"
-#include "datefield/date_field.h"
-#include "datefield/write_date_at.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/error_line.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/prompts.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/datefield/date_field.h"
+#include "dataentry/datefield/write_date_at.h"
 #include "dates/date_arith.h"
 #include "dates/date_text.h"
 #include "demo/screen_text.h"
-#include "fields/real_field.h"
-#include "fields/yes_no.h"
-#include "text/line_text.h"
+#include "dataentry/fields/real_field.h"
+#include "dataentry/fields/yes_no.h"
+#include "dataentry/text/line_text.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 // The data that the five screens of the data-entry demonstration share.
 #include <cstdint>
 
-#include "fields/yes_no.h"
-#include "text/line_text.h"
+#include "dataentry/fields/yes_no.h"
+#include "dataentry/text/line_text.h"
 
 namespace ui {
 

@@ -2,10 +2,10 @@
 
 #include <cstdint>
 
-#include "console/console.h"
-#include "console/navigation.h"
-#include "console/screen_writer.h"
-#include "fields/yes_no.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/fields/yes_no.h"
 
 namespace ui {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "console/console.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/screen_writer.h"
 #include "demo/screen_text.h"
 
 namespace ui {

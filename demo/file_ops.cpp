@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "console/program_state.h"
+#include "dataentry/console/program_state.h"
 
 namespace ui {
 

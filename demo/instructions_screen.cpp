@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string_view>
 
-#include "console/colors.h"
-#include "console/console.h"
-#include "console/navigation.h"
-#include "console/prompts.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/prompts.h"
+#include "dataentry/console/screen_writer.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
 #include <csignal>
 #include <cstdio>
 
-#include "console/console.h"
+#include "dataentry/console/console.h"
 #include "demo/program.h"
-#include "terminal/terminal_console.h"
-#include "terminal/terminal_error.h"
+#include "dataentry/terminal/terminal_console.h"
+#include "dataentry/terminal/terminal_error.h"
 
 int main() {
   // A file-size limit then fails the write with EFBIG, a disk write error, instead of

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "console/console.h"
-#include "console/navigation.h"
-#include "console/program_state.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/program_state.h"
+#include "dataentry/console/screen_writer.h"
 #include "demo/screen_text.h"
 #include "demo/color_screen.h"
 #include "demo/data_entry_demo.h"
@@ -13,8 +13,8 @@
 #include "demo/farewell_screen.h"
 #include "demo/instructions_screen.h"
 #include "demo/today_text.h"
-#include "fields/integer_field.h"
-#include "fields/yes_no.h"
+#include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/yes_no.h"
 
 namespace ui {
 

@@ -2,8 +2,8 @@
 
 #include <unistd.h>
 
-#include "console/colors.h"
-#include "console/console.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/console.h"
 #include "demo/config_file.h"
 #include "demo/main_menu.h"
 #include "demo/title_screen.h"

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "console/prompts.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/prompts.h"
+#include "dataentry/console/screen_writer.h"
 #include "demo/screen_header.h"
-#include "demo/screen_loop.h"
-#include "fields/real_field.h"
+#include "dataentry/console/screen_loop.h"
+#include "dataentry/fields/real_field.h"
 
 namespace ui {
 

@@ -2,7 +2,7 @@
 
 #include <cerrno>
 
-#include "console/console.h"
+#include "dataentry/console/console.h"
 
 namespace ui {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "console/colors.h"
-#include "console/console.h"
-#include "console/navigation.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
 
 namespace ui {
 

@@ -1,7 +1,7 @@
 #include "demo/screen_text.h"
 
-#include "console/colors.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/screen_writer.h"
 
 namespace ui {
 

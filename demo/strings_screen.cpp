@@ -4,12 +4,12 @@
 #include <array>
 #include <cstdint>
 
-#include "console/error_line.h"
-#include "console/navigation.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/error_line.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/screen_writer.h"
 #include "demo/screen_header.h"
-#include "demo/screen_loop.h"
-#include "fields/string_field.h"
+#include "dataentry/console/screen_loop.h"
+#include "dataentry/fields/string_field.h"
 
 namespace ui {
 

@@ -3,11 +3,11 @@
 #include <array>
 #include <cstdint>
 
-#include "console/colors.h"
-#include "console/console.h"
-#include "console/navigation.h"
-#include "console/prompts.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/prompts.h"
+#include "dataentry/console/screen_writer.h"
 #include "demo/screen_text.h"
 
 namespace ui {

@@ -1,7 +1,7 @@
 #include "demo/today_text.h"
 
-#include "console/console.h"
-#include "console/program_state.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/program_state.h"
 #include "dates/date_text.h"
 #include "dates/today.h"
 

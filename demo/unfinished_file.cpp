@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "console/program_state.h"
+#include "dataentry/console/program_state.h"
 #include "demo/file_ops.h"
 
 namespace ui {

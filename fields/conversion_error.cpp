@@ -1,8 +1,8 @@
-#include "fields/conversion_error.h"
+#include "dataentry/fields/conversion_error.h"
 
 #include <string>
 
-#include "console/error_line.h"
+#include "dataentry/console/error_line.h"
 
 namespace ui {
 

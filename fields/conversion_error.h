@@ -1,7 +1,7 @@
 #pragma once
 #include <cstddef>
 
-#include "fields/edit_core.h"
+#include "dataentry/fields/edit_core.h"
 
 namespace ui {
 

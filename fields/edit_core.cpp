@@ -1,12 +1,12 @@
-#include "fields/edit_core.h"
+#include "dataentry/fields/edit_core.h"
 
 #include <algorithm>
 
-#include "console/commands.h"
-#include "console/console.h"
-#include "console/navigation.h"
-#include "console/screen_writer.h"
-#include "console/tones.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
 
 namespace ui {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "text/line_text.h"
+#include "dataentry/text/line_text.h"
 
 namespace ui {
 

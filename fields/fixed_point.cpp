@@ -1,4 +1,4 @@
-#include "fields/fixed_point.h"
+#include "dataentry/fields/fixed_point.h"
 
 #include <algorithm>
 #include <charconv>

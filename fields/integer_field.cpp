@@ -1,13 +1,13 @@
-#include "fields/integer_field.h"
+#include "dataentry/fields/integer_field.h"
 
 #include <string>
 
-#include "console/commands.h"
-#include "console/screen_writer.h"
-#include "console/tones.h"
-#include "fields/conversion_error.h"
-#include "fields/edit_core.h"
-#include "fields/number_conversion.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
+#include "dataentry/fields/conversion_error.h"
+#include "dataentry/fields/edit_core.h"
+#include "dataentry/fields/number_conversion.h"
 
 namespace ui {
 

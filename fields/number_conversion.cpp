@@ -1,4 +1,4 @@
-#include "fields/number_conversion.h"
+#include "dataentry/fields/number_conversion.h"
 
 #include <charconv>
 

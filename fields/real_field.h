@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "fields/fixed_point.h"
+#include "dataentry/fields/fixed_point.h"
 
 namespace ui {
 

@@ -1,8 +1,8 @@
-#include "fields/string_field.h"
+#include "dataentry/fields/string_field.h"
 
-#include "console/console.h"
-#include "console/tones.h"
-#include "fields/edit_core.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/tones.h"
+#include "dataentry/fields/edit_core.h"
 
 namespace ui {
 

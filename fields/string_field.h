@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "text/line_text.h"
+#include "dataentry/text/line_text.h"
 
 namespace ui {
 

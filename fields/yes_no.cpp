@@ -1,9 +1,9 @@
-#include "fields/yes_no.h"
+#include "dataentry/fields/yes_no.h"
 
-#include "console/commands.h"
-#include "console/console.h"
-#include "console/navigation.h"
-#include "console/tones.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/tones.h"
 
 namespace ui {
 

@@ -8,14 +8,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "console/commands.h"
-#include "console/memory_console.h"
-#include "console/navigation.h"
-#include "datefield/date_field.h"
-#include "fields/integer_field.h"
-#include "fields/real_field.h"
-#include "fields/string_field.h"
-#include "fields/yes_no.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/memory_console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/datefield/date_field.h"
+#include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/real_field.h"
+#include "dataentry/fields/string_field.h"
+#include "dataentry/fields/yes_no.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "terminal/key_decoder.h"
-#include "terminal/key_table.h"
+#include "dataentry/terminal/key_decoder.h"
+#include "dataentry/terminal/key_table.h"
 
 namespace {
 

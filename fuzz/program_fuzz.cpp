@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "console/colors.h"
-#include "console/commands.h"
-#include "console/memory_console.h"
-#include "console/pc_keys.h"
-#include "console/program_state.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/memory_console.h"
+#include "dataentry/console/pc_keys.h"
+#include "dataentry/console/program_state.h"
 #include "dates/date_arith.h"
 #include "demo/config_file.h"
 #include "demo/program.h"

@@ -1,6 +1,6 @@
-#include "terminal/attribute_sequence.h"
+#include "dataentry/terminal/attribute_sequence.h"
 
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_caps.h"
 
 namespace ui {
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "terminal/cell_style.h"
+#include "dataentry/terminal/cell_style.h"
 
 namespace ui {
 

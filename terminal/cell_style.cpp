@@ -1,8 +1,8 @@
-#include "terminal/cell_style.h"
+#include "dataentry/terminal/cell_style.h"
 
 #include <array>
 
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_caps.h"
 
 namespace ui {
 

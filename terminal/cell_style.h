@@ -4,7 +4,7 @@
 // the last screen printed after the end both use it.
 #include <cstdint>
 
-#include "console/screen_model.h"
+#include "dataentry/console/screen_model.h"
 
 namespace ui {
 

@@ -1,10 +1,10 @@
-#include "terminal/cursor_move.h"
+#include "dataentry/terminal/cursor_move.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_caps.h"
 
 namespace ui {
 

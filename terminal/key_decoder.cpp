@@ -1,11 +1,11 @@
-#include "terminal/key_decoder.h"
+#include "dataentry/terminal/key_decoder.h"
 
 #include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
 
-#include "console/pc_keys.h"
+#include "dataentry/console/pc_keys.h"
 
 namespace ui {
 

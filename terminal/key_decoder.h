@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "terminal/key_table.h"  // PcKeyCode, KeySequence
+#include "dataentry/terminal/key_table.h"  // PcKeyCode, KeySequence
 
 namespace ui {
 

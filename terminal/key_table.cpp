@@ -1,10 +1,10 @@
-#include "terminal/key_table.h"
+#include "dataentry/terminal/key_table.h"
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-#include "console/pc_keys.h"
+#include "dataentry/console/pc_keys.h"
 
 namespace ui {
 

@@ -1,11 +1,11 @@
-#include "terminal/renderer.h"
+#include "dataentry/terminal/renderer.h"
 
 #include <cstring>
 #include <map>
 #include <type_traits>
 
-#include "terminal/attribute_sequence.h"
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/attribute_sequence.h"
+#include "dataentry/terminal/terminal_caps.h"
 
 namespace ui {
 

@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "console/screen_model.h"
-#include "terminal/cell_style.h"
-#include "terminal/cursor_move.h"
+#include "dataentry/console/screen_model.h"
+#include "dataentry/terminal/cell_style.h"
+#include "dataentry/terminal/cursor_move.h"
 
 namespace ui {
 

@@ -1,9 +1,9 @@
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_caps.h"
 
 #include <array>
 #include <cstdlib>
 
-#include "terminal/terminal_error.h"
+#include "dataentry/terminal/terminal_error.h"
 
 #include <term.h>  // last: it defines a macro for every capability name
 

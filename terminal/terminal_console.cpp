@@ -1,4 +1,4 @@
-#include "terminal/terminal_console.h"
+#include "dataentry/terminal/terminal_console.h"
 
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -6,10 +6,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <memory>
+#include <optional>
+#include <string>
 
-#include "terminal/key_table.h"
-#include "terminal/terminal_error.h"
-#include "terminal/terminal_restore.h"
+#include "dataentry/terminal/cell_style.h"
+#include "dataentry/terminal/key_table.h"
+#include "dataentry/terminal/renderer.h"
+#include "dataentry/terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_error.h"
+#include "dataentry/terminal/terminal_input.h"
+#include "dataentry/terminal/terminal_restore.h"
 
 namespace ui {
 
@@ -33,7 +40,47 @@ bool WriteAll(const std::string& bytes) {
 
 }  // namespace
 
-TerminalConsole::TerminalConsole() {
+// The console's state and its work; TerminalConsole hands its calls on to it.
+class TerminalConsole::Impl {
+ public:
+  explicit Impl(ScreenModel& screen);
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
+
+  std::uint8_t ReadKeyCode();
+  void SoundOn();
+  void DelayMs(std::uint16_t ms);
+  std::uint8_t GetVideoMode() const;
+  void Finish(bool keep_last_screen);
+
+ private:
+  void Enter();
+  void Leave(bool print_last_screen);
+  // Takes the events, reads the terminal's size, and brings the screen up to date: the
+  // model, or the size notice while the terminal is too small.
+  void Refresh();
+  void Render();
+  void ShowSizeNotice();
+  // One look at the terminal (see TerminalInput::Wait); true when an event is waiting.
+  bool Wait(std::optional<KeyClock::time_point> until);
+  void Send(const std::string& bytes);
+
+  ScreenModel& screen_;
+  std::unique_ptr<TerminalCaps> caps_;
+  StyleAbilities abilities_;
+  std::optional<Renderer> renderer_;
+  std::optional<TerminalInput> input_;
+  std::optional<std::uint8_t> pending_scan_;
+  std::string pending_;  // sent with the next render: the bell
+  bool active_ = false;
+  bool large_enough_ = true;
+  bool notice_shown_ = false;
+  int cols_ = 0;
+  int rows_ = 0;
+};
+
+TerminalConsole::Impl::Impl(ScreenModel& screen) : screen_(screen) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw TerminalError("standard input and output must be a terminal");
   }
@@ -56,24 +103,24 @@ TerminalConsole::TerminalConsole() {
   }
 }
 
-TerminalConsole::~TerminalConsole() {
+TerminalConsole::Impl::~Impl() {
   if (active_) Leave(false);
 }
 
 // Raw keys, full-screen mode and a visible cursor (the cursor is never hidden, so there is
 // nothing to undo at the end); everything repainted at the next render. The keypad is left
 // in the mode it is in: the key decoder knows the cursor and keypad keys of both modes.
-void TerminalConsole::Enter() {
+void TerminalConsole::Impl::Enter() {
   if (!SetRawModes()) throw TerminalError("the terminal cannot be switched to raw keys");
   Send(caps_->Get(Cap::kEnterFullScreen) + caps_->Get(Cap::kCursorNormal));
   renderer_->Forget();
   notice_shown_ = false;
 }
 
-void TerminalConsole::Leave(bool print_last_screen) {
+void TerminalConsole::Impl::Leave(bool print_last_screen) {
   std::string bytes = caps_->Get(Cap::kLeaveFullScreen);
   if (print_last_screen && large_enough_) {
-    renderer_->Print(Screen(), bytes);  // ends with the attributes reset
+    renderer_->Print(screen_, bytes);  // ends with the attributes reset
   } else {
     bytes += caps_->Get(Cap::kAttributesOff);
   }
@@ -83,7 +130,7 @@ void TerminalConsole::Leave(bool print_last_screen) {
   active_ = false;
 }
 
-void TerminalConsole::Refresh() {
+void TerminalConsole::Impl::Refresh() {
   const TerminalEvents events = TakeTerminalEvents();
   if (events.continued) Enter();
   winsize size{};
@@ -105,16 +152,16 @@ void TerminalConsole::Refresh() {
   Render();
 }
 
-void TerminalConsole::Render() {
+void TerminalConsole::Impl::Render() {
   std::string bytes = std::move(pending_);
   pending_.clear();
-  renderer_->Render(Screen(), bytes);
+  renderer_->Render(screen_, bytes);
   if (!bytes.empty()) Send(bytes);
 }
 
 // The notice in the terminal's default colours, readable on every terminal; the next
 // render repaints everything.
-void TerminalConsole::ShowSizeNotice() {
+void TerminalConsole::Impl::ShowSizeNotice() {
   std::string bytes = std::move(pending_);
   pending_.clear();
   if (!notice_shown_) {
@@ -127,13 +174,13 @@ void TerminalConsole::ShowSizeNotice() {
   if (!bytes.empty()) Send(bytes);
 }
 
-bool TerminalConsole::Wait(std::optional<KeyClock::time_point> until) {
+bool TerminalConsole::Impl::Wait(std::optional<KeyClock::time_point> until) {
   const bool event = input_->Wait(until);
   if (!large_enough_) input_->Decoder().Clear();
   return event;
 }
 
-std::uint8_t TerminalConsole::ReadKeyCode() {
+std::uint8_t TerminalConsole::Impl::ReadKeyCode() {
   if (pending_scan_) {
     const std::uint8_t scan = *pending_scan_;
     pending_scan_.reset();
@@ -150,9 +197,9 @@ std::uint8_t TerminalConsole::ReadKeyCode() {
   }
 }
 
-void TerminalConsole::SoundOn(std::uint16_t) { pending_ += caps_->Get(Cap::kBell); }
+void TerminalConsole::Impl::SoundOn() { pending_ += caps_->Get(Cap::kBell); }
 
-void TerminalConsole::DelayMs(std::uint16_t ms) {
+void TerminalConsole::Impl::DelayMs(std::uint16_t ms) {
   const KeyClock::time_point end = KeyClock::now() + std::chrono::milliseconds(ms);
   Refresh();
   // The terminal is read meanwhile, so that keys typed ahead keep their times.
@@ -161,7 +208,7 @@ void TerminalConsole::DelayMs(std::uint16_t ms) {
   }
 }
 
-std::uint8_t TerminalConsole::GetVideoMode() {
+std::uint8_t TerminalConsole::Impl::GetVideoMode() const {
   return abilities_.depth == ColorDepth::kMonochrome ? 7 : 3;
 }
 
@@ -174,14 +221,22 @@ SystemDate TerminalConsole::GetSystemDate() {
                     static_cast<std::uint8_t>(local.tm_mday)};
 }
 
-void TerminalConsole::Send(const std::string& bytes) {
+void TerminalConsole::Impl::Send(const std::string& bytes) {
   if (!WriteAll(bytes)) throw TerminalError("the terminal has gone away");
 }
 
-void TerminalConsole::Finish(bool keep_last_screen) {
+void TerminalConsole::Impl::Finish(bool keep_last_screen) {
   // No last frame on the full screen that is left at once: the last screen is printed on
   // the normal screen instead, or (at an error stop) the report will stand alone.
   if (active_) Leave(keep_last_screen);
 }
+
+TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>(Screen())) {}
+TerminalConsole::~TerminalConsole() = default;
+std::uint8_t TerminalConsole::ReadKeyCode() { return impl_->ReadKeyCode(); }
+void TerminalConsole::SoundOn(std::uint16_t) { impl_->SoundOn(); }
+void TerminalConsole::DelayMs(std::uint16_t ms) { impl_->DelayMs(ms); }
+std::uint8_t TerminalConsole::GetVideoMode() { return impl_->GetVideoMode(); }
+void TerminalConsole::Finish(bool keep_last_screen) { impl_->Finish(keep_last_screen); }
 
 }  // namespace ui

@@ -3,15 +3,9 @@
 // description, and the terminal's keys read raw and given as PC key codes.
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
-#include "console/console.h"
-#include "terminal/cell_style.h"
-#include "terminal/renderer.h"
-#include "terminal/terminal_caps.h"
-#include "terminal/terminal_input.h"
-#include "terminal/terminal_restore.h"
+#include "dataentry/console/console.h"
+#include "dataentry/terminal/signals.h"
 
 namespace ui {
 
@@ -22,12 +16,6 @@ namespace ui {
 // ignores stays ignored. Back from a stop (SIGCONT), the console takes the terminal back and
 // repaints. The console puts the program's handlers back when it closes. One console at a
 // time.
-//
-// SetSignalEndHook: `hook` is called for a signal whose default action follows (the program
-// had no handler of its own), after the terminal is given back and before that action; crash
-// is true for SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP and SIGSYS. It runs inside
-// the signal handler, so it may only make async-signal-safe calls; it may end the process
-// itself (_exit). nullptr: none.
 class TerminalConsole : public Console {
  public:
   // Takes the terminal on standard input and output over: raw keys, full-screen mode, the
@@ -53,28 +41,8 @@ class TerminalConsole : public Console {
   void Finish(bool keep_last_screen) override;
 
  private:
-  void Enter();
-  void Leave(bool print_last_screen);
-  // Takes the events, reads the terminal's size, and brings the screen up to date: the
-  // model, or the size notice while the terminal is too small.
-  void Refresh();
-  void Render();
-  void ShowSizeNotice();
-  // One look at the terminal (see TerminalInput::Wait); true when an event is waiting.
-  bool Wait(std::optional<KeyClock::time_point> until);
-  void Send(const std::string& bytes);
-
-  std::unique_ptr<TerminalCaps> caps_;
-  StyleAbilities abilities_;
-  std::optional<Renderer> renderer_;
-  std::optional<TerminalInput> input_;
-  std::optional<std::uint8_t> pending_scan_;
-  std::string pending_;  // sent with the next render: the bell
-  bool active_ = false;
-  bool large_enough_ = true;
-  bool notice_shown_ = false;
-  int cols_ = 0;
-  int rows_ = 0;
+  class Impl;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "terminal/terminal_input.h"
+#include "dataentry/terminal/terminal_input.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "terminal/terminal_error.h"
+#include "dataentry/terminal/terminal_error.h"
 
 namespace ui {
 

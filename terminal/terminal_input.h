@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "terminal/key_decoder.h"
+#include "dataentry/terminal/key_decoder.h"
 
 namespace ui {
 

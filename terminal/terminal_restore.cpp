@@ -1,4 +1,4 @@
-#include "terminal/terminal_restore.h"
+#include "dataentry/terminal/terminal_restore.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "terminal/terminal_error.h"
+#include "dataentry/terminal/terminal_error.h"
 
 namespace ui {
 

@@ -5,6 +5,8 @@
 // report to the console's wait through a descriptor.
 #include <string>
 
+#include "dataentry/terminal/signals.h"
+
 namespace ui {
 
 // Saves the modes of the terminal on `fd`; call before anything changes them. False when
@@ -30,9 +32,6 @@ void ArmTerminalRestore(const std::string& leave);
 // Puts back the handlers that were there before and closes the event descriptor.
 void DisarmTerminalRestore();
 
-// See SetSignalEndHook in terminal_console.h.
-using SignalEndHook = void (*)(int sig, bool crash);
-void SetSignalEndHook(SignalEndHook hook);
 
 // Readable when an event is waiting, for the console's poll; -1 when not armed.
 int TerminalEventFd();

@@ -1,7 +1,9 @@
 #pragma once
 // LineText, a text of 0 to 80 characters, and the small operations on texts that
 // the field editors and the date texts share. Each works on the first 80 characters
-// of what it is given and gives at most 80.
+// of what it is given and gives at most 80. Defined here, so that the date library can
+// use them without linking the data-entry library.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,10 +13,47 @@ namespace ui {
 using LineText = std::string;
 constexpr std::size_t kLineTextCap = 80;
 
-LineText RepeatChar(char ch, std::int16_t count);  // empty for count <= 0
-LineText PadRight(std::string_view text, char ch, std::int16_t length);
-LineText RemoveChar(std::string_view text, char ch);
-LineText StripLeading(std::string_view text, char ch);
-LineText StripTrailing(std::string_view text, char ch);
+namespace line_text_detail {
+inline std::string_view Capped(std::string_view text) { return text.substr(0, kLineTextCap); }
+inline std::size_t CappedCount(std::int16_t count) {
+  return count <= 0 ? 0 : std::min<std::size_t>(static_cast<std::size_t>(count), kLineTextCap);
+}
+}  // namespace line_text_detail
+
+// count copies of ch; empty for count <= 0.
+inline LineText RepeatChar(char ch, std::int16_t count) {
+  return LineText(line_text_detail::CappedCount(count), ch);
+}
+
+// text filled up with ch to length characters; a longer text is kept as it is.
+inline LineText PadRight(std::string_view text, char ch, std::int16_t length) {
+  LineText result(line_text_detail::Capped(text));
+  const std::size_t target = line_text_detail::CappedCount(length);
+  if (result.size() < target) result.append(target - result.size(), ch);
+  return result;
+}
+
+// text without any ch.
+inline LineText RemoveChar(std::string_view text, char ch) {
+  LineText result;
+  for (char c : line_text_detail::Capped(text)) {
+    if (c != ch) result.push_back(c);
+  }
+  return result;
+}
+
+// text without the ch at its start.
+inline LineText StripLeading(std::string_view text, char ch) {
+  text = line_text_detail::Capped(text);
+  const auto first = text.find_first_not_of(ch);
+  return first == std::string_view::npos ? LineText() : LineText(text.substr(first));
+}
+
+// text without the ch at its end.
+inline LineText StripTrailing(std::string_view text, char ch) {
+  text = line_text_detail::Capped(text);
+  const auto last = text.find_last_not_of(ch);
+  return last == std::string_view::npos ? LineText() : LineText(text.substr(0, last + 1));
+}
 
 }  // namespace ui

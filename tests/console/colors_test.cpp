@@ -1,4 +1,4 @@
-#include "console/colors.h"
+#include "dataentry/console/colors.h"
 
 #include <gtest/gtest.h>
 

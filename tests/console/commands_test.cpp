@@ -1,4 +1,4 @@
-#include "console/commands.h"
+#include "dataentry/console/commands.h"
 
 #include <gtest/gtest.h>
 

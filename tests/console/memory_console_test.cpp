@@ -1,4 +1,4 @@
-#include "console/memory_console.h"
+#include "dataentry/console/memory_console.h"
 
 #include <gtest/gtest.h>
 

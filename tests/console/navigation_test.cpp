@@ -1,8 +1,8 @@
-#include "console/navigation.h"
+#include "dataentry/console/navigation.h"
 
 #include <gtest/gtest.h>
 
-#include "console/commands.h"
+#include "dataentry/console/commands.h"
 
 namespace ui {
 namespace {

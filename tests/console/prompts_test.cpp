@@ -1,11 +1,11 @@
-#include "console/prompts.h"
+#include "dataentry/console/prompts.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "console/error_line.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/error_line.h"
+#include "dataentry/console/screen_writer.h"
 #include "console_fixture.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "console/screen_writer.h"
+#include "dataentry/console/screen_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "datefield/date_field.h"
+#include "dataentry/datefield/date_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "datefield/write_date_at.h"
+#include "dataentry/datefield/write_date_at.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-#include "console/pc_keys.h"
+#include "dataentry/console/pc_keys.h"
 
 namespace ui::demo_test {
 

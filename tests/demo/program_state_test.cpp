@@ -1,11 +1,11 @@
-#include "console/program_state.h"
+#include "dataentry/console/program_state.h"
 
 #include <gtest/gtest.h>
 
-#include "console/colors.h"
-#include "console/commands.h"
-#include "console/memory_console.h"
-#include "console/navigation.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/memory_console.h"
+#include "dataentry/console/navigation.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
 #include "demo/main_menu.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/screen_writer.h"
+#include "dataentry/console/screen_writer.h"
 #include "console_fixture.h"
 
 namespace ui {

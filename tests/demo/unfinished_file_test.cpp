@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "console/program_state.h"
+#include "dataentry/console/program_state.h"
 #include "demo/program.h"
 #include "memory_files.h"
 #include "temp_dir.h"

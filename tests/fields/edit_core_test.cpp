@@ -1,10 +1,10 @@
-#include "fields/edit_core.h"
+#include "dataentry/fields/edit_core.h"
 
 #include <gtest/gtest.h>
 
 #include "case_table.h"
-#include "console/commands.h"
-#include "console/console.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
 #include "support/console_fixture.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 // scan code that the keyboard gives for it.
 #include <string>
 
-#include "console/pc_keys.h"
+#include "dataentry/console/pc_keys.h"
 
 namespace ui::test {
 

@@ -1,4 +1,4 @@
-#include "fields/real_field.h"
+#include "dataentry/fields/real_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "fields/string_field.h"
+#include "dataentry/fields/string_field.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "fields/yes_no.h"
+#include "dataentry/fields/yes_no.h"
 
 #include <gtest/gtest.h>
 
 #include "case_table.h"
-#include "console/screen_writer.h"
+#include "dataentry/console/screen_writer.h"
 #include "field_keys.h"
 #include "support/console_fixture.h"
 

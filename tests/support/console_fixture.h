@@ -3,12 +3,12 @@
 // start values.
 #include <gtest/gtest.h>
 
-#include "console/colors.h"
-#include "console/commands.h"
-#include "console/console.h"
-#include "console/memory_console.h"
-#include "console/navigation.h"
-#include "console/program_state.h"
+#include "dataentry/console/colors.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/memory_console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/program_state.h"
 
 namespace ui {
 

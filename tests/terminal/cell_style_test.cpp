@@ -1,4 +1,4 @@
-#include "terminal/cell_style.h"
+#include "dataentry/terminal/cell_style.h"
 
 #include <gtest/gtest.h>
 

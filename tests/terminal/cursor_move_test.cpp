@@ -1,4 +1,4 @@
-#include "terminal/cursor_move.h"
+#include "dataentry/terminal/cursor_move.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "e2e/harness/terms.h"
 #include "emulated_terminal.h"
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_caps.h"
 #include "terminal_rig.h"
 
 namespace ui {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <ostream>
 
-#include "console/pc_keys.h"
-#include "terminal/key_table.h"
+#include "dataentry/console/pc_keys.h"
+#include "dataentry/terminal/key_table.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "terminal/key_table.h"
+#include "dataentry/terminal/key_table.h"
 
 #include <gtest/gtest.h>
 

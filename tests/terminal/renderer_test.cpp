@@ -1,4 +1,4 @@
-#include "terminal/renderer.h"
+#include "dataentry/terminal/renderer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -11,7 +11,7 @@
 
 #include "e2e/harness/terms.h"
 #include "emulated_terminal.h"
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_caps.h"
 #include "terminal_rig.h"
 
 namespace ui {

@@ -1,4 +1,4 @@
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_caps.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "emulated_terminal.h"
-#include "terminal/terminal_error.h"
+#include "dataentry/terminal/terminal_error.h"
 #include "terminal_rig.h"
 
 namespace ui {

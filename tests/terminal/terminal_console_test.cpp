@@ -1,10 +1,10 @@
-#include "terminal/terminal_console.h"
+#include "dataentry/terminal/terminal_console.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "terminal/terminal_error.h"
+#include "dataentry/terminal/terminal_error.h"
 
 namespace ui {
 namespace {

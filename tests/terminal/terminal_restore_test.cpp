@@ -1,4 +1,4 @@
-#include "terminal/terminal_restore.h"
+#include "dataentry/terminal/terminal_restore.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

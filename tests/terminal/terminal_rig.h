@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "console/screen_model.h"
+#include "dataentry/console/screen_model.h"
 #include "emulated_terminal.h"
-#include "terminal/cell_style.h"
-#include "terminal/terminal_caps.h"
+#include "dataentry/terminal/cell_style.h"
+#include "dataentry/terminal/terminal_caps.h"
 
 namespace ui::term_test {
 

@@ -1,4 +1,4 @@
-#include "text/line_text.h"
+#include "dataentry/text/line_text.h"
 
 #include <gtest/gtest.h>
 

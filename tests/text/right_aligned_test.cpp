@@ -1,4 +1,4 @@
-#include "text/right_aligned.h"
+#include "dataentry/text/right_aligned.h"
 
 #include <gtest/gtest.h>
 

@@ -10,10 +10,10 @@
 #include <cstring>
 #include <string>
 
-#include "console/console.h"
-#include "console/screen_writer.h"
-#include "terminal/terminal_console.h"
-#include "terminal/terminal_error.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/terminal/terminal_console.h"
+#include "dataentry/terminal/terminal_error.h"
 
 namespace {
 
