@@ -149,7 +149,11 @@ class SignalEnd : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(SignalEnd, GivesTheTerminalBack) {
   e2e::TempDir dir;
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir)));
+  e2e::RunOptions options = In(dir);
+  // A sanitizer build's own crash handlers come before the console's and would end the
+  // program with their report: the program is tested as it is built for use.
+  options.env = {"ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_abort=0"};
+  ASSERT_TRUE(t.Start(options));
   ASSERT_TRUE(AtTitle(t));
   ASSERT_TRUE(t.Press("Space"));
   ASSERT_TRUE(t.WaitForText("MAIN MENU") && t.WaitForIdle()) << t.ScreenDump();
