@@ -29,9 +29,9 @@ class TerminalConsole : public Console {
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
   // Gives the next key, bringing the terminal up to date with the model before it waits
-  // for one: the terminal's keys as PC codes (cursor, editing and function keys as 0 and their scan code, Ctrl
-  // letters as their control codes). Throws TerminalError when the terminal has gone away
-  // (so does every wait).
+  // for one: the terminal's keys as PC codes (cursor, editing and function keys as 0 and
+  // their scan code, Ctrl letters as their control codes). Throws TerminalError when the
+  // terminal has gone away (so does every wait).
   std::uint8_t ReadKeyCode() override;
   void SoundOn(std::uint16_t hz) override;  // the terminal's bell, whatever hz
   void SoundOff() override {}
