@@ -26,7 +26,8 @@ struct ToneRecord {
 
 class MemoryConsole : public Console {
  public:
-  // Queues the characters of text, one key each.
+  // Queues the characters of text, one key each (a "\0" and a scan code make an
+  // extended key).
   MemoryConsole& Type(std::string_view text);
   MemoryConsole& Key(std::uint8_t code);     // one ordinary code
   MemoryConsole& Extended(pc::Scan scan);    // 0, then the scan code
@@ -35,9 +36,11 @@ class MemoryConsole : public Console {
   // that it sees what the key before left; also when no key is left.
   void OnKeyWait(std::function<void()> hook) { key_wait_ = std::move(hook); }
 
+  // The next key of the script; throws KeysExhausted when there is none.
   std::uint8_t ReadKeyCode() override;
   void SoundOn(std::uint16_t hz) override { sounding_ = hz; }
   void SoundOff() override { sounding_ = 0; }
+  // Recorded with the frequency sounding meanwhile, never slept.
   void DelayMs(std::uint16_t ms) override { tones_.push_back({sounding_, ms}); }
   std::uint8_t GetVideoMode() override { return video_mode_; }
   void SetBorderColor(std::uint8_t color) override { border_ = color; }
@@ -45,8 +48,8 @@ class MemoryConsole : public Console {
   void SetBreakCheck(bool on) override { break_check_ = on; }
   void Finish(bool) override {}  // nothing to let go of: the test reads the model
 
-  void SetVideoMode(std::uint8_t mode) { video_mode_ = mode; }
-  void SetDate(SystemDate date) { date_ = date; }
+  void SetVideoMode(std::uint8_t mode) { video_mode_ = mode; }  // 3 (colour) until set; 7 mono
+  void SetDate(SystemDate date) { date_ = date; }  // 7/4/2024 until set
 
   const std::vector<ToneRecord>& Tones() const { return tones_; }
   void ClearTones() { tones_.clear(); }
@@ -54,7 +57,7 @@ class MemoryConsole : public Console {
   int BeepCount() const;  // tones of 456 Hz
   std::uint8_t Border() const { return border_; }
   bool BreakCheckOn() const { return break_check_; }
-  std::string Row(int row) const { return Screen().RowText(row); }
+  std::string Row(int row) const { return Screen().RowText(row); }  // its 80 characters
   // The columns from col to col + width - 1 of a row.
   std::string Text(int col, int row, int width) const { return Row(row).substr(col - 1, width); }
 

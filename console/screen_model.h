@@ -1,6 +1,7 @@
 #pragma once
 // The 80x25 PC text screen as data: cells, cursor and current colours, with the
-// PC's writing rules. Both consoles keep their image here.
+// PC's writing rules. Both consoles keep their image here. Columns 1-80 and rows 1-25
+// are counted from 1.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -11,6 +12,7 @@ namespace ui {
 constexpr int kScreenCols = 80;
 constexpr int kScreenRows = 25;
 
+// One character cell: what stands there and the colours it was written in.
 struct Cell {
   char ch = ' ';
   std::uint8_t fore = 7;  // text colour as set: low 4 bits the colour, 16 and above blink
@@ -25,17 +27,20 @@ class ScreenModel {
   void Clear();                      // whole screen in the current background, cursor home
   void MoveCursor(int col, int row); // outside 1..80 / 1..25: ignored
   void ClearLineRest();              // cursor to column 80 in the current colours
+  // At the cursor in the current colours: past column 80 on at column 1 of the next row,
+  // past row 25 the rows scroll up one; the character 8 moves one column left (none at
+  // column 1) and writes nothing. Every other byte is stored as it is.
   void WriteText(std::string_view text);
-  void WriteNewLine();
+  void WriteNewLine();               // column 1 of the next row, scrolling at row 25
   void SetTextColor(std::uint8_t color) { fore_ = color; }
-  void SetBackground(std::uint8_t color) { back_ = color & 7; }
+  void SetBackground(std::uint8_t color) { back_ = color & 7; }  // the low three bits
 
   int CursorCol() const { return col_; }
   int CursorRow() const { return row_; }
   std::uint8_t TextColor() const { return fore_; }
   std::uint8_t Background() const { return back_; }
 
-  const Cell& At(int col, int row) const { return cells_[Index(col, row)]; }
+  const Cell& At(int col, int row) const { return cells_[Index(col, row)]; }  // 1..80, 1..25
   std::string RowText(int row) const;  // the 80 characters of a row
   // Counts every change of a cell or the cursor, so a renderer can skip an unchanged image.
   std::uint64_t Version() const { return version_; }

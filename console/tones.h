@@ -1,9 +1,11 @@
 #pragma once
+// The speaker's tones; each returns after its sound. On a terminal a tone is its bell
+// followed by the delay.
 #include <cstdint>
 
 namespace ui {
 
-// Sounds the speaker at hz for ms milliseconds; returns after the sound.
+// Sounds the speaker at hz for ms milliseconds (SoundOn, DelayMs, SoundOff).
 void Tone(std::uint16_t hz, std::uint16_t ms);
 void Beep();  // the error tone, 456 Hz for 200 ms
 void Buzz();  // a refused key, 50 Hz for 100 ms

@@ -13,18 +13,24 @@ namespace ui {
 
 // Divisible by 4 and not by 100, or by 400, with signed remainders: year 0 is a leap year.
 inline bool IsLeapYear(std::int16_t year);
+// The year and the day of the year (31 December 2024 is (2024, 366)); no date gives (0, 0).
 // Expects a month 1..12; any other month is read as the nearest of 1..13, never past the
 // table. The day of the year wraps as a 16-bit sum.
 void ToJulian(DateRec date, JulianRec& julian);
+// The date of a year and day of the year ((2024, 60) is 2/29/2024); (0, 0) gives no date.
 // Defined for a DayOfYear from 1 to the length of the year; beyond that the month count
 // stops at December (or January) and the day runs past the month's end (or below 1).
 void FromJulian(JulianRec julian, DateRec& date);
-// By way of the day of the year: a record that is not a valid date steps as ToJulian,
-// one day and FromJulian make it step, and no date becomes 1/1/0.
+// The following and the previous day, in place; the year has no limit but its 16 bits
+// (12/31/9999 is followed by 1/1/10000). By way of the day of the year: a
+// record that is not a valid date steps as ToJulian, one day and FromJulian make it step,
+// and no date becomes 1/1/0.
 inline void NextDay(DateRec& date);
 inline void PrevDay(DateRec& date);
-// 0 equal, 1 date1 is later, 2 date1 is earlier, by their 8-character "YYYYMMDD" keys.
+// 0 equal, 1 date1 is later, 2 date1 is earlier, by their 8-character "YYYYMMDD" keys
+// (blank-padded), which is the calendar's order for years 1 to 9999; no date sorts first.
 std::int16_t CompareDates(DateRec date1, DateRec date2);
+// Year, month and day all equal.
 inline bool SameDate(DateRec date1, DateRec date2);
 // 0 Sunday .. 6 Saturday, by a congruence on a year that begins in March, its sum taken in
 // 16-bit signed arithmetic; years before 1 follow the congruence, not the calendar.

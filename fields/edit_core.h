@@ -10,9 +10,14 @@
 
 namespace ui {
 
-// Carries out one of the EditCommands on the text, the cursor and the field on
-// screen; Left/Backspace at the start and Right/Delete at the end buzz. Any other
-// code does nothing.
+// Carries out one of the EditCommands on the text, the cursor and the field on screen
+// (the screen cursor standing at col + cursor): Home and End put the cursor at 0 and at the
+// length; Left and Right move it one; Backspace and Delete remove the character left of
+// and at the cursor, and write the rest of the text (at most width characters) and one "_"
+// from the cursor's new column; Erase empties the text, puts the cursor at 0 and writes
+// width underscores at (col, row). Left and Backspace at the start, Right and Delete at
+// the end buzz and change nothing. The screen cursor is not put back: the editor places
+// it before the next key. Any other code does nothing.
 void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, std::uint8_t width,
                       std::uint8_t col, std::uint8_t row);
 
@@ -32,14 +37,15 @@ struct FieldEntry {
   std::uint8_t col = 0;
   std::uint8_t row = 0;
 
-  // Writes the text from (col, row) and underscores behind it to the field's width.
+  // Writes the text from (col, row) and underscores behind it to the field's width (none
+  // for a text as long as the width or longer).
   void Draw() const;
 };
 
 // Draws the entry with the cursor behind the text, then reads keys until the field
 // ends. own_key handles the codes of the field's kind and says whether it took the
-// code; the edit commands come next; at an exit key may_leave is asked, and only when
-// it agrees does StepField see the key and the loop end. Any other key buzzes.
+// code; the edit commands come next; at a key of ExitCommands may_leave is asked, and
+// only when it agrees does StepField see the key and the loop end. Any other key buzzes.
 // before_key runs in every pass, after the screen cursor is placed.
 void RunFieldLoop(FieldEntry& entry, const std::function<bool(std::uint8_t)>& own_key,
                   const std::function<bool()>& may_leave,

@@ -8,7 +8,8 @@
 
 namespace ui {
 
-// An optional leading "-" and digits, within the range of a 16-bit integer.
+// An optional leading "-" and digits, within -32768..32767: a digit that leaves the range
+// is the bad character.
 std::size_t ConvertInteger(std::string_view text, std::int16_t& value);
 // An optional leading "-", digits, and optionally "." followed by digits.
 std::size_t ConvertReal(std::string_view text, double& value);

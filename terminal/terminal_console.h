@@ -15,7 +15,8 @@ namespace ui {
 // terminal back and repaints), or else the signal's default action. A signal the program
 // ignores stays ignored. Back from a stop (SIGCONT), the console takes the terminal back and
 // repaints. The console puts the program's handlers back when it closes. One console at a
-// time.
+// time. A terminal smaller than 80x25 shows a short notice instead of the screen until it
+// is large enough, and the keys typed meanwhile are dropped; a resize repaints.
 class TerminalConsole : public Console {
  public:
   // Takes the terminal on standard input and output over: raw keys, full-screen mode, the
@@ -27,14 +28,19 @@ class TerminalConsole : public Console {
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-  // Throws TerminalError when the terminal has gone away (so does every wait).
+  // Gives the next key, bringing the terminal up to date with the model before it waits
+  // for one: the terminal's keys as PC codes (cursor, editing and function keys as 0 and
+  // their scan code, Ctrl letters as their control codes). Throws TerminalError when the
+  // terminal has gone away (so does every wait).
   std::uint8_t ReadKeyCode() override;
-  void SoundOn(std::uint16_t hz) override;
+  void SoundOn(std::uint16_t hz) override;  // the terminal's bell, whatever hz
   void SoundOff() override {}
+  // Brings the terminal up to date, then waits ms milliseconds, reading the keys typed
+  // meanwhile.
   void DelayMs(std::uint16_t ms) override;
-  std::uint8_t GetVideoMode() override;
+  std::uint8_t GetVideoMode() override;  // 7 on a terminal without colours, 3 otherwise
   void SetBorderColor(std::uint8_t) override {}  // a terminal has no border
-  SystemDate GetSystemDate() override;
+  SystemDate GetSystemDate() override;  // today in the local time zone
   void SetBreakCheck(bool) override {}  // the keys are raw: Ctrl-C is always a key
   // Gives the terminal back, with the last screen printed on the normal screen when
   // keep_last_screen; the console is then done with the terminal.

@@ -1,6 +1,9 @@
 #pragma once
-// The failure of the terminal backend: no terminal to work on, a terminal type it cannot
-// drive, or a terminal that has gone away. The message names the problem, not a program.
+// The failure of the terminal backend: no terminal to work on ("standard input and output
+// must be a terminal"), a terminal type it cannot drive (unknown, or without cursor
+// addressing or clearing), or a terminal that has gone away (thrown from a wait). The
+// message names the problem, not a program; the program decides what to print and how to
+// end.
 #include <stdexcept>
 #include <string>
 

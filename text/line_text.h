@@ -10,6 +10,9 @@
 
 namespace ui {
 
+// A text of at most kLineTextCap 8-bit characters, one screen row; the text field puts
+// only printable ASCII (32-126) into one. It is a std::string: the operations below keep
+// the cap, and so must code that builds one otherwise.
 using LineText = std::string;
 constexpr std::size_t kLineTextCap = 80;
 
@@ -20,12 +23,12 @@ inline std::size_t CappedCount(std::int16_t count) {
 }
 }  // namespace line_text_detail
 
-// count copies of ch; empty for count <= 0.
+// count copies of ch (at most 80); empty for count <= 0.
 inline LineText RepeatChar(char ch, std::int16_t count) {
   return LineText(line_text_detail::CappedCount(count), ch);
 }
 
-// text filled up with ch to length characters; a longer text is kept as it is.
+// text filled up with ch to length characters (at most 80); a longer text is kept as it is.
 inline LineText PadRight(std::string_view text, char ch, std::int16_t length) {
   LineText result(line_text_detail::Capped(text));
   const std::size_t target = line_text_detail::CappedCount(length);
@@ -33,7 +36,7 @@ inline LineText PadRight(std::string_view text, char ch, std::int16_t length) {
   return result;
 }
 
-// text without any ch.
+// text without any ch, the other characters in their order.
 inline LineText RemoveChar(std::string_view text, char ch) {
   LineText result;
   for (char c : line_text_detail::Capped(text)) {
@@ -42,14 +45,14 @@ inline LineText RemoveChar(std::string_view text, char ch) {
   return result;
 }
 
-// text without the ch at its start.
+// text without the whole run of ch at its start ("00120" -> "120", "000" -> "").
 inline LineText StripLeading(std::string_view text, char ch) {
   text = line_text_detail::Capped(text);
   const auto first = text.find_first_not_of(ch);
   return first == std::string_view::npos ? LineText() : LineText(text.substr(first));
 }
 
-// text without the ch at its end.
+// text without the whole run of ch at its end ("1.500" -> "1.5").
 inline LineText StripTrailing(std::string_view text, char ch) {
   text = line_text_detail::Capped(text);
   const auto last = text.find_last_not_of(ch);

@@ -12,6 +12,7 @@
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
 #include "demo_keys.h"
+#include "golden_screen.h"
 #include "temp_dir.h"
 
 namespace ui {
@@ -64,33 +65,7 @@ TEST_F(ColorScreenTest, DrawsTheWholeScreenWithTheCurrentPair) {
   ForeColor = 15;
   ApplyColors();
   DrawColorScreen();
-  const struct {
-    int row, col;
-    std::string text;
-  } lines[] = {
-      {1, 34, "CHANGE COLORS"},
-      {3, 22, "Please enter your choice of colors or"},
-      {4, 22, "press ESC to cancel."},
-      {6, 22, "DARK COLORS       BRIGHT COLORS"},
-      {7, 22, "--------------    -------------------"},
-      {8, 22, "0 - Black         8  - Dark Grey"},
-      {9, 22, "1 - Blue          9  - Bright Blue"},
-      {10, 22, "2 - Green         10 - Bright Green"},
-      {11, 22, "3 - Cyan          11 - Bright Cyan"},
-      {12, 22, "4 - Red           12 - Bright Red"},
-      {13, 22, "5 - Magenta       13 - Bright Magenta"},
-      {14, 22, "6 - Brown         14 - Yellow"},
-      {15, 22, "7 - Light Grey    15 - White"},
-      {17, 22, "This is reverse video"},
-      {18, 22, "This is emphasized"},
-      {20, 28, "Background color (0-7): 2"},
-      {21, 28, "Text color (0-15):     15"},
-  };
-  for (const auto& line : lines) {
-    std::string row = std::string(line.col - 1, ' ') + line.text;
-    row.resize(80, ' ');
-    EXPECT_EQ(console.Row(line.row), row) << line.row;
-  }
+  EXPECT_TRUE(test::MatchesGoldenScreen(console, "color_screen"));  // the pair 2 and 15
   EXPECT_EQ(console.Screen().At(22, 17).fore, 2);  // reverse: 2 on 15, shown as 7
   EXPECT_EQ(console.Screen().At(22, 17).back, 7);
   EXPECT_EQ(console.Screen().At(22, 18).fore, 7);  // emphasis of 15 is 7

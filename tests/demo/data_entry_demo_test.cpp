@@ -6,6 +6,7 @@
 
 #include "console_fixture.h"
 #include "demo_keys.h"
+#include "golden_screen.h"
 
 namespace ui {
 namespace {
@@ -52,14 +53,8 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheStringsScreenWithEmptyFields) {
     EXPECT_EQ(console.Screen().At(col, 1).back, 7) << col;
   }
   EXPECT_EQ(console.Screen().At(20, 1).back, 0);
-  const char* labels[] = {"First name:", "Last name:", "Address 1:", "Address 2:",
-                          "City:",       "State:",     "Zip:"};
-  for (int i = 0; i < 7; ++i) {
-    std::string row = std::string(8, ' ') + labels[i];
-    row.resize(80, ' ');
-    if (i == 0) row.replace(20, 15, std::string(15, '_'));  // the field being edited
-    EXPECT_EQ(console.Row(8 + i), row);
-  }
+  // Seven labels, the first field under editing.
+  EXPECT_TRUE(test::MatchesGoldenScreen(console, "strings_screen"));
   ExpectCursor(21, 8);
 }
 
@@ -91,20 +86,7 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
   RunUntilKeysRunOut(Repeat(kPgDn, 3));
   EXPECT_EQ(Header(), "SCREEN 4 -- BOOLEANS  ");
-  const struct {
-    int row, col;
-    std::string text;
-  } lines[] = {
-      {8, 3, "TYPE OF CO-BORROWER.  Type \"Y\" for all that apply."},
-      {9, 3, "\"No\" will be assumed if you just press <RETURN>."},
-      {10, 5, "1 - Another person will be jointly obligated with borrower"},
-      {11, 5, "2 - Borrower is relying on income of another person"},
-      {12, 5, "3 - Married, living in a community property state"},
-      {14, 3, "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"},
-  };
-  for (const auto& line : lines) {
-    EXPECT_EQ(console.Text(line.col, line.row, static_cast<int>(line.text.size())), line.text);
-  }
+  EXPECT_TRUE(test::MatchesGoldenScreen(console, "booleans_screen"));
   for (int row : {10, 11, 12, 14}) EXPECT_EQ(console.Text(71, row, 3), "NO ") << row;
   ExpectCursor(71, 10);
 }

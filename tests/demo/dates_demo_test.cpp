@@ -2,13 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <string>
 
 #include "console_fixture.h"
 #include "demo_keys.h"
+#include "golden_screen.h"
+#include "key_wait_screen.h"
 
 namespace ui {
 namespace {
@@ -16,34 +17,6 @@ namespace {
 using namespace demo_test;
 
 const std::string kBlank10(10, ' ');
-
-// A screen of 25 rows built from texts at a column and row.
-class ExpectedScreen {
- public:
-  ExpectedScreen() { rows_.fill(std::string(80, ' ')); }
-  ExpectedScreen& Place(int col, int row, const std::string& text) {
-    rows_[row - 1].replace(col - 1, text.size(), text);
-    return *this;
-  }
-  const std::string& Row(int row) const { return rows_[row - 1]; }
-
- private:
-  std::array<std::string, 25> rows_;
-};
-
-ExpectedScreen FixedTexts() {
-  ExpectedScreen screen;
-  screen.Place(16, 1, "Enter two dates, press ESC to quit.")
-      .Place(32, 3, "DATE 1               DATE 2")
-      .Place(32, 4, "------               ------")
-      .Place(26, 6, "==>                  ==>")
-      .Place(17, 10, "Julian date:")
-      .Place(20, 12, "Next day:")
-      .Place(16, 14, "Previous day:")
-      .Place(19, 16, "Leap year?")
-      .Place(16, 18, std::string(45, '='));
-  return screen;
-}
 
 class DatesDemoTest : public ConsoleTest {
  protected:
@@ -67,23 +40,15 @@ class DatesDemoTest : public ConsoleTest {
 };
 
 TEST_F(DatesDemoTest, ShowsTheExampleRowForRowAndColumnForColumn) {
+  test::LastKeyWaitScreen at_esc(console);
   Run("07042024" + kEnter + "03151987" + kEnter + kEsc);
-  ExpectedScreen expected = FixedTexts();
-  expected.Place(30, 6, " 7/ 4/2024")
-      .Place(51, 6, " 3/15/1987")
-      .Place(16, 8, "Thursday, July 4, 2024       ")
-      .Place(32, 10, "2024/186")
-      .Place(30, 12, " 7/ 5/2024")
-      .Place(30, 14, " 7/ 3/2024")
-      .Place(32, 16, "YES")
-      .Place(47, 8, "Sunday, March 15, 1987       ")
-      .Place(53, 10, "1987/ 74")
-      .Place(51, 12, " 3/16/1987")
-      .Place(51, 14, " 3/14/1987")
-      .Place(53, 16, "NO ")
-      .Place(16, 20, " 7/ 4/2024 is later than  3/15/1987")
-      .Place(16, 21, "There are 13626 days (about 448 months) between the two dates.");
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(console.Row(row), expected.Row(row)) << row;
+  EXPECT_TRUE(test::MatchesGoldenScreen(at_esc.Screen(), "dates_two_dates"));
+  // Esc on the prompt clears row 24 and leaves the rest standing.
+  test::ScreenRows golden;
+  ASSERT_TRUE(test::ReadGoldenScreen("dates_two_dates", golden));
+  for (int row = 1; row <= 23; ++row) EXPECT_EQ(console.Row(row), golden[row - 1]) << row;
+  EXPECT_EQ(console.Row(24), std::string(80, ' '));
+  EXPECT_EQ(console.Row(25), golden[24]);
 }
 
 struct ComparisonCase {
@@ -255,9 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {
   Run("07042024" + kEnter + "03151987" + kEnter + kEsc);
   RunUntilKeysRunOut("");
-  ExpectedScreen expected = FixedTexts();
-  expected.Place(30, 6, "__/__/____");
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(console.Row(row), expected.Row(row)) << row;
+  EXPECT_TRUE(test::MatchesGoldenScreen(console, "dates_screen"));
   ExpectCursor(30, 6);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console_fixture.h"
+#include "golden_screen.h"
 
 namespace ui {
 namespace {
@@ -23,22 +24,7 @@ TEST_F(FarewellScreenTest, ShowsItsLinesAndEndsWithExitCodeZeroAtRow15) {
     EXPECT_EQ(halt.exit_code, 0);
     EXPECT_EQ(halt.report, "");
   }
-  const struct {
-    int row, col;
-    std::string text;
-  } lines[] = {
-      {5, 12, "Thank you for trying the Corvanta User Interface Demonstration"},
-      {6, 12, "Program.  Please send me your comments and suggestions."},
-      {10, 30, "A. N. Author"},
-      {11, 24, "Corvanta Software Services"},
-      {12, 29, "1 Sample Street"},
-      {13, 28, "Example City"},
-  };
-  for (const auto& line : lines) {
-    std::string row = std::string(line.col - 1, ' ') + line.text;
-    row.resize(80, ' ');
-    EXPECT_EQ(console.Row(line.row), row);
-  }
+  EXPECT_TRUE(test::MatchesGoldenScreen(console, "farewell"));
   EXPECT_EQ(CursorCol(), 1);
   EXPECT_EQ(CursorRow(), 15);
   EXPECT_EQ(console.Screen().At(1, 1).back, 1);  // the colours are not reset

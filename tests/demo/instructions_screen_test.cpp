@@ -2,43 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
 #include "console_fixture.h"
 #include "demo_keys.h"
+#include "golden_screen.h"
+#include "key_wait_screen.h"
 
 namespace ui {
 namespace {
 
 using namespace demo_test;
-
-// The rows as they must stand on the screen: rows 1 and 2 from column 6, the rest
-// from column 1.
-const std::array<std::string, 22> kExpected{{
-    "                              Labelled     Arrow   Ctrl     Function ",
-    "COMMAND                         key         key    key      key (IBM)",
-    "     --------------------------    --------     -----   ----     ---------",
-    "  *  DELETE character at cursor      Del                  G",
-    "  *  DELETE character to left      Backspace",
-    "  *  DELETE entire entry                                  Y         F2",
-    "",
-    "  *  MOVE LEFT one character                    left      S         F5",
-    "  *  MOVE RIGHT one character                   right     D         F6",
-    "",
-    "  *  MOVE FORWARD to next field     Enter       down      X         F4",
-    "  *  MOVE BACK to previous field                 up       E         F3",
-    "",
-    "  *  PAGE FORWARD to next screen                PgDn      C         F8",
-    "  *  PAGE BACK to previous screen               PgUp      R         F7",
-    "",
-    "  *  CANCEL data entry               Esc",
-    "",
-    "  *  TO ENTER DATA:   Type the data & press Enter or a field or page key.",
-    "  *  TO ENTER YES/NO: Type \"Y\" or \"N;\" don't press Enter.",
-    "  *  TO ENTER A DATE: Type the month, 2 digits, the day, 2 digits,",
-    "                      and the year, 2 or 4 digits, and press Enter.",
-}};
 
 class InstructionsScreenTest : public ConsoleTest {
  protected:
@@ -50,16 +24,16 @@ class InstructionsScreenTest : public ConsoleTest {
 };
 
 TEST_F(InstructionsScreenTest, ShowsEveryRowExactlyWithTheHeadingInReverse) {
+  test::LastKeyWaitScreen at_space(console);
   console.Type(" ");
   FieldNo = 7;
   InstructionsScreen();
+  EXPECT_TRUE(test::MatchesGoldenScreen(at_space.Screen(), "instructions"));
+  test::ScreenRows golden;
+  ASSERT_TRUE(test::ReadGoldenScreen("instructions", golden));
   for (int row = 1; row <= 22; ++row) {
     const int col = row <= 2 ? 6 : 1;
-    const std::string& text = kExpected[row - 1];
-    std::string line = std::string(col - 1, ' ') + text;
-    line.resize(80, ' ');
-    EXPECT_EQ(console.Row(row), line) << "row " << row;
-    if (!text.empty()) {
+    if (golden[row - 1] != std::string(80, ' ')) {  // the first cell of a row's text
       const Cell& first = console.Screen().At(col, row);
       EXPECT_EQ(first.fore, row <= 2 ? 1 : 14) << "row " << row;
       EXPECT_EQ(first.back, row <= 2 ? 6 : 1) << "row " << row;

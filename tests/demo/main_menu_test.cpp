@@ -8,6 +8,7 @@
 #include "demo/config_file.h"
 #include "demo/today_text.h"
 #include "demo_keys.h"
+#include "golden_screen.h"
 #include "temp_dir.h"
 
 namespace ui {
@@ -40,27 +41,7 @@ class MainMenuTest : public ConsoleTest {
 
 TEST_F(MainMenuTest, DrawsTheMenuWithTodaysDateAtTheTop) {
   RunMenu("");
-  const struct {
-    int row, col;
-    std::string text;
-  } lines[] = {
-      {1, 35, "12/25/1999"},
-      {3, 26, "USER INTERFACE DEMONSTRATION"},
-      {4, 36, "MAIN MENU"},
-      {6, 26, "Please select:"},
-      {8, 26, "1    Display instructions"},
-      {10, 26, "2    Data entry and display demo for"},
-      {11, 31, "Strings, Integers, Reals and Booleans"},
-      {13, 26, "3    Data entry and display demo for Dates"},
-      {15, 26, "4    Change colors"},
-      {17, 26, "ESC  Exit the program"},
-      {19, 26, "==>"},
-  };
-  for (const auto& line : lines) {
-    EXPECT_EQ(console.Text(line.col, line.row, static_cast<int>(line.text.size())), line.text)
-        << "row " << line.row;
-    EXPECT_EQ(console.Text(1, line.row, line.col - 1), std::string(line.col - 1, ' '));
-  }
+  EXPECT_TRUE(test::MatchesGoldenScreen(console, "main_menu"));  // today is 12/25/1999
   ExpectChoiceFieldWaiting();
 }
 

@@ -6,6 +6,8 @@
 
 #include "dataentry/console/screen_writer.h"
 #include "console_fixture.h"
+#include "golden_screen.h"
+#include "key_wait_screen.h"
 
 namespace ui {
 namespace {
@@ -20,15 +22,10 @@ class TitleScreenTest : public ConsoleTest {
 };
 
 TEST_F(TitleScreenTest, ShowsTheBannerWithAReverseBlock) {
+  test::LastKeyWaitScreen at_space(console);
   console.Type(" ");
   TitleScreen();
-  EXPECT_EQ(console.Text(31, 6, 18), "------------------");
-  EXPECT_EQ(console.Text(31, 8, 18), "   Demonstration  ");
-  EXPECT_EQ(console.Text(31, 9, 18), "        of        ");
-  EXPECT_EQ(console.Text(31, 10, 18), "   Brackenfield   ");
-  EXPECT_EQ(console.Text(31, 11, 18), "  User Interface  ");
-  EXPECT_EQ(console.Text(31, 13, 18), "------------------");
-  EXPECT_EQ(console.Text(23, 18, 30), "    Corvanta Software Services");
+  EXPECT_TRUE(test::MatchesGoldenScreen(at_space.Screen(), "title"));
   for (int row = 6; row <= 13; ++row) {
     const bool reverse = row >= 8 && row <= 11;
     for (int col = 31; col <= 48; ++col) {

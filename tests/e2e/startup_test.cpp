@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "golden_screen.h"
 #include "terminal.h"
 #include "terms.h"
 
@@ -43,13 +44,7 @@ class TitleTest : public ::testing::TestWithParam<const char*> {
 TEST_P(TitleTest, ShowsTheTitleAndEndsWithEscAtRowTwentyThree) {
   ASSERT_TRUE(t.Start(In(dir, GetParam())));
   ASSERT_TRUE(AtTitle(t)) << t.ScreenDump();
-  EXPECT_EQ(t.Row(6).substr(30, 18), "------------------");
-  EXPECT_EQ(t.Row(8).substr(30, 18), "   Demonstration  ");
-  EXPECT_EQ(t.Row(9).substr(30, 18), "        of        ");
-  EXPECT_EQ(t.Row(10).substr(30, 18), "   Brackenfield   ");
-  EXPECT_EQ(t.Row(11).substr(30, 18), "  User Interface  ");
-  EXPECT_EQ(t.Row(13).substr(30, 18), "------------------");
-  EXPECT_EQ(t.Row(18).substr(22, 30), "    Corvanta Software Services");
+  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "title"));  // as the unit tests see it
   ASSERT_TRUE(t.Press("Esc"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));

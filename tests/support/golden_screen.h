@@ -1,0 +1,52 @@
+#pragma once
+// Golden screens: the characters of the 25 rows of 80 columns a screen must show, kept in
+// tests/screens/<name>.txt and shared by the unit tests (a MemoryConsole's model) and the
+// end-to-end tests (the emulated terminal). A golden file is written once from the model
+// and checked by eye; a test that differs from it is a fault to mend, not a file to redo.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace ui::test {
+
+inline constexpr int kGoldenRows = 25;
+inline constexpr int kGoldenCols = 80;
+using ScreenRows = std::array<std::string, kGoldenRows>;
+
+std::filesystem::path GoldenScreenPath(std::string_view name);
+
+// Reads tests/screens/<name>.txt; fails, saying why, unless it is 25 lines of exactly 80
+// columns.
+::testing::AssertionResult ReadGoldenScreen(std::string_view name, ScreenRows& rows);
+
+// The rows of anything with Row(int) (MemoryConsole, the e2e EmulatedScreen) or
+// RowText(int) (ScreenModel), rows counted from 1.
+template <class Screen>
+ScreenRows RowsOf(const Screen& screen) {
+  ScreenRows rows;
+  for (int row = 1; row <= kGoldenRows; ++row) {
+    if constexpr (requires { screen.Row(row); }) {
+      rows[row - 1] = screen.Row(row);
+    } else {
+      rows[row - 1] = screen.RowText(row);
+    }
+  }
+  return rows;
+}
+
+// Both screens side by side, one numbered line a row, the rows that differ marked "*".
+std::string SideBySide(const ScreenRows& expected, const ScreenRows& actual);
+
+// Success when the rows are those of the golden file; otherwise the failure shows the two
+// side by side.
+::testing::AssertionResult MatchesGoldenRows(const ScreenRows& actual, std::string_view name);
+
+template <class Screen>
+::testing::AssertionResult MatchesGoldenScreen(const Screen& screen, std::string_view name) {
+  return MatchesGoldenRows(RowsOf(screen), name);
+}
+
+}  // namespace ui::test
