@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ConfirmUp", kToConfirm + kUp, Place::kTextField, 0},
         KeyCase{"ConfirmPgUp", kToConfirm + kPgUp, Place::kBackField, 0},
         KeyCase{"ConfirmEsc", kToConfirm + kEsc, Place::kEnd, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(ColorScreenTest, AnOutOfRangeBackgroundFromTheFileIsShownAndRefused) {
   BackColor = 9;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo/file_ops.h"
 #include "memory_files.h"
@@ -150,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoadConfigKindTest,
                                            KindCase{"Socket", FileKind::kSocket},
                                            KindCase{"Device", FileKind::kCharDevice},
                                            KindCase{"Directory", FileKind::kDirectory}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(LoadConfigTest, AFileWhoseKindCannotBeToldCountsAsMissing) {
   MemoryFiles files;

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
@@ -240,7 +241,7 @@ TEST_P(SaveExistingFailureTest, StopsAndLeavesTheOldBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, SaveExistingFailureTest,
                          ::testing::ValuesIn(kExistingFileFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(SaveToMemoryTest, AFailureAfterAShorterFileWasLengthenedPutsItsLengthBack) {
   const std::string old = Record(3, 4, 100);  // shorter than a record, as another program left it
@@ -273,7 +274,7 @@ TEST_P(SaveNewFailureTest, StopsAndLeavesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, SaveNewFailureTest, ::testing::ValuesIn(kNewFileFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(SaveToMemoryTest, ANewFileThatCannotBeRemovedStillStopsWithTheWriteError) {
   files.SetDiskRoom(0);
@@ -312,7 +313,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SaveOverKindTest,
                                            KindCase{"Socket", FileKind::kSocket},
                                            KindCase{"Device", FileKind::kCharDevice},
                                            KindCase{"Directory", FileKind::kDirectory}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // A signal that ends the program while a new file is written removes it: in a child of the
 // test, the program's end by a signal called as the console's handler calls it.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo_keys.h"
 
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"RealsPrompt", Repeat(kPgDn, 2) + Repeat(kEnter, 3)},
                       EscCase{"BooleansField", Repeat(kPgDn, 3) + kEnter},
                       EscCase{"BooleansPrompt", Repeat(kPgDn, 3) + Repeat(kEnter, 4)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 enum class After { kScreenTwo, kEndScreen, kZipAgain };
 
@@ -225,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ZipCase{"FourDigitsUp", "1234", kUp, After::kZipAgain},
                       ZipCase{"FourDigitsPgUp", "1234", kPgUp, After::kZipAgain},
                       ZipCase{"ALetterPgDn", "A2345", kPgDn, After::kZipAgain}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DataEntryDemoTest, AWrongZipShowsTheMessageOnRow23) {
   RunUntilKeysRunOut(Repeat(kEnter, 6) + "123" + kEsc);
@@ -253,7 +254,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TotalCase{"Largest", "9999", "9999", "9999", "29997"},
                       TotalCase{"Smallest", "-999", "-999", "-999", "-2997"},
                       TotalCase{"Mixed", "12", "-5", "", "    7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DataEntryDemoTest, TheRealTotalIsShownInTwelveColumnsWithThreeDecimals) {
   RunUntilKeysRunOut(Repeat(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo_keys.h"
 
@@ -119,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "There are 1 days (about 0 months) between the two dates."},
         ComparisonCase{"OnlyTheFirst", "07042024", "", "", ""},
         ComparisonCase{"OnlyTheSecond", "", "07042024", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DatesDemoTest, DatesFarApartShowTheTrueMonthCount) {
   Run("01011563" + kEnter + "12319999" + kEnter + kEsc);
@@ -218,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"UpToTheSecondDate", kUp, 61, 0},
                       PromptCase{"PgUpToTheFirstDate", kPgUp, 40, 0},
                       PromptCase{"EnterPgDnAndDownBuzz", kEnter + kPgDn + kDown + " ", 40, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct FieldMoveCase {
   const char* name;
@@ -250,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "07042024" + kEnter + kPgUp, 40},
                       FieldMoveCase{"UpInTheSecondDateGoesToTheFirst",
                                     "07042024" + kEnter + kUp, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {
   Run("07042024" + kEnter + "03151987" + kEnter + kEsc);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/today_text.h"
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OneEnter", "1" + kEnter, 6, 2, "COMMAND"},
         ChoiceCase{"ThreeEnter", "3" + kEnter, 16, 1, "Enter two dates, press ESC to quit."},
         ChoiceCase{"FourEnter", "4" + kEnter, 34, 1, "CHANGE COLORS"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct RestartCase {
   const char* name;
@@ -115,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{"TwoPgUp", "2" + kPgUp},
                       RestartCase{"EscThenN", kEsc + "N"},
                       RestartCase{"ThreeEscThenLowerN", "3" + kEsc + "n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MainMenuTest, EscThenNClearsTheQuestionFromColumn26) {
   RunMenu(kEsc + "N");

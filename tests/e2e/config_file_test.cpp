@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "mounted_dir.h"
+#include "support/case_table.h"
 #include "terminal.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_P(OtherKindTest, SavingOverItStopsWithError5AndLeavesItAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ui::test::CaseName());
 
 // The file a save writes to, with what else the directory holds.
 struct Snapshot {
@@ -318,6 +319,6 @@ TEST_P(SizeLimitTest, StopsWithError101AndLeavesTheFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SizeLimitTest,
                          ::testing::Values(LimitCase{"Missing", false}, LimitCase{"Present", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ui::test::CaseName());
 
 }  // namespace

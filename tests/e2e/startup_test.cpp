@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/terms.h"
 #include "terminal.h"
-#include "terms.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
 class StartupRefusal : public ::testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Terms, TitleTest,
-                         ::testing::ValuesIn(e2e::kAllTerms), e2e::TermTestName);
+                         ::testing::ValuesIn(ui::test::kAllTerms), ui::test::TermTestName);
 
 TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
   e2e::TempDir dir;
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Ends(SIGVTALRM), Ends(SIGPWR), Crashes(SIGSEGV), Crashes(SIGBUS),
                       Crashes(SIGFPE), Crashes(SIGILL), Crashes(SIGABRT), Crashes(SIGTRAP),
                       Crashes(SIGSYS)),
-    [](const auto& info) { return std::string(sigabbrev_np(info.param.sig)); });
+    [](const auto& row) { return std::string(sigabbrev_np(row.param.sig)); });
 
 TEST(Startup, EndsWhenTheTerminalGoesAway) {
   e2e::TempDir dir;
@@ -249,13 +249,7 @@ TEST_P(StartupRefusal, RefusesTheTerminalTypeWithOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, StartupRefusal, ::testing::Values("dumb", "no-such-terminal"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         ui::test::TermTestName);
 
 TEST(Startup, RefusesToRunWithoutATerminal) {
   e2e::TempDir dir;

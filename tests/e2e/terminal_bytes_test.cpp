@@ -7,8 +7,8 @@
 #include <string>
 #include <tuple>
 
+#include "support/terms.h"
 #include "terminal.h"
-#include "terms.h"
 
 namespace {
 
@@ -93,15 +93,11 @@ TEST_P(TerminalBytesTest, PrintsTheLastScreenAfterTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalBytesTest,
-                         ::testing::Combine(::testing::ValuesIn(e2e::kAllTerms),
+                         ::testing::Combine(::testing::ValuesIn(ui::test::kAllTerms),
                                             ::testing::ValuesIn(kColours)),
-                         [](const auto& info) {
-                           std::string name = std::string(std::get<0>(info.param)) + "_" +
-                                              std::get<1>(info.param).name;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
+                         [](const auto& row) {
+                           return ui::test::TestName(std::string(std::get<0>(row.param)) + "_" +
+                                                     std::get<1>(row.param).name);
                          });
 
 }  // namespace
