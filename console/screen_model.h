@@ -10,6 +10,8 @@ namespace ui {
 
 constexpr int kScreenCols = 80;
 constexpr int kScreenRows = 25;
+constexpr int kErrorRow = 23;   // ShowError's message
+constexpr int kPromptRow = 24;  // the prompts, and ShowError's call to go on
 
 struct Cell {
   char ch = ' ';
