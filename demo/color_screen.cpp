@@ -9,10 +9,10 @@
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
-#include "demo/config_save.h"
-#include "demo/screen_text.h"
 #include "dataentry/fields/integer_field.h"
 #include "dataentry/fields/yes_no.h"
+#include "demo/config_save.h"
+#include "demo/screen_text.h"
 
 namespace ui {
 

@@ -98,8 +98,7 @@ void RunNumberScreen(DemoRecord& record, const NumberScreen<Value>& screen) {
   }
   WriteAt("TOTAL", kTotalLabelCol, kTotalRow);
   WriteTotal(record, screen);
-  RunScreenFields(kPromptField,
-                  [&](std::int16_t field_no) { RunField(record, screen, field_no); });
+  RunScreenFields(kPromptField, [&](std::int16_t field_no) { RunField(record, screen, field_no); });
 }
 
 }  // namespace
