@@ -6,18 +6,13 @@
 
 #include "case_table.h"
 #include "console_fixture.h"
-#include "demo_keys.h"
+#include "keys.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
-
-std::string Repeat(const std::string& keys, int times) {
-  std::string all;
-  for (int i = 0; i < times; ++i) all += keys;
-  return all;
-}
+using namespace test;
+using test::PrintTo;
 
 class DataEntryDemoTest : public ConsoleTest {
  protected:
@@ -74,14 +69,14 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheIntegersScreenWithZeros) {
 }
 
 TEST_F(DataEntryDemoTest, LeavingTheIntegerFieldsShowsZeroFourTimes) {
-  RunUntilKeysRunOut(kPgDn + Repeat(kEnter, 3));
+  RunUntilKeysRunOut(kPgDn + Repeated(kEnter, 3));
   for (int row : {8, 9, 10}) EXPECT_EQ(console.Text(14, row, 4), "   0") << row;
   EXPECT_EQ(console.Text(13, 12, 5), "    0");
   EXPECT_EQ(console.Text(14, 24, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
 }
 
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 2));
+  RunUntilKeysRunOut(Repeated(kPgDn, 2));
   EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
   EXPECT_EQ(console.Text(9, 8, 16), "==>  ___________");
   EXPECT_EQ(console.Text(9, 9, 16), "==>        0.000");
@@ -90,7 +85,7 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
 }
 
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 3));
+  RunUntilKeysRunOut(Repeated(kPgDn, 3));
   EXPECT_EQ(Header(), "SCREEN 4 -- BOOLEANS  ");
   const struct {
     int row, col;
@@ -111,7 +106,7 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
 }
 
 TEST_F(DataEntryDemoTest, PgDnOnEveryScreenReachesTheEndScreenAndNReturns) {
-  RunToMenu(Repeat(kPgDn, 4) + "N");
+  RunToMenu(Repeated(kPgDn, 4) + "N");
   EXPECT_TRUE(OnEndScreen());
   EXPECT_EQ(console.Text(34, 12, 3), "NO ");
 }
@@ -150,7 +145,7 @@ TEST_F(DataEntryDemoTest, UpOnThePromptOfScreenTwoGoesBackToTheThirdField) {
 }
 
 TEST_F(DataEntryDemoTest, ThePromptRefusesEnterAndPgDnAndTheSpaceBarGoesOn) {
-  RunUntilKeysRunOut(kPgDn + Repeat(kEnter, 3) + kEnter + kPgDn + kDown + " ");
+  RunUntilKeysRunOut(kPgDn + Repeated(kEnter, 3) + kEnter + kPgDn + kDown + " ");
   EXPECT_EQ(console.BuzzCount(), 3);
   EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
 }
@@ -171,13 +166,13 @@ TEST_P(DataEntryEscTest, LeadsToTheEndScreenAndNoThereBackToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(
     Places, DataEntryEscTest,
     ::testing::Values(EscCase{"StringsFirstField", ""},
-                      EscCase{"StringsZipField", Repeat(kEnter, 6) + "12345"},
+                      EscCase{"StringsZipField", Repeated(kEnter, 6) + "12345"},
                       EscCase{"IntegersField", kPgDn + kEnter},
-                      EscCase{"IntegersPrompt", kPgDn + Repeat(kEnter, 3)},
-                      EscCase{"RealsField", Repeat(kPgDn, 2)},
-                      EscCase{"RealsPrompt", Repeat(kPgDn, 2) + Repeat(kEnter, 3)},
-                      EscCase{"BooleansField", Repeat(kPgDn, 3) + kEnter},
-                      EscCase{"BooleansPrompt", Repeat(kPgDn, 3) + Repeat(kEnter, 4)}),
+                      EscCase{"IntegersPrompt", kPgDn + Repeated(kEnter, 3)},
+                      EscCase{"RealsField", Repeated(kPgDn, 2)},
+                      EscCase{"RealsPrompt", Repeated(kPgDn, 2) + Repeated(kEnter, 3)},
+                      EscCase{"BooleansField", Repeated(kPgDn, 3) + kEnter},
+                      EscCase{"BooleansPrompt", Repeated(kPgDn, 3) + Repeated(kEnter, 4)}),
     test::CaseName());
 
 enum class After { kScreenTwo, kEndScreen, kZipAgain };
@@ -194,7 +189,7 @@ class ZipTest : public DataEntryDemoTest, public ::testing::WithParamInterface<Z
 TEST_P(ZipTest, AcceptsFiveDigitsOrNothingAndOtherwiseEmptiesTheField) {
   const ZipCase& c = GetParam();
   const std::string dismiss = c.after == After::kZipAgain ? " " : "";
-  RunUntilKeysRunOut(Repeat(kEnter, 6) + c.zip + c.exit_key + dismiss);
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + c.zip + c.exit_key + dismiss);
   switch (c.after) {
     case After::kScreenTwo:
       EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
@@ -229,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(DataEntryDemoTest, AWrongZipShowsTheMessageOnRow23) {
-  RunUntilKeysRunOut(Repeat(kEnter, 6) + "123" + kEsc);
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + "123" + kEsc);
   EXPECT_EQ(console.Text(25, 23, 30), "MUST BE NUMERIC OR NOT ENTERED");
   EXPECT_EQ(console.Text(26, 24, 27), "PRESS SPACE BAR TO CONTINUE");
 }
@@ -257,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 TEST_F(DataEntryDemoTest, TheRealTotalIsShownInTwelveColumnsWithThreeDecimals) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);
+  RunUntilKeysRunOut(Repeated(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);
   EXPECT_EQ(console.Text(13, 12, 12), "       3.875");
   EXPECT_EQ(console.Text(14, 10, 11), "      0.125");
 }
@@ -273,7 +268,7 @@ TEST_F(DataEntryDemoTest, TotalsAreRecomputedWhenAFieldIsLeftWithEsc) {
 }
 
 TEST_F(DataEntryDemoTest, OnTheBooleansScreenEnterKeepsNoAndYAnswersAndMovesOn) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 3) + kEnter + "Y" + kEnter + "y");
+  RunUntilKeysRunOut(Repeated(kPgDn, 3) + kEnter + "Y" + kEnter + "y");
   EXPECT_EQ(console.Text(71, 10, 3), "NO ");
   EXPECT_EQ(console.Text(71, 11, 3), "YES");
   EXPECT_EQ(console.Text(71, 12, 3), "NO ");
@@ -289,7 +284,7 @@ class DoItAgainTest : public DataEntryDemoTest, public ::testing::WithParamInter
 TEST_P(DoItAgainTest, KeepsTheValuesOfEveryScreen) {
   const std::string typed = "Ann" + kEnter + "Lee" + kPgDn + kEnter + "42" + kEnter + kPgDn +
                             kEnter + "1.5" + kEnter + kPgDn + kEnter + "Y" + kPgDn;
-  RunUntilKeysRunOut(typed + "Y" + Repeat(kPgDn, GetParam()));
+  RunUntilKeysRunOut(typed + "Y" + Repeated(kPgDn, GetParam()));
   switch (GetParam()) {
     case 0:
       EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");

@@ -9,12 +9,13 @@
 
 #include "case_table.h"
 #include "console_fixture.h"
-#include "demo_keys.h"
+#include "keys.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
+using test::PrintTo;
 
 const std::string kBlank10(10, ' ');
 

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "console_fixture.h"
-#include "demo_keys.h"
+#include "keys.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
 
 // The rows as they must stand on the screen: rows 1 and 2 from column 6, the rest
 // from column 1.

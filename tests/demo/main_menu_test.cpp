@@ -8,13 +8,14 @@
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/today_text.h"
-#include "demo_keys.h"
+#include "keys.h"
 #include "temp_dir.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
+using test::PrintTo;
 
 class MainMenuTest : public ConsoleTest {
  protected:

@@ -16,6 +16,8 @@
 namespace ui {
 namespace {
 
+using namespace test;
+
 class UnfinishedFileTest : public ::testing::Test {
  protected:
   UnfinishedFileTest() { ResetProgramState(); }
@@ -51,7 +53,7 @@ TEST_F(UnfinishedFileTest, RemovesNothingOnceDisarmedOrAfterAReset) {
 
 TEST_F(UnfinishedFileTest, RemovesWithTheOperationsInForceWhenMarked) {
   TempWorkDir dir;
-  WriteBytes("ZO24.CFG", {1});
+  WriteFile("ZO24.CFG", "\x01");
   ASSERT_TRUE(ArmUnfinishedFileRemoval("ZO24.CFG"));  // the system's operations
   {
     MemoryFiles files;  // replaced afterwards, as a signal may find them
@@ -80,7 +82,7 @@ class EndBySignalTest : public UnfinishedFileTest {
 
 TEST_F(EndBySignalTest, RemovesTheFileAndEndsWithTheSignalsNumberAbove128) {
   for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGPIPE}) {
-    WriteBytes("ZO24.CFG", {1});
+    WriteFile("ZO24.CFG", "\x01");
     EXPECT_EXIT(
         {
           ArmUnfinishedFileRemoval("ZO24.CFG");
@@ -93,7 +95,7 @@ TEST_F(EndBySignalTest, RemovesTheFileAndEndsWithTheSignalsNumberAbove128) {
 }
 
 TEST_F(EndBySignalTest, AfterACrashRemovesTheFileAndLeavesTheEndToTheSignal) {
-  WriteBytes("ZO24.CFG", {1});
+  WriteFile("ZO24.CFG", "\x01");
   EXPECT_EXIT(
       {
         ArmUnfinishedFileRemoval("ZO24.CFG");
@@ -104,7 +106,7 @@ TEST_F(EndBySignalTest, AfterACrashRemovesTheFileAndLeavesTheEndToTheSignal) {
 }
 
 TEST_F(EndBySignalTest, LeavesACompleteFileInPlace) {
-  WriteBytes("ZO24.CFG", {1});
+  WriteFile("ZO24.CFG", "\x01");
   EXPECT_EXIT(EndBySignal(SIGTERM, false), ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_TRUE(std::filesystem::exists("ZO24.CFG"));
 }

@@ -12,10 +12,13 @@
 
 #include "key_sequences.h"
 #include "support/case_table.h"
+#include "support/temp_dir.h"
 #include "terminal.h"
 
 namespace e2e {
 namespace {
+
+using ui::test::TempDir;
 
 const std::string kTerms[] = {"xterm-256color", "vt100", "linux"};
 

@@ -10,20 +10,18 @@
 #include <string>
 
 #include "support/terms.h"
+#include "support/config_bytes.h"
+#include "support/temp_dir.h"
 #include "terminal.h"
 
 namespace {
 
+using ui::test::ConfigBytes;
+using ui::test::TempDir;
+
 using namespace std::chrono_literals;
 
-std::string ConfigBytes(int back, int fore, std::size_t size = 128) {
-  std::string bytes(size, '\0');
-  bytes[0] = static_cast<char>(back);
-  bytes[2] = static_cast<char>(fore);
-  return bytes;
-}
-
-e2e::RunOptions In(const e2e::TempDir& dir, const std::string& term = "xterm-256color") {
+e2e::RunOptions In(const TempDir& dir, const std::string& term = "xterm-256color") {
   e2e::RunOptions options;
   options.term = term;
   options.workdir = dir.path();
@@ -36,7 +34,7 @@ bool AtTitle(e2e::Terminal& t) {
 
 class TitleTest : public ::testing::TestWithParam<const char*> {
  protected:
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
 };
 
@@ -78,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Terms, TitleTest,
                          ::testing::ValuesIn(ui::test::kAllTerms), ui::test::TermTestName);
 
 TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
@@ -95,7 +93,7 @@ TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
 }
 
 TEST(Startup, TakesBlueAndYellowFromTheConfigurationFile) {
-  e2e::TempDir dir;
+  TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14));
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
@@ -108,7 +106,7 @@ TEST(Startup, TakesBlueAndYellowFromTheConfigurationFile) {
 }
 
 TEST(Startup, OnATerminalWithoutColoursIgnoresTheFileAndUsesReverseVideo) {
-  e2e::TempDir dir;
+  TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14));
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir, "vt100")));
@@ -120,7 +118,7 @@ TEST(Startup, OnATerminalWithoutColoursIgnoresTheFileAndUsesReverseVideo) {
 }
 
 TEST(Startup, AShortConfigurationFileStopsWithRunTimeError100) {
-  e2e::TempDir dir;
+  TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14, 4));
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
@@ -147,7 +145,7 @@ class SignalEnd : public ::testing::TestWithParam<SignalCase> {};
 // a visible cursor and the default colours. The program ends with 128 + the signal; after a
 // crash, the signal itself ends it.
 TEST_P(SignalEnd, GivesTheTerminalBack) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   e2e::RunOptions options = In(dir);
   // A sanitizer build's own crash handlers come before the console's and would end the
@@ -178,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& row) { return std::string(sigabbrev_np(row.param.sig)); });
 
 TEST(Startup, EndsWhenTheTerminalGoesAway) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
@@ -189,7 +187,7 @@ TEST(Startup, EndsWhenTheTerminalGoesAway) {
 }
 
 TEST(Startup, ShowsANoticeWhileTheTerminalIsTooSmallAndRedrawsAfterwards) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
@@ -235,7 +233,7 @@ TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
 // A terminal type that cannot move the cursor or clear the screen is refused like an
 // unknown one, before anything is written to the terminal.
 TEST_P(StartupRefusal, RefusesTheTerminalTypeWithOneLine) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir, GetParam())));
   const e2e::ExitStatus status = t.WaitForExit();
@@ -252,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(Terms, StartupRefusal, ::testing::Values("dumb", "no-su
                          ui::test::TermTestName);
 
 TEST(Startup, RefusesToRunWithoutATerminal) {
-  e2e::TempDir dir;
+  TempDir dir;
   const std::string command = "cd '" + dir.path().string() + "' && '" + e2e::UidemoPath() +
                               "' </dev/null >out.txt 2>err.txt";
   const int status = std::system(command.c_str());

@@ -8,16 +8,14 @@
 #include <tuple>
 
 #include "support/terms.h"
+#include "support/config_bytes.h"
+#include "support/temp_dir.h"
 #include "terminal.h"
 
 namespace {
 
-std::string ConfigBytes(int back, int fore) {
-  std::string bytes(128, '\0');
-  bytes[0] = static_cast<char>(back);
-  bytes[2] = static_cast<char>(fore);
-  return bytes;
-}
+using ui::test::ConfigBytes;
+using ui::test::TempDir;
 
 // A colour pair of the configuration file; back < 0: no file, the program's own pair.
 struct Colours {
@@ -44,7 +42,7 @@ class TerminalBytesTest : public ::testing::TestWithParam<std::tuple<const char*
   std::string Label() const {
     return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " + std::get<1>(GetParam()).name;
   }
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
 };
 
