@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console_fixture.h"
 #include "dataentry/console/program_state.h"
 #include "demo/program.h"
 #include "memory_files.h"
@@ -18,11 +19,7 @@ namespace {
 
 using namespace test;
 
-class UnfinishedFileTest : public ::testing::Test {
- protected:
-  UnfinishedFileTest() { ResetProgramState(); }
-  ~UnfinishedFileTest() override { ResetProgramState(); }
-};
+using UnfinishedFileTest = ProgramStateTest;
 
 TEST_F(UnfinishedFileTest, RemovesTheMarkedFileOnceAndKeepsErrno) {
   MemoryFiles files;
