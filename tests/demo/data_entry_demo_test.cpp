@@ -6,6 +6,7 @@
 
 #include "case_table.h"
 #include "console_fixture.h"
+#include "expected_screen.h"
 #include "keys.h"
 
 namespace ui {
@@ -87,20 +88,15 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
   RunUntilKeysRunOut(Repeated(kPgDn, 3));
   EXPECT_EQ(Header(), "SCREEN 4 -- BOOLEANS  ");
-  const struct {
-    int row, col;
-    std::string text;
-  } lines[] = {
-      {8, 3, "TYPE OF CO-BORROWER.  Type \"Y\" for all that apply."},
-      {9, 3, "\"No\" will be assumed if you just press <RETURN>."},
-      {10, 5, "1 - Another person will be jointly obligated with borrower"},
-      {11, 5, "2 - Borrower is relying on income of another person"},
-      {12, 5, "3 - Married, living in a community property state"},
-      {14, 3, "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"},
-  };
-  for (const auto& line : lines) {
-    EXPECT_EQ(console.Text(line.col, line.row, static_cast<int>(line.text.size())), line.text);
-  }
+  ExpectPlacedTexts(
+      console,
+      ExpectedScreen()
+          .Place(3, 8, "TYPE OF CO-BORROWER.  Type \"Y\" for all that apply.")
+          .Place(3, 9, "\"No\" will be assumed if you just press <RETURN>.")
+          .Place(5, 10, "1 - Another person will be jointly obligated with borrower")
+          .Place(5, 11, "2 - Borrower is relying on income of another person")
+          .Place(5, 12, "3 - Married, living in a community property state")
+          .Place(3, 14, "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"));
   for (int row : {10, 11, 12, 14}) EXPECT_EQ(console.Text(71, row, 3), "NO ") << row;
   ExpectCursor(71, 10);
 }
@@ -175,53 +171,53 @@ INSTANTIATE_TEST_SUITE_P(
                       EscCase{"BooleansPrompt", Repeated(kPgDn, 3) + Repeated(kEnter, 4)}),
     test::CaseName());
 
-enum class After { kScreenTwo, kEndScreen, kZipAgain };
-
 struct ZipCase {
   const char* name;
   std::string zip;
   std::string exit_key;
-  After after;
 };
 
-class ZipTest : public DataEntryDemoTest, public ::testing::WithParamInterface<ZipCase> {};
+class ZipAcceptedTest : public DataEntryDemoTest, public ::testing::WithParamInterface<ZipCase> {};
 
-TEST_P(ZipTest, AcceptsFiveDigitsOrNothingAndOtherwiseEmptiesTheField) {
-  const ZipCase& c = GetParam();
-  const std::string dismiss = c.after == After::kZipAgain ? " " : "";
-  RunUntilKeysRunOut(Repeated(kEnter, 6) + c.zip + c.exit_key + dismiss);
-  switch (c.after) {
-    case After::kScreenTwo:
-      EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
-      break;
-    case After::kEndScreen:
-      EXPECT_TRUE(OnEndScreen());
-      break;
-    case After::kZipAgain:
-      EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
-      EXPECT_EQ(FieldNo, 7);
-      EXPECT_EQ(console.Text(21, 14, 5), "_____");
-      ExpectCursor(21, 14);
-      EXPECT_EQ(console.Row(23), std::string(80, ' '));
-      break;
-  }
-  EXPECT_EQ(console.BeepCount(), c.after == After::kZipAgain ? 1 : 0);
+TEST_P(ZipAcceptedTest, FiveDigitsOrNothingGoOnToScreenTwo) {
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + GetParam().zip + GetParam().exit_key);
+  EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
+  EXPECT_EQ(console.BeepCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zips, ZipTest,
-    ::testing::Values(ZipCase{"FiveDigits", "12345", kEnter, After::kScreenTwo},
-                      ZipCase{"Empty", "", kEnter, After::kScreenTwo},
-                      ZipCase{"FiveDigitsPgDn", "01234", kPgDn, After::kScreenTwo},
-                      ZipCase{"FiveDigitsEsc", "12345", kEsc, After::kEndScreen},
-                      ZipCase{"FourDigits", "1234", kEnter, After::kZipAgain},
-                      ZipCase{"ALetter", "12a45", kEnter, After::kZipAgain},
-                      ZipCase{"ASpace", "12 45", kEnter, After::kZipAgain},
-                      ZipCase{"FourDigitsEsc", "1234", kEsc, After::kZipAgain},
-                      ZipCase{"FourDigitsUp", "1234", kUp, After::kZipAgain},
-                      ZipCase{"FourDigitsPgUp", "1234", kPgUp, After::kZipAgain},
-                      ZipCase{"ALetterPgDn", "A2345", kPgDn, After::kZipAgain}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Zips, ZipAcceptedTest,
+                         ::testing::Values(ZipCase{"FiveDigits", "12345", kEnter},
+                                           ZipCase{"Empty", "", kEnter},
+                                           ZipCase{"FiveDigitsPgDn", "01234", kPgDn}),
+                         test::CaseName());
+
+TEST_F(DataEntryDemoTest, FiveZipDigitsLeftWithEscGoToTheEndScreen) {
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + "12345" + kEsc);
+  EXPECT_TRUE(OnEndScreen());
+  EXPECT_EQ(console.BeepCount(), 0);
+}
+
+class ZipRefusedTest : public DataEntryDemoTest, public ::testing::WithParamInterface<ZipCase> {};
+
+TEST_P(ZipRefusedTest, AnyOtherZipIsEmptiedAndEditedAgainWhateverKeyLeftIt) {
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + GetParam().zip + GetParam().exit_key + " ");
+  EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+  EXPECT_EQ(FieldNo, 7);
+  EXPECT_EQ(console.Text(21, 14, 5), "_____");
+  ExpectCursor(21, 14);
+  EXPECT_EQ(console.Row(23), std::string(80, ' '));
+  EXPECT_EQ(console.BeepCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zips, ZipRefusedTest,
+                         ::testing::Values(ZipCase{"FourDigits", "1234", kEnter},
+                                           ZipCase{"ALetter", "12a45", kEnter},
+                                           ZipCase{"ASpace", "12 45", kEnter},
+                                           ZipCase{"FourDigitsEsc", "1234", kEsc},
+                                           ZipCase{"FourDigitsUp", "1234", kUp},
+                                           ZipCase{"FourDigitsPgUp", "1234", kPgUp},
+                                           ZipCase{"ALetterPgDn", "A2345", kPgDn}),
+                         test::CaseName());
 
 TEST_F(DataEntryDemoTest, AWrongZipShowsTheMessageOnRow23) {
   RunUntilKeysRunOut(Repeated(kEnter, 6) + "123" + kEsc);
@@ -277,36 +273,39 @@ TEST_F(DataEntryDemoTest, OnTheBooleansScreenEnterKeepsNoAndYAnswersAndMovesOn) 
   EXPECT_EQ(console.BuzzCount(), 0);
 }
 
-// Values typed on every screen, then "Do it again?" answered Y; the parameter is the
-// number of PgDn after that, so each screen is looked at in turn.
-class DoItAgainTest : public DataEntryDemoTest, public ::testing::WithParamInterface<int> {};
+// Values typed on every screen, then "Do it again?" answered Y and each screen looked at
+// in turn: the row's screen after its number of PgDn.
+struct AgainCase {
+  const char* name;
+  int page_downs;
+  ExpectedScreen shown;
+};
+
+class DoItAgainTest : public DataEntryDemoTest, public ::testing::WithParamInterface<AgainCase> {};
 
 TEST_P(DoItAgainTest, KeepsTheValuesOfEveryScreen) {
   const std::string typed = "Ann" + kEnter + "Lee" + kPgDn + kEnter + "42" + kEnter + kPgDn +
                             kEnter + "1.5" + kEnter + kPgDn + kEnter + "Y" + kPgDn;
-  RunUntilKeysRunOut(typed + "Y" + Repeated(kPgDn, GetParam()));
-  switch (GetParam()) {
-    case 0:
-      EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
-      EXPECT_EQ(console.Text(21, 8, 15), "Ann____________");
-      EXPECT_EQ(console.Text(21, 9, 10), "Lee       ");
-      break;
-    case 1:
-      EXPECT_EQ(console.Text(14, 9, 4), "  42");
-      EXPECT_EQ(console.Text(13, 12, 5), "   42");
-      break;
-    case 2:
-      EXPECT_EQ(console.Text(14, 9, 11), "      1.500");
-      EXPECT_EQ(console.Text(13, 12, 12), "       1.500");
-      break;
-    case 3:
-      EXPECT_EQ(console.Text(71, 10, 3), "NO ");
-      EXPECT_EQ(console.Text(71, 11, 3), "YES");
-      break;
-  }
+  RunUntilKeysRunOut(typed + "Y" + Repeated(kPgDn, GetParam().page_downs));
+  ExpectPlacedTexts(console, GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DoItAgainTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DoItAgainTest,
+    ::testing::Values(AgainCase{"Strings", 0,
+                                ExpectedScreen()
+                                    .Place(1, 1, "SCREEN 1 -- STRINGS   ")
+                                    .Place(21, 8, "Ann____________")
+                                    .Place(21, 9, "Lee       ")},
+                      AgainCase{"Integers", 1,
+                                ExpectedScreen().Place(14, 9, "  42").Place(13, 12, "   42")},
+                      AgainCase{"Reals", 2,
+                                ExpectedScreen()
+                                    .Place(14, 9, "      1.500")
+                                    .Place(13, 12, "       1.500")},
+                      AgainCase{"Booleans", 3,
+                                ExpectedScreen().Place(71, 10, "NO ").Place(71, 11, "YES")}),
+    test::CaseName());
 
 TEST_F(DataEntryDemoTest, ChoosingItAgainStartsFromTheInitialValues) {
   RunToMenu("Ann" + kEsc + "N");

@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <string>
 
 #include "case_table.h"
 #include "console_fixture.h"
+#include "expected_screen.h"
 #include "keys.h"
 
 namespace ui {
@@ -18,20 +18,6 @@ using namespace test;
 using test::PrintTo;
 
 const std::string kBlank10(10, ' ');
-
-// A screen of 25 rows built from texts at a column and row.
-class ExpectedScreen {
- public:
-  ExpectedScreen() { rows_.fill(std::string(80, ' ')); }
-  ExpectedScreen& Place(int col, int row, const std::string& text) {
-    rows_[row - 1].replace(col - 1, text.size(), text);
-    return *this;
-  }
-  const std::string& Row(int row) const { return rows_[row - 1]; }
-
- private:
-  std::array<std::string, 25> rows_;
-};
 
 ExpectedScreen FixedTexts() {
   ExpectedScreen screen;
@@ -85,7 +71,7 @@ TEST_F(DatesDemoTest, ShowsTheExampleRowForRowAndColumnForColumn) {
       .Place(53, 16, "NO ")
       .Place(16, 20, " 7/ 4/2024 is later than  3/15/1987")
       .Place(16, 21, "There are 13626 days (about 448 months) between the two dates.");
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(console.Row(row), expected.Row(row)) << row;
+  ExpectScreen(console, expected);
 }
 
 struct ComparisonCase {
@@ -259,7 +245,7 @@ TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {
   RunUntilKeysRunOut("");
   ExpectedScreen expected = FixedTexts();
   expected.Place(30, 6, "__/__/____");
-  for (int row = 1; row <= 25; ++row) EXPECT_EQ(console.Row(row), expected.Row(row)) << row;
+  ExpectScreen(console, expected);
   ExpectCursor(30, 6);
 }
 
