@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "dataentry/console/console.h"
+#include "dataentry/console/pc_keys.h"
 
 namespace ui {
 
@@ -15,27 +16,33 @@ const CommandSet EditCommands{CmdHome,      CmdRight, CmdEnd,  CmdDelete,
 
 namespace {
 
+// The value of an extended key: 128 + its scan code.
+constexpr std::uint8_t kExtendedBase = 128;
+constexpr std::uint8_t Extended(pc::Scan scan) {
+  return static_cast<std::uint8_t>(kExtendedBase + scan);
+}
+
 // Value (an ordinary code, or 128 + the scan code of an extended key) -> command.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 19> kTranslation{{
-    {10, CmdFieldForward},   // Ctrl-J, line feed
-    {11, CmdFieldBack},      // Ctrl-K
-    {12, CmdRight},          // Ctrl-L
-    {188, CmdErase},         // F2
-    {189, CmdFieldBack},     // F3
-    {190, CmdFieldForward},  // F4
-    {191, CmdLeft},          // F5
-    {192, CmdRight},         // F6
-    {193, CmdPageBack},      // F7
-    {194, CmdPageForward},   // F8
-    {199, CmdHome},          // Home
-    {200, CmdFieldBack},     // Up arrow
-    {201, CmdPageBack},      // PgUp
-    {203, CmdLeft},          // Left arrow
-    {205, CmdRight},         // Right arrow
-    {207, CmdEnd},           // End
-    {208, CmdFieldForward},  // Down arrow
-    {209, CmdPageForward},   // PgDn
-    {211, CmdDelete},        // Del
+    {pc::kLineFeed, CmdFieldForward},  // Ctrl-J
+    {pc::Ctrl('K'), CmdFieldBack},
+    {pc::Ctrl('L'), CmdRight},
+    {Extended(pc::kF2), CmdErase},
+    {Extended(pc::kF3), CmdFieldBack},
+    {Extended(pc::kF4), CmdFieldForward},
+    {Extended(pc::kF5), CmdLeft},
+    {Extended(pc::kF6), CmdRight},
+    {Extended(pc::kF7), CmdPageBack},
+    {Extended(pc::kF8), CmdPageForward},
+    {Extended(pc::kHome), CmdHome},
+    {Extended(pc::kUp), CmdFieldBack},
+    {Extended(pc::kPgUp), CmdPageBack},
+    {Extended(pc::kLeft), CmdLeft},
+    {Extended(pc::kRight), CmdRight},
+    {Extended(pc::kEnd), CmdEnd},
+    {Extended(pc::kDown), CmdFieldForward},
+    {Extended(pc::kPgDn), CmdPageForward},
+    {Extended(pc::kDel), CmdDelete},
 }};
 
 }  // namespace
@@ -51,7 +58,7 @@ void ReadCommand(std::uint8_t& code) {
   std::uint8_t value = ReadKeyCode();
   if (value == 0) {
     const std::uint8_t scan = ReadKeyCode();
-    value = scan < 128 ? static_cast<std::uint8_t>(scan + 128) : scan;
+    value = scan < kExtendedBase ? static_cast<std::uint8_t>(scan + kExtendedBase) : scan;
   }
   code = TranslateKey(value);
 }

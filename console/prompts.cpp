@@ -5,14 +5,15 @@
 #include "dataentry/console/commands.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/pc_keys.h"
+#include "dataentry/console/screen_model.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
 
 namespace ui {
 
 void PromptSpace() {
-  ClearToEol(1, 24);
-  WriteAt("PRESS SPACE BAR TO CONTINUE", 26, 24);
+  ClearToEol(1, kPromptRow);
+  WriteAt("PRESS SPACE BAR TO CONTINUE", 26, kPromptRow);
   PrevFieldNo = FieldNo;
   std::uint8_t code = 0;
   do {
@@ -25,12 +26,12 @@ void PromptSpace() {
       Buzz();
     }
   } while (code != pc::kSpace && code != CmdCancel);
-  ClearToEol(1, 24);
+  ClearToEol(1, kPromptRow);
 }
 
 void PromptSpaceOrUp() {
-  ClearToEol(1, 24);
-  WriteAt("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK", 14, 24);
+  ClearToEol(1, kPromptRow);
+  WriteAt("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK", 14, kPromptRow);
   const CommandSet saved = ExitCommands;
   ExitCommands = ExitCommands.Without({CmdPageForward, CmdEnter});
   std::uint8_t code = 0;
@@ -48,7 +49,7 @@ void PromptSpaceOrUp() {
     }
   } while (!ExitCommands.Contains(code));
   ExitCommands = saved;
-  ClearToEol(1, 24);
+  ClearToEol(1, kPromptRow);
 }
 
 }  // namespace ui

@@ -11,6 +11,8 @@ namespace ui {
 
 constexpr int kScreenCols = 80;
 constexpr int kScreenRows = 25;
+constexpr int kErrorRow = 23;   // ShowError's message
+constexpr int kPromptRow = 24;  // the prompts, and ShowError's call to go on
 
 // One character cell: what stands there and the colours it was written in.
 struct Cell {

@@ -7,7 +7,7 @@ namespace ui {
 
 void WriteAt(std::string_view text, std::uint8_t col, std::uint8_t row) {
   MoveCursor(col, row);
-  WriteText(text.substr(0, 80));
+  WriteText(text.substr(0, kScreenCols));
 }
 
 void WriteIntAt(std::int16_t value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {

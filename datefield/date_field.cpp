@@ -1,5 +1,6 @@
 #include "dataentry/datefield/date_field.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
 #include "dataentry/datefield/write_date_at.h"
+#include "dataentry/fields/conversion_error.h"
+#include "dataentry/fields/number_conversion.h"
 #include "dates/date_arith.h"
 #include "dates/date_text.h"
 
@@ -23,23 +26,12 @@ constexpr std::size_t kEntryLength = 10;
 // Results of the check; kNotANumber marks an entry part that does not read as a number.
 enum DateError : std::int16_t { kDateValid = 0, kBadMonth = 1, kBadDay = 2, kNotANumber = 3 };
 
-// Reads part as a decimal integer (blanks ahead skipped, a sign allowed; empty reads as 0).
-// Gives 0, or the position from 1 of the first character that cannot be read; a sign
-// without a digit behind it fails at the position after the sign.
-int ReadPart(std::string_view part, std::int16_t& value) {
+// Reads part (digits, and a "-" from a negative date on entry) as a number field reads its
+// entry; an empty part reads as 0. Gives 0, or the position from 1 of the first character
+// that cannot be read, with value 0.
+std::size_t ReadPart(std::string_view part, std::int16_t& value) {
   value = 0;
-  std::size_t i = part.find_first_not_of(' ');
-  if (i == std::string_view::npos) return 0;
-  const bool negative = part[i] == '-';
-  if (part[i] == '-' || part[i] == '+') ++i;
-  if (i == part.size()) return static_cast<int>(i) + 1;
-  int number = 0;  // at most four digits
-  for (; i < part.size(); ++i) {
-    if (part[i] < '0' || part[i] > '9') return static_cast<int>(i) + 1;
-    number = number * 10 + (part[i] - '0');
-  }
-  value = static_cast<std::int16_t>(negative ? -number : number);
-  return 0;
+  return part.empty() ? 0 : ConvertInteger(part, value);
 }
 
 std::string_view Part(std::string_view entry, std::size_t first, std::size_t count) {
@@ -48,10 +40,10 @@ std::string_view Part(std::string_view entry, std::size_t first, std::size_t cou
 
 // Month, day and year by position, with the century rule. Gives the first failed
 // position as ReadPart does; a part that fails reads as 0.
-int ReadEntry(std::string_view entry, DateRec& date) {
-  const int month_bad = ReadPart(Part(entry, 0, 2), date.Month);
-  const int day_bad = ReadPart(Part(entry, 3, 2), date.Day);
-  const int year_bad = ReadPart(Part(entry, 6, 4), date.Year);
+std::size_t ReadEntry(std::string_view entry, DateRec& date) {
+  const std::size_t month_bad = ReadPart(Part(entry, 0, 2), date.Month);
+  const std::size_t day_bad = ReadPart(Part(entry, 3, 2), date.Day);
+  const std::size_t year_bad = ReadPart(Part(entry, 6, 4), date.Year);
   if (!SameDate(date, NullDate)) {
     if (date.Year < 80) {
       date.Year = static_cast<std::int16_t>(date.Year + 2000);
@@ -71,14 +63,6 @@ DateError CheckDate(DateRec date) {
   if (short_month && date.Day > 30) return kBadDay;
   if (date.Month == 2 && date.Day > (IsLeapYear(date.Year) ? 29 : 28)) return kBadDay;
   return kDateValid;
-}
-
-std::string ErrorMessage(DateError error, int bad_position) {
-  switch (error) {
-    case kBadMonth: return "INVALID MONTH";
-    case kBadDay: return "INVALID DAY";
-    default: return "** CONVERSION ERROR " + std::to_string(bad_position);
-  }
 }
 
 class DateEditor {
@@ -161,7 +145,7 @@ class DateEditor {
   }
 
   void ExitKey(std::uint8_t code) {
-    const int bad_position = ReadEntry(entry_, date_);
+    const std::size_t bad_position = ReadEntry(entry_, date_);
     error_ = bad_position != 0 ? kNotANumber : CheckDate(date_);
     StepField(code);
     const bool forward = FieldNo != CancelMark && FieldNo > start_field_;
@@ -170,7 +154,11 @@ class DateEditor {
     if (error_ == kDateValid || (error_ != kNotANumber && !forward)) return;
     const int col = CursorCol();
     const int row = CursorRow();
-    ShowError(ErrorMessage(error_, bad_position));
+    if (error_ == kNotANumber) {
+      ShowConversionError(bad_position);
+    } else {
+      ShowError(error_ == kBadMonth ? "INVALID MONTH" : "INVALID DAY");
+    }
     FieldNo = start_field_;
     MoveCursor(col, row);
   }

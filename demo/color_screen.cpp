@@ -9,10 +9,10 @@
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
-#include "demo/config_save.h"
-#include "demo/screen_text.h"
 #include "dataentry/fields/integer_field.h"
 #include "dataentry/fields/yes_no.h"
+#include "demo/config_save.h"
+#include "demo/screen_text.h"
 
 namespace ui {
 
@@ -43,25 +43,42 @@ constexpr std::int16_t kForeField = 2;
 constexpr std::int16_t kConfirmField = 3;
 constexpr std::int16_t kConfirmed = 4;
 
+// The two colour fields, behind their labels.
+struct ColorField {
+  std::int16_t* color;
+  std::uint8_t width;
+  std::uint8_t col;
+  std::uint8_t row;
+};
+
+constexpr std::array<ColorField, 2> kColorFields{{
+    {&BackColor, 1, 52, 20},
+    {&ForeColor, 2, 51, 21},
+}};
+
+// The question on the error row, and its answer.
+constexpr ScreenText kQuestion{23, 28, "Is this OK? (Y/N)"};
+constexpr std::uint8_t kAnswerCol = 50;
+
 // The new pair takes effect before the answer; only a forward answer ends the question.
 void Confirm() {
   ApplyColors();
   DrawColorScreen();
-  WriteAt("Is this OK? (Y/N)", 28, 23);
+  WriteScreenText(kQuestion);
   YesNoValue answer = 0;
-  EditYesNo(answer, 50, 23);
+  EditYesNo(answer, kAnswerCol, kQuestion.row);
   if (FieldNo != CancelMark && FieldNo > kConfirmField) {
     FieldNo = IsAnswered(answer) && answer != 0 ? kConfirmed : kBackField;
   }
-  ClearToEol(28, 23);
+  ClearToEol(kQuestion.col, kQuestion.row);
 }
 
 void RunField(std::int16_t field_no) {
-  switch (field_no) {
-    case kBackField: EditInteger(BackColor, 1, 52, 20); break;
-    case kForeField: EditInteger(ForeColor, 2, 51, 21); break;
-    case kConfirmField: Confirm(); break;
-    default: break;
+  if (field_no == kConfirmField) {
+    Confirm();
+  } else if (field_no >= kBackField && field_no <= kForeField) {
+    const ColorField& field = kColorFields[field_no - kBackField];
+    EditInteger(*field.color, field.width, field.col, field.row);
   }
 }
 
@@ -87,8 +104,9 @@ void CheckField() {
 void DrawColorScreen() {
   ClearScreen();
   WriteScreenTexts(kTexts);
-  WriteIntAt(BackColor, 1, 52, 20);
-  WriteIntAt(ForeColor, 2, 51, 21);
+  for (const ColorField& field : kColorFields) {
+    WriteIntAt(*field.color, field.width, field.col, field.row);
+  }
 }
 
 void ColorScreen() {

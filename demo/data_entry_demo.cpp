@@ -6,8 +6,7 @@
 #include "demo/booleans_screen.h"
 #include "demo/demo_record.h"
 #include "demo/end_screen.h"
-#include "demo/integers_screen.h"
-#include "demo/reals_screen.h"
+#include "demo/number_screen.h"
 #include "demo/strings_screen.h"
 
 namespace ui {

@@ -6,8 +6,12 @@
 
 namespace ui {
 
-void ReportConversionError(std::size_t position, const FieldEntry& entry) {
+void ShowConversionError(std::size_t position) {
   ShowError("** CONVERSION ERROR " + std::to_string(position));
+}
+
+void ReportConversionError(std::size_t position, const FieldEntry& entry) {
+  ShowConversionError(position);
   entry.Draw();  // the error line may have covered the field
 }
 

@@ -5,9 +5,12 @@
 
 namespace ui {
 
-// Reports an entry that does not convert: "** CONVERSION ERROR " and the position (from 1)
-// of its first bad character, by ShowError on row 23 (FieldNo kept), then draws the entry
-// again as it was typed, for the user to mend.
+// Shows "** CONVERSION ERROR " and the position of an entry's first bad character by
+// ShowError on row 23 (FieldNo kept).
+void ShowConversionError(std::size_t position);
+
+// Reports an entry that does not convert, with the position of its first bad character,
+// and draws the entry again as it was typed, for the user to mend.
 void ReportConversionError(std::size_t position, const FieldEntry& entry);
 
 }  // namespace ui

@@ -6,10 +6,6 @@
 
 namespace ui {
 
-namespace {
-constexpr std::size_t kStringCapacity = 80;
-}
-
 void EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
   FieldEntry entry{text, 0, width, col, row};
   const auto own_key = [&](std::uint8_t code) {
@@ -17,7 +13,7 @@ void EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::uint8
     if (text.size() == width) {
       Buzz();
     } else {
-      InsertAtCursor(text, entry.cursor, kStringCapacity, width, static_cast<char>(code));
+      InsertAtCursor(text, entry.cursor, kLineTextCap, width, static_cast<char>(code));
     }
     return true;
   };

@@ -11,6 +11,7 @@
 #include "dataentry/console/commands.h"
 #include "dataentry/console/memory_console.h"
 #include "dataentry/console/navigation.h"
+#include "dataentry/console/program_state.h"
 #include "dataentry/datefield/date_field.h"
 #include "dataentry/fields/integer_field.h"
 #include "dataentry/fields/real_field.h"
@@ -62,7 +63,6 @@ double StartingReal(Input& in) {
 template <typename Edit>
 bool Run(ui::MemoryConsole& console, Edit edit) {
   ui::FieldNo = 5;
-  ui::ExitCommands = ui::InitialExitCommands;
   try {
     edit();
   } catch (const ui::KeysExhausted&) {
@@ -106,6 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   ui::MemoryConsole console;
+  ui::ResetProgramState();
   ui::SetActiveConsole(&console);
   for (std::size_t i = 0; i < in.RestSize(); ++i) console.Key(in.Rest()[i]);
   // Every editor can be left: Erase empties an entry that does not convert, and a message
@@ -152,6 +153,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       break;
     }
   }
-  ui::SetActiveConsole(nullptr);
+  ui::ResetProgramState();
   return 0;
 }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dataentry/console/pc_keys.h"
 #include "dataentry/terminal/key_decoder.h"
 #include "dataentry/terminal/key_table.h"
 
@@ -30,17 +31,23 @@ void Check(bool condition) {
 // The PC's extended codes: Ctrl-@, Shift-Tab, Alt letters, F1-F10, the cursor and editing
 // keys, Shift/Ctrl/Alt-F1..F10, Ctrl cursor keys, Alt digits, F11/F12 and the enhanced
 // keyboard's Ctrl and Alt keys.
+bool Within(std::uint8_t s, ui::pc::Scan first, ui::pc::Scan last) {
+  return s >= first && s <= last;
+}
+
 bool IsPcScanCode(std::uint8_t s) {
-  return s == 3 || s == 15 || (s >= 16 && s <= 25) || (s >= 30 && s <= 38) ||
-         (s >= 44 && s <= 50) || (s >= 59 && s <= 68) || (s >= 71 && s <= 73) || s == 75 ||
-         s == 77 || (s >= 79 && s <= 113) || (s >= 115 && s <= 129) || (s >= 132 && s <= 141) ||
-         (s >= 145 && s <= 147) || (s >= 151 && s <= 153) || s == 155 || s == 157 ||
-         (s >= 159 && s <= 163);
+  using namespace ui::pc;
+  return s == kCtrlAt || s == kShiftTab || Within(s, kAltQ, kAltP) || Within(s, kAltA, kAltL) ||
+         Within(s, kAltZ, kAltM) || Within(s, kF1, kF10) || Within(s, kHome, kPgUp) ||
+         s == kLeft || s == kRight || Within(s, kEnd, kAltF10) || Within(s, kCtrlLeft, kAlt0) ||
+         Within(s, kCtrlPgUp, kCtrlUp) || Within(s, kCtrlDown, kCtrlDel) ||
+         Within(s, kAltHome, kAltPgUp) || s == kAltLeft || s == kAltRight ||
+         Within(s, kAltEnd, kAltDel);
 }
 
 bool IsValid(ui::PcKeyCode key) {
   if (key.extended) return IsPcScanCode(key.code);
-  return (key.code >= 1 && key.code <= 126) || key.code == 255;
+  return (key.code >= 1 && key.code <= 126) || key.code == ui::pc::kForeign;
 }
 
 std::vector<ui::KeySequence> FromTerminfo(const Capabilities& capabilities) {

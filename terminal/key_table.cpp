@@ -17,17 +17,28 @@ struct ScanColumns {
 
 // Indexed by TerminalKey.
 constexpr std::array<ScanColumns, 22> kScanColumns{{
-    {pc::kUp, pc::kUp, 141, 152},        {pc::kDown, pc::kDown, 145, 160},
-    {pc::kLeft, pc::kLeft, 115, 155},    {pc::kRight, pc::kRight, 116, 157},
-    {pc::kHome, pc::kHome, 119, 151},    {pc::kEnd, pc::kEnd, 117, 159},
-    {pc::kPgUp, pc::kPgUp, 132, 153},    {pc::kPgDn, pc::kPgDn, 118, 161},
-    {pc::kIns, pc::kIns, 146, 162},      {pc::kDel, pc::kDel, 147, 163},
-    {pc::kF1, 84, 94, 104},              {pc::kF2, 85, 95, 105},
-    {pc::kF3, 86, 96, 106},              {pc::kF4, 87, 97, 107},
-    {pc::kF5, 88, 98, 108},              {pc::kF6, 89, 99, 109},
-    {pc::kF7, 90, 100, 110},             {pc::kF8, 91, 101, 111},
-    {pc::kF9, 92, 102, 112},             {pc::kF10, 93, 103, 113},
-    {133, 135, 137, 139},                {134, 136, 138, 140},
+    {pc::kUp, pc::kUp, pc::kCtrlUp, pc::kAltUp},
+    {pc::kDown, pc::kDown, pc::kCtrlDown, pc::kAltDown},
+    {pc::kLeft, pc::kLeft, pc::kCtrlLeft, pc::kAltLeft},
+    {pc::kRight, pc::kRight, pc::kCtrlRight, pc::kAltRight},
+    {pc::kHome, pc::kHome, pc::kCtrlHome, pc::kAltHome},
+    {pc::kEnd, pc::kEnd, pc::kCtrlEnd, pc::kAltEnd},
+    {pc::kPgUp, pc::kPgUp, pc::kCtrlPgUp, pc::kAltPgUp},
+    {pc::kPgDn, pc::kPgDn, pc::kCtrlPgDn, pc::kAltPgDn},
+    {pc::kIns, pc::kIns, pc::kCtrlIns, pc::kAltIns},
+    {pc::kDel, pc::kDel, pc::kCtrlDel, pc::kAltDel},
+    {pc::kF1, pc::kShiftF1, pc::kCtrlF1, pc::kAltF1},
+    {pc::kF2, pc::kShiftF2, pc::kCtrlF2, pc::kAltF2},
+    {pc::kF3, pc::kShiftF3, pc::kCtrlF3, pc::kAltF3},
+    {pc::kF4, pc::kShiftF4, pc::kCtrlF4, pc::kAltF4},
+    {pc::kF5, pc::kShiftF5, pc::kCtrlF5, pc::kAltF5},
+    {pc::kF6, pc::kShiftF6, pc::kCtrlF6, pc::kAltF6},
+    {pc::kF7, pc::kShiftF7, pc::kCtrlF7, pc::kAltF7},
+    {pc::kF8, pc::kShiftF8, pc::kCtrlF8, pc::kAltF8},
+    {pc::kF9, pc::kShiftF9, pc::kCtrlF9, pc::kAltF9},
+    {pc::kF10, pc::kShiftF10, pc::kCtrlF10, pc::kAltF10},
+    {pc::kF11, pc::kShiftF11, pc::kCtrlF11, pc::kAltF11},
+    {pc::kF12, pc::kShiftF12, pc::kCtrlF12, pc::kAltF12},
 }};
 
 constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
@@ -57,7 +68,7 @@ constexpr std::array<NamedKey, 25> kPlainNames{{
     {"kf5", Extended(pc::kF5)},       {"kf6", Extended(pc::kF6)},
     {"kf7", Extended(pc::kF7)},       {"kf8", Extended(pc::kF8)},
     {"kf9", Extended(pc::kF9)},       {"kf10", Extended(pc::kF10)},
-    {"kf11", Extended(133)},          {"kf12", Extended(134)},
+    {"kf11", Extended(pc::kF11)},      {"kf12", Extended(pc::kF12)},
 }};
 
 // xterm's names of the modified cursor and editing keys: the stem alone is the key with
@@ -100,14 +111,16 @@ PcKeyCode ModifiedKey(TerminalKey key, int modifier) {
 }
 
 PcKeyCode AltKey(std::uint8_t byte) {
-  // The PC scan codes of the letter keys, a to z.
-  constexpr std::array<std::uint8_t, 26> kLetterScans{30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
-  if (byte >= 'a' && byte <= 'z') return Extended(kLetterScans[byte - 'a']);
-  if (byte >= 'A' && byte <= 'Z') return Extended(kLetterScans[byte - 'A']);
-  if (byte >= '1' && byte <= '9') return Extended(static_cast<std::uint8_t>(120 + byte - '1'));
-  if (byte == '0') return Extended(129);
+  // Alt with the letters a to z.
+  constexpr std::array<pc::Scan, 26> kAltLetters{
+      pc::kAltA, pc::kAltB, pc::kAltC, pc::kAltD, pc::kAltE, pc::kAltF, pc::kAltG,
+      pc::kAltH, pc::kAltI, pc::kAltJ, pc::kAltK, pc::kAltL, pc::kAltM, pc::kAltN,
+      pc::kAltO, pc::kAltP, pc::kAltQ, pc::kAltR, pc::kAltS, pc::kAltT, pc::kAltU,
+      pc::kAltV, pc::kAltW, pc::kAltX, pc::kAltY, pc::kAltZ};
+  if (byte >= 'a' && byte <= 'z') return Extended(kAltLetters[byte - 'a']);
+  if (byte >= 'A' && byte <= 'Z') return Extended(kAltLetters[byte - 'A']);
+  if (byte >= '1' && byte <= '9') return Extended(static_cast<std::uint8_t>(pc::kAlt1 + byte - '1'));
+  if (byte == '0') return Extended(pc::kAlt0);
   return kRefused;
 }
 

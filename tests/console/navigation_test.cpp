@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console_fixture.h"
 #include "dataentry/console/commands.h"
 
 namespace ui {
@@ -13,7 +14,8 @@ struct FieldStep {
   std::int16_t after;
 };
 
-class StepFieldTest : public ::testing::TestWithParam<FieldStep> {};
+class StepFieldTest : public ProgramStateTest,
+                      public ::testing::WithParamInterface<FieldStep> {};
 
 TEST_P(StepFieldTest, MovesFieldNoAndKeepsThePreviousValue) {
   FieldNo = GetParam().before;
@@ -39,7 +41,8 @@ struct ScreenStep {
   std::int16_t screen_after;
 };
 
-class StepScreenTest : public ::testing::TestWithParam<ScreenStep> {};
+class StepScreenTest : public ProgramStateTest,
+                       public ::testing::WithParamInterface<ScreenStep> {};
 
 TEST_P(StepScreenTest, ReadsTheWayTheScreenEnded) {
   FieldNo = GetParam().field_no;

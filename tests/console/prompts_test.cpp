@@ -87,7 +87,6 @@ TEST_F(PromptTest, PromptSpaceOrUpRefusesTheForwardKeys) {
   EXPECT_EQ(console.BuzzCount(), 7);
   EXPECT_EQ(FieldNo, 3);
   EXPECT_EQ(console.Text(14, 24, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
-  ExitCommands = InitialExitCommands;  // the prompt was cut off while it waited
 }
 
 TEST_F(PromptTest, ShowErrorCentresTheMessageAndKeepsFieldNo) {

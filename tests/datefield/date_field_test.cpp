@@ -5,46 +5,18 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "support/console_fixture.h"
+#include "support/keys.h"
+#include "support/mdy.h"
 
 namespace ui {
 namespace {
 
-DateRec Mdy(int month, int day, int year) {
-  return DateRec{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                 static_cast<std::int16_t>(day)};
-}
+using namespace test;
 
-// A key by name, with the raw codes the keyboard gives: 0 and a scan code for extended keys.
-struct Key {
-  const char* name;
-  std::vector<std::uint8_t> codes;
-};
-const Key kEnterKey{"Enter", {13}};
-const Key kDownKey{"Down", {0, pc::kDown}};
-const Key kPgDnKey{"PgDn", {0, pc::kPgDn}};
-const Key kUpKey{"Up", {0, pc::kUp}};
-const Key kCtrlEKey{"CtrlE", {pc::Ctrl('E')}};
-const Key kPgUpKey{"PgUp", {0, pc::kPgUp}};
-const Key kEscKey{"Esc", {27}};
-const Key kBackspaceKey{"Backspace", {8}};
-const Key kLeftKey{"Left", {0, pc::kLeft}};
-const Key kCtrlSKey{"CtrlS", {pc::Ctrl('S')}};
-const Key kCtrlYKey{"CtrlY", {pc::Ctrl('Y')}};
-const Key kF2Key{"F2", {0, pc::kF2}};
-const Key kSpaceKey{"Space", {' '}};
-
-// Typed characters for a test's name: digits as they are, anything else as its code.
-std::string Spelled(const std::string& typed) {
-  if (typed.empty()) return "nothing";
-  std::string text;
-  for (char ch : typed) {
-    text += (ch >= '0' && ch <= '9') ? std::string(1, ch) : "<" + std::to_string(int(ch)) + ">";
-  }
-  return text;
-}
+const std::string kCtrlE = CtrlKey('E');
+const std::string kCtrlS = CtrlKey('S');
 
 constexpr std::uint8_t kCol = 30;
 constexpr std::uint8_t kRow = 8;
@@ -54,11 +26,7 @@ class DateFieldTest : public ConsoleTest {
  protected:
   DateFieldTest() { FieldNo = 1; }
 
-  void Press(const Key& key, int times = 1) {
-    for (int i = 0; i < times; ++i) {
-      for (std::uint8_t code : key.codes) console.Key(code);
-    }
-  }
+  void Press(const std::string& key, int times = 1) { console.Type(Repeated(key, times)); }
   void Edit() { EditDate(date, kCol, kRow); }
   // Runs the field until the script runs out, to look at it while it is edited.
   void EditUntilKeysRunOut() { EXPECT_THROW(Edit(), KeysExhausted); }
@@ -76,7 +44,7 @@ struct TypingRow {
   std::string screen;
   int cursor;  // columns right of the field's first
   int buzzes;
-  friend void PrintTo(const TypingRow& r, std::ostream* os) { *os << Spelled(r.typed); }
+  friend void PrintTo(const TypingRow& r, std::ostream* os) { *os << KeyNames(r.typed); }
 };
 
 class DateFieldTyping : public DateFieldTest, public ::testing::WithParamInterface<TypingRow> {};
@@ -111,14 +79,14 @@ struct AcceptedRow {
   std::string typed;
   DateRec date;
   std::string shown;
-  friend void PrintTo(const AcceptedRow& r, std::ostream* os) { *os << Spelled(r.typed); }
+  friend void PrintTo(const AcceptedRow& r, std::ostream* os) { *os << KeyNames(r.typed); }
 };
 
 class DateFieldAccepts : public DateFieldTest, public ::testing::WithParamInterface<AcceptedRow> {};
 
 TEST_P(DateFieldAccepts, EnterStoresTheDateAndShowsItsShortForm) {
   console.Type(GetParam().typed);
-  Press(kEnterKey);
+  Press(kEnter);
   Edit();
   EXPECT_EQ(date, GetParam().date);
   EXPECT_EQ(Field(), GetParam().shown);
@@ -143,12 +111,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct RefusedRow {
   std::string typed;
-  Key exit;
+  std::string exit;
   std::string message;
   std::string screen;  // the field as typed
   int cursor;
   friend void PrintTo(const RefusedRow& r, std::ostream* os) {
-    *os << Spelled(r.typed) << "_" << r.exit.name;
+    *os << KeyNames(r.typed) << "_" << KeyNames(r.exit);
   }
 };
 
@@ -172,7 +140,7 @@ TEST_P(DateFieldRefuses, MovingForwardShowsTheMessageOnRow23) {
 
 TEST_P(DateFieldRefuses, AfterTheMessageTheUserStaysInTheFieldAsTyped) {
   TypeAndLeave();
-  Press(kSpaceKey);
+  Press(kSpace);
   EditUntilKeysRunOut();
   EXPECT_TRUE(Blank(23));
   EXPECT_TRUE(Blank(24));
@@ -185,25 +153,25 @@ TEST_P(DateFieldRefuses, AfterTheMessageTheUserStaysInTheFieldAsTyped) {
 INSTANTIATE_TEST_SUITE_P(
     BadMonthsAndDays, DateFieldRefuses,
     ::testing::Values(
-        RefusedRow{"13012024", kEnterKey, "INVALID MONTH", "13/01/2024", 10},
-        RefusedRow{"00152024", kEnterKey, "INVALID MONTH", "00/15/2024", 10},
-        RefusedRow{"13012024", kPgDnKey, "INVALID MONTH", "13/01/2024", 10},
-        RefusedRow{"04312024", kEnterKey, "INVALID DAY", "04/31/2024", 10},
-        RefusedRow{"04312024", kDownKey, "INVALID DAY", "04/31/2024", 10},
-        RefusedRow{"12002024", kEnterKey, "INVALID DAY", "12/00/2024", 10},
-        RefusedRow{"01322024", kEnterKey, "INVALID DAY", "01/32/2024", 10},
-        RefusedRow{"02302000", kEnterKey, "INVALID DAY", "02/30/2000", 10},
-        RefusedRow{"02291900", kEnterKey, "INVALID DAY", "02/29/1900", 10},
-        RefusedRow{"022999", kEnterKey, "INVALID DAY", "02/29/99__", 8},
-        RefusedRow{"1", kEnterKey, "INVALID DAY", "1_/__/____", 1}));
+        RefusedRow{"13012024", kEnter, "INVALID MONTH", "13/01/2024", 10},
+        RefusedRow{"00152024", kEnter, "INVALID MONTH", "00/15/2024", 10},
+        RefusedRow{"13012024", kPgDn, "INVALID MONTH", "13/01/2024", 10},
+        RefusedRow{"04312024", kEnter, "INVALID DAY", "04/31/2024", 10},
+        RefusedRow{"04312024", kDown, "INVALID DAY", "04/31/2024", 10},
+        RefusedRow{"12002024", kEnter, "INVALID DAY", "12/00/2024", 10},
+        RefusedRow{"01322024", kEnter, "INVALID DAY", "01/32/2024", 10},
+        RefusedRow{"02302000", kEnter, "INVALID DAY", "02/30/2000", 10},
+        RefusedRow{"02291900", kEnter, "INVALID DAY", "02/29/1900", 10},
+        RefusedRow{"022999", kEnter, "INVALID DAY", "02/29/99__", 8},
+        RefusedRow{"1", kEnter, "INVALID DAY", "1_/__/____", 1}));
 
 TEST_F(DateFieldTest, BackspaceAfterTheMessageMendsTheEntry) {
   console.Type("04312024");
-  Press(kEnterKey);
-  Press(kSpaceKey);
-  Press(kBackspaceKey, 5);  // back to '04/3'
+  Press(kEnter);
+  Press(kSpace);
+  Press(kBackspace, 5);  // back to '04/3'
   console.Type("02024");
-  Press(kEnterKey);
+  Press(kEnter);
   Edit();
   EXPECT_EQ(date, Mdy(4, 30, 2024));
   EXPECT_EQ(FieldNo, 2);
@@ -211,9 +179,9 @@ TEST_F(DateFieldTest, BackspaceAfterTheMessageMendsTheEntry) {
 }
 
 struct BackwardRow {
-  Key exit;
+  std::string exit;
   std::int16_t field_no;
-  friend void PrintTo(const BackwardRow& r, std::ostream* os) { *os << r.exit.name; }
+  friend void PrintTo(const BackwardRow& r, std::ostream* os) { *os << KeyNames(r.exit); }
 };
 
 class DateFieldLeavesBackward : public DateFieldTest,
@@ -240,9 +208,9 @@ TEST_P(DateFieldLeavesBackward, AGoodDateIsKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UpPgUpAndEsc, DateFieldLeavesBackward,
-                         ::testing::Values(BackwardRow{kUpKey, 0}, BackwardRow{kCtrlEKey, 0},
-                                           BackwardRow{kPgUpKey, PageBackMark},
-                                           BackwardRow{kEscKey, CancelMark}));
+                         ::testing::Values(BackwardRow{kUp, 0}, BackwardRow{kCtrlE, 0},
+                                           BackwardRow{kPgUp, PageBackMark},
+                                           BackwardRow{kEsc, CancelMark}));
 
 TEST_F(DateFieldTest, ADateOnEntryShowsZerosAndAFullEntry) {
   date = Mdy(3, 5, 2024);
@@ -255,7 +223,7 @@ TEST_F(DateFieldTest, ADateOnEntryShowsZerosAndAFullEntry) {
 
 TEST_F(DateFieldTest, EnterOnAnUnchangedDateShowsItsShortForm) {
   date = Mdy(3, 5, 2024);
-  Press(kEnterKey);
+  Press(kEnter);
   Edit();
   EXPECT_EQ(date, Mdy(3, 5, 2024));
   EXPECT_EQ(Field(), " 3/ 5/2024");
@@ -263,13 +231,13 @@ TEST_F(DateFieldTest, EnterOnAnUnchangedDateShowsItsShortForm) {
 }
 
 struct BackspaceRow {
-  Key key;
+  std::string key;
   int times;
   std::string screen;
   int cursor;
   int buzzes;
   friend void PrintTo(const BackspaceRow& r, std::ostream* os) {
-    *os << r.times << "_" << r.key.name;
+    *os << r.times << "_" << KeyNames(r.key);
   }
 };
 
@@ -287,15 +255,15 @@ TEST_P(DateFieldBackspace, RemovesTheLastDigitWithItsSlashLeavingTheSlashOnScree
 
 INSTANTIATE_TEST_SUITE_P(
     From03052024, DateFieldBackspace,
-    ::testing::Values(BackspaceRow{kBackspaceKey, 1, "03/05/202_", 9, 0},
-                      BackspaceRow{kBackspaceKey, 4, "03/05/____", 6, 0},
-                      BackspaceRow{kBackspaceKey, 5, "03/0_/____", 4, 0},
-                      BackspaceRow{kBackspaceKey, 6, "03/__/____", 3, 0},
-                      BackspaceRow{kBackspaceKey, 7, "0_/__/____", 1, 0},
-                      BackspaceRow{kBackspaceKey, 8, "__/__/____", 0, 0},
-                      BackspaceRow{kBackspaceKey, 9, "__/__/____", 0, 1},  // empty: buzz
-                      BackspaceRow{kLeftKey, 5, "03/0_/____", 4, 0},
-                      BackspaceRow{kCtrlSKey, 9, "__/__/____", 0, 1}));
+    ::testing::Values(BackspaceRow{kBackspace, 1, "03/05/202_", 9, 0},
+                      BackspaceRow{kBackspace, 4, "03/05/____", 6, 0},
+                      BackspaceRow{kBackspace, 5, "03/0_/____", 4, 0},
+                      BackspaceRow{kBackspace, 6, "03/__/____", 3, 0},
+                      BackspaceRow{kBackspace, 7, "0_/__/____", 1, 0},
+                      BackspaceRow{kBackspace, 8, "__/__/____", 0, 0},
+                      BackspaceRow{kBackspace, 9, "__/__/____", 0, 1},  // empty: buzz
+                      BackspaceRow{kLeft, 5, "03/0_/____", 4, 0},
+                      BackspaceRow{kCtrlS, 9, "__/__/____", 0, 1}));
 
 TEST_F(DateFieldTest, HomeEndRightAndDeleteDoNothingSilently) {
   console.Type("1225");
@@ -308,8 +276,8 @@ TEST_F(DateFieldTest, HomeEndRightAndDeleteDoNothingSilently) {
 }
 
 struct EraseRow {
-  Key key;
-  friend void PrintTo(const EraseRow& r, std::ostream* os) { *os << r.key.name; }
+  std::string key;
+  friend void PrintTo(const EraseRow& r, std::ostream* os) { *os << KeyNames(r.key); }
 };
 
 class DateFieldErase : public DateFieldTest, public ::testing::WithParamInterface<EraseRow> {};
@@ -324,13 +292,13 @@ TEST_P(DateFieldErase, BringsBackTheEmptyPictureWithTheCursorAtItsStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CtrlYAndF2, DateFieldErase,
-                         ::testing::Values(EraseRow{kCtrlYKey}, EraseRow{kF2Key}));
+                         ::testing::Values(EraseRow{kErase}, EraseRow{kF2}));
 
 TEST_F(DateFieldTest, ADateTypedAfterEraseReplacesTheOldOne) {
   date = Mdy(3, 5, 2024);
-  Press(kCtrlYKey);
+  Press(kErase);
   console.Type("07042024");
-  Press(kEnterKey);
+  Press(kEnter);
   Edit();
   EXPECT_EQ(date, Mdy(7, 4, 2024));
   EXPECT_EQ(Field(), " 7/ 4/2024");
@@ -351,15 +319,15 @@ struct UnreadableRow {
 class DateFieldUnreadable : public DateFieldTest,
                             public ::testing::WithParamInterface<UnreadableRow> {
  protected:
-  void EnterAndLeave(const Key& exit) {
+  void EnterAndLeave(const std::string& exit) {
     date = GetParam().on_entry;
-    Press(kBackspaceKey, GetParam().backspaces);
+    Press(kBackspace, GetParam().backspaces);
     Press(exit);
   }
   // Like a number field's: any exit key reports the entry, and the user stays in the field.
-  void ExpectReportedAndKept(const Key& exit) {
+  void ExpectReportedAndKept(const std::string& exit) {
     EnterAndLeave(exit);
-    Press(kSpaceKey);
+    Press(kSpace);
     EditUntilKeysRunOut();
     EXPECT_EQ(console.BeepCount(), 1);
     EXPECT_EQ(FieldNo, 1);
@@ -368,7 +336,7 @@ class DateFieldUnreadable : public DateFieldTest,
 };
 
 TEST_P(DateFieldUnreadable, MovingForwardShowsTheConversionError) {
-  EnterAndLeave(kEnterKey);
+  EnterAndLeave(kEnter);
   EditUntilKeysRunOut();  // waiting at the message
   const std::string& message = GetParam().message;
   EXPECT_EQ(console.Text(static_cast<int>(80 - message.size()) / 2, 23,
@@ -377,8 +345,8 @@ TEST_P(DateFieldUnreadable, MovingForwardShowsTheConversionError) {
 }
 
 TEST_P(DateFieldUnreadable, AfterTheConversionErrorTheUserStaysInTheField) {
-  EnterAndLeave(kEnterKey);
-  Press(kSpaceKey);
+  EnterAndLeave(kEnter);
+  Press(kSpace);
   EditUntilKeysRunOut();
   EXPECT_EQ(FieldNo, 1);
   EXPECT_TRUE(Blank(23));
@@ -387,10 +355,10 @@ TEST_P(DateFieldUnreadable, AfterTheConversionErrorTheUserStaysInTheField) {
 }
 
 TEST_P(DateFieldUnreadable, MovingBackwardAlsoReportsAndStaysInTheField) {
-  ExpectReportedAndKept(kUpKey);
+  ExpectReportedAndKept(kUp);
 }
 
-TEST_P(DateFieldUnreadable, EscAlsoReportsAndStaysInTheField) { ExpectReportedAndKept(kEscKey); }
+TEST_P(DateFieldUnreadable, EscAlsoReportsAndStaysInTheField) { ExpectReportedAndKept(kEsc); }
 
 INSTANTIATE_TEST_SUITE_P(
     NegativeYears, DateFieldUnreadable,
@@ -402,10 +370,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DateFieldTest, AnUnreadableEntryMendedByBackspaceIsAccepted) {
   date = Mdy(1, 1, -5);
-  Press(kEnterKey);
-  Press(kSpaceKey);
-  Press(kBackspaceKey, 2);  // '01/01/00'
-  Press(kEnterKey);
+  Press(kEnter);
+  Press(kSpace);
+  Press(kBackspace, 2);  // '01/01/00'
+  Press(kEnter);
   Edit();
   EXPECT_EQ(date, Mdy(1, 1, 2000));
   EXPECT_EQ(FieldNo, 2);

@@ -9,16 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "support/mdy.h"
+
 namespace ui {
 namespace {
 
 namespace chr = std::chrono;
 
-// Dates in the tables are written month, day, year.
-DateRec Mdy(int month, int day, int year) {
-  return DateRec{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                 static_cast<std::int16_t>(day)};
-}
+using test::Mdy;
 
 std::string Show(DateRec d) {
   std::ostringstream out;

@@ -4,13 +4,12 @@
 
 #include <string>
 
+#include "support/mdy.h"
+
 namespace ui {
 namespace {
 
-DateRec Mdy(int month, int day, int year) {
-  return DateRec{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
-                 static_cast<std::int16_t>(day)};
-}
+using test::Mdy;
 
 TEST(DateText, ShortFormIsBlankPaddedAndAlwaysTenCharacters) {
   struct Row { DateRec date; std::string text; };

@@ -8,17 +8,20 @@
 #include <string>
 #include <vector>
 
+#include "case_table.h"
+#include "config_bytes.h"
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
-#include "demo_keys.h"
 #include "golden_screen.h"
+#include "keys.h"
 #include "temp_dir.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
+using test::PrintTo;
 
 enum class Place { kBackField, kTextField, kConfirmation, kEnd, kElsewhere };
 
@@ -49,13 +52,7 @@ class ColorScreenTest : public ConsoleTest {
     EXPECT_EQ(console.Screen().Background(), back);
     EXPECT_EQ(console.Screen().TextColor(), fore);
   }
-  std::vector<std::string> Files() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
-      names.push_back(entry.path().filename().string());
-    }
-    return names;
-  }
+  std::vector<std::string> Files() const { return FileNames(dir.path()); }
 
   TempWorkDir dir;
 };
@@ -125,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"ConfirmUp", kToConfirm + kUp, Place::kTextField, 0},
         KeyCase{"ConfirmPgUp", kToConfirm + kPgUp, Place::kBackField, 0},
         KeyCase{"ConfirmEsc", kToConfirm + kEsc, Place::kEnd, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(ColorScreenTest, AnOutOfRangeBackgroundFromTheFileIsShownAndRefused) {
   BackColor = 9;
@@ -153,16 +150,16 @@ TEST_F(ColorScreenTest, TheConfirmationShowsTheWholeScreenInTheNewPair) {
 TEST_F(ColorScreenTest, YesSavesTheNewPairAsTheOneRecord) {
   EXPECT_EQ(Run("1" + kEnter + kErase + "14" + kEnter + "Y"), Place::kEnd);
   ExpectColors(1, 14);
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(1, 14));
   EXPECT_EQ(Files(), std::vector<std::string>{"ZO24.CFG"});
   EXPECT_EQ(console.Text(28, 23, 53), std::string(53, ' '));
 }
 
 TEST_F(ColorScreenTest, AfterYesTheWordsBehindTheColoursAreZero) {
-  WriteBytes("ZO24.CFG", ConfigBytes(1, 14, 128, 0xaa));
+  WriteFile("ZO24.CFG", ConfigBytes(1, 14, 128, 0xaa));
   LoadConfig();
   EXPECT_EQ(Run(kErase + "2" + kEnter + kEnter + "Y"), Place::kEnd);
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(2, 14));
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(2, 14));
 }
 
 TEST_F(ColorScreenTest, NoKeepsTheNewColoursAppliedAndGoesBackToTheBackground) {
@@ -205,7 +202,7 @@ TEST_F(ColorScreenTest, OnAMonochromeDisplayItRefusesAndChangesNothing) {
 }
 
 TEST_F(ColorScreenTest, AnExistingFileThatMayNotBeWrittenStopsWithAccessDenied) {
-  WriteBytes("ZO24.CFG", ConfigBytes(3, 4));
+  WriteFile("ZO24.CFG", ConfigBytes(3, 4));
   ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
     if ((flags & O_ACCMODE) == O_RDWR && std::string(path) == "ZO24.CFG") {
       errno = EACCES;
@@ -221,7 +218,7 @@ TEST_F(ColorScreenTest, AnExistingFileThatMayNotBeWrittenStopsWithAccessDenied) 
     EXPECT_EQ(halt.exit_code, 5);
     EXPECT_EQ(halt.report, "Runtime error 5: file access denied");
   }
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(3, 4));
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(3, 4));
   EXPECT_EQ(Files(), std::vector<std::string>{"ZO24.CFG"});
 }
 

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <string>
 
+#include "case_table.h"
+#include "config_bytes.h"
 #include "console_fixture.h"
 #include "demo/file_ops.h"
 #include "memory_files.h"
@@ -17,6 +19,8 @@
 
 namespace ui {
 namespace {
+
+using namespace test;
 
 class LoadConfigTest : public ConsoleTest {
  protected:
@@ -42,23 +46,23 @@ TEST_F(LoadConfigTest, WithoutAFileTakesBlackAndGrey) {
 }
 
 TEST_F(LoadConfigTest, TakesTheColoursOfTheRecord) {
-  WriteBytes("ZO24.CFG", ConfigBytes(1, 14));
+  WriteFile("ZO24.CFG", ConfigBytes(1, 14));
   LoadConfig();
   ExpectColors(1, 14);
 }
 
 TEST_F(LoadConfigTest, ReadsOnlyTheFirstRecordOfALongerFile) {
   for (std::size_t size : {std::size_t{129}, std::size_t{300}, std::size_t{1} << 20}) {
-    WriteBytes("ZO24.CFG", ConfigBytes(2, 11, size, 0xff));
+    WriteFile("ZO24.CFG", ConfigBytes(2, 11, size, 0xff));
     BackColor = 1;
     LoadConfig();
     ExpectColors(2, 11);
-    EXPECT_EQ(ReadBytes("ZO24.CFG").size(), size);  // read, never changed
+    EXPECT_EQ(ReadFile("ZO24.CFG").size(), size);  // read, never changed
   }
 }
 
 TEST_F(LoadConfigTest, TakesOutOfRangeColoursAsTheyStand) {
-  WriteBytes("ZO24.CFG", ConfigBytes(9, 7));
+  WriteFile("ZO24.CFG", ConfigBytes(9, 7));
   LoadConfig();
   EXPECT_EQ(BackColor, 9);
   EXPECT_EQ(console.Screen().Background(), 1);
@@ -68,7 +72,7 @@ TEST_F(LoadConfigTest, AShortFileStopsWithRunTimeError100) {
   for (std::size_t size : {std::size_t{4}, std::size_t{0}, std::size_t{127}}) {
     auto bytes = ConfigBytes(1, 14);
     bytes.resize(size);
-    WriteBytes("ZO24.CFG", bytes);
+    WriteFile("ZO24.CFG", bytes);
     try {
       LoadConfig();
       ADD_FAILURE() << "no stop for a file of " << size << " bytes";
@@ -80,7 +84,7 @@ TEST_F(LoadConfigTest, AShortFileStopsWithRunTimeError100) {
 }
 
 TEST_F(LoadConfigTest, AFileThatCannotBeOpenedForWritingCountsAsMissing) {
-  WriteBytes("ZO24.CFG", ConfigBytes(1, 14));
+  WriteFile("ZO24.CFG", ConfigBytes(1, 14));
   ActiveFileOps().open = [](const char*, int, mode_t) {
     errno = EACCES;
     return -1;
@@ -92,7 +96,7 @@ TEST_F(LoadConfigTest, AFileThatCannotBeOpenedForWritingCountsAsMissing) {
 TEST_F(LoadConfigTest, AFileOnAReadOnlyMountCountsAsMissing) {
   std::filesystem::create_directory("source");
   std::filesystem::create_directory("readonly");
-  WriteBytes("source/ZO24.CFG", ConfigBytes(1, 14));
+  WriteFile("source/ZO24.CFG", ConfigBytes(1, 14));
   if (mount("source", "readonly", nullptr, MS_BIND, nullptr) != 0) {
     GTEST_SKIP() << "bind mounts are not allowed here";
   }
@@ -103,13 +107,13 @@ TEST_F(LoadConfigTest, AFileOnAReadOnlyMountCountsAsMissing) {
     LoadConfig();
     ExpectColors(0, 7);
   }
-  std::filesystem::current_path(dir.Path());
+  std::filesystem::current_path(dir.path());
   umount("readonly");
   if (!remounted) GTEST_SKIP() << "read-only remount not allowed here";
 }
 
 TEST_F(LoadConfigTest, OnAMonochromeDisplayTheFileIsNotRead) {
-  WriteBytes("ZO24.CFG", ConfigBytes(1, 14));
+  WriteFile("ZO24.CFG", ConfigBytes(1, 14));
   MonoScreen = true;
   static int reads = 0;
   reads = 0;
@@ -150,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, LoadConfigKindTest,
                                            KindCase{"Socket", FileKind::kSocket},
                                            KindCase{"Device", FileKind::kCharDevice},
                                            KindCase{"Directory", FileKind::kDirectory}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(LoadConfigTest, AFileWhoseKindCannotBeToldCountsAsMissing) {
   MemoryFiles files;
@@ -180,7 +184,7 @@ TEST_F(LoadConfigTest, ASocketOrADeviceOfTheNameCountsAsMissing) {
     ASSERT_GE(sock, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
-    const std::string path = (dir.Path() / "ZO24.CFG").string();
+    const std::string path = (dir.path() / "ZO24.CFG").string();
     ASSERT_LT(path.size(), sizeof address.sun_path);
     std::copy(path.begin(), path.end(), address.sun_path);
     ASSERT_EQ(bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "case_table.h"
+#include "config_bytes.h"
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
@@ -23,18 +25,7 @@
 namespace ui {
 namespace {
 
-std::string Record(int back, int fore, std::size_t size = 128, unsigned char filler = 0) {
-  const auto bytes = ConfigBytes(back, fore, size, filler);
-  return {bytes.begin(), bytes.end()};
-}
-
-std::vector<std::string> Files(const std::filesystem::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
+using namespace test;
 
 struct stat StatOf(const char* path) {
   struct stat info {};
@@ -69,32 +60,32 @@ class SaveToDiskTest : public SaveConfigTest {
 };
 
 TEST_F(SaveToDiskTest, OverwritesTheFileInPlaceKeepingItsInodeAndMode) {
-  WriteBytes("ZO24.CFG", ConfigBytes(3, 4, 300, 0xff));
+  WriteFile("ZO24.CFG", ConfigBytes(3, 4, 300, 0xff));
   ASSERT_EQ(chmod("ZO24.CFG", 0600), 0);
   const struct stat before = StatOf("ZO24.CFG");
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));  // shortened to the record
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(1, 14));  // shortened to the record
   const struct stat after = StatOf("ZO24.CFG");
   EXPECT_EQ(after.st_ino, before.st_ino);
   EXPECT_EQ(after.st_mode, before.st_mode);
   EXPECT_EQ(after.st_uid, before.st_uid);
-  EXPECT_EQ(Files(dir.Path()), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
 TEST_F(SaveToDiskTest, WritesThroughASymbolicLinkAndKeepsTheLink) {
-  WriteBytes("target", ConfigBytes(3, 4));
+  WriteFile("target", ConfigBytes(3, 4));
   std::filesystem::create_symlink("target", "ZO24.CFG");
   EXPECT_EQ(SaveAndStop(), -1);
   EXPECT_TRUE(std::filesystem::is_symlink("ZO24.CFG"));
-  EXPECT_EQ(ReadBytes("target"), ConfigBytes(1, 14));
-  EXPECT_EQ(Files(dir.Path()).size(), 2u);
+  EXPECT_EQ(ReadFile("target"), ConfigBytes(1, 14));
+  EXPECT_EQ(FileNames(dir.path()).size(), 2u);
 }
 
 TEST_F(SaveToDiskTest, KeepsTheHardLinksOfTheFile) {
-  WriteBytes("ZO24.CFG", ConfigBytes(3, 4));
+  WriteFile("ZO24.CFG", ConfigBytes(3, 4));
   std::filesystem::create_hard_link("ZO24.CFG", "other");
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(ReadBytes("other"), ConfigBytes(1, 14));
+  EXPECT_EQ(ReadFile("other"), ConfigBytes(1, 14));
   EXPECT_EQ(StatOf("ZO24.CFG").st_nlink, 2u);
 }
 
@@ -103,9 +94,9 @@ TEST_F(SaveToDiskTest, CreatesAMissingFileWithMode0644LessTheUmask) {
   const int code = SaveAndStop();
   umask(previous);
   EXPECT_EQ(code, -1);
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(1, 14));
   EXPECT_EQ(StatOf("ZO24.CFG").st_mode & 0777, 0640u);
-  EXPECT_EQ(Files(dir.Path()), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
 TEST_F(SaveToDiskTest, RefusesALinkToNowhereWithoutCreatingItsTarget) {
@@ -122,12 +113,12 @@ class SaveToFullDiskTest : public SaveToDiskTest {
     std::filesystem::create_directory("full");
     if (mount("tmpfs", "full", "tmpfs", 0, "size=4k") != 0) return false;
     mounted_ = true;
-    WriteBytes("full/" + name, ConfigBytes(3, 4, size));
+    WriteFile("full/" + name, ConfigBytes(3, 4, size));
     std::filesystem::current_path("full");
     return true;
   }
   ~SaveToFullDiskTest() override {
-    std::filesystem::current_path(dir.Path());
+    std::filesystem::current_path(dir.path());
     if (mounted_) umount2("full", MNT_DETACH);
   }
 
@@ -137,15 +128,15 @@ class SaveToFullDiskTest : public SaveToDiskTest {
 
 TEST_F(SaveToFullDiskTest, OverwritingInPlaceNeedsNoRoom) {
   if (!MountFull("ZO24.CFG", 128)) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
-  WriteBytes("filler", std::vector<unsigned char>(4096 - 128, 1));  // whatever room is left
+  WriteFile("filler", std::string(4096 - 128, '\x01'));  // whatever room is left
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(1, 14));
 }
 
 TEST_F(SaveToFullDiskTest, ANewFileThatFindsNoRoomStopsWith101AndIsRemoved) {
   if (!MountFull("filler", 4096)) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   EXPECT_EQ(SaveAndStop(), 101);
-  EXPECT_EQ(Files("."), std::vector<std::string>{"filler"});
+  EXPECT_EQ(FileNames("."), std::vector<std::string>{"filler"});
 }
 
 // The file system in memory: kinds of file, refusals and injected failures.
@@ -155,7 +146,7 @@ class SaveToMemoryTest : public SaveConfigTest {
 };
 
 TEST_F(SaveToMemoryTest, OpensTheExistingFileWithoutTruncatingOrCreating) {
-  files.Put("ZO24.CFG", Record(3, 4));
+  files.Put("ZO24.CFG", ConfigBytes(3, 4));
   EXPECT_EQ(SaveAndStop(), -1);
   ASSERT_EQ(files.OpenFlags().size(), 1u);
   EXPECT_EQ(files.OpenFlags()[0] & (O_ACCMODE | O_TRUNC | O_CREAT | O_NONBLOCK),
@@ -165,33 +156,33 @@ TEST_F(SaveToMemoryTest, OpensTheExistingFileWithoutTruncatingOrCreating) {
 }
 
 TEST_F(SaveToMemoryTest, WritesTheZeroWordsWhateverTheOldFileHeld) {
-  files.Put("ZO24.CFG", Record(3, 4, 128, 0x77));
+  files.Put("ZO24.CFG", ConfigBytes(3, 4, 128, 0x77));
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
 }
 
 TEST_F(SaveToMemoryTest, SavesInADirectoryTheUserMayNotWrite) {
-  files.Put("ZO24.CFG", Record(3, 4));
+  files.Put("ZO24.CFG", ConfigBytes(3, 4));
   files.SetDirectoryWritable(false);
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
 }
 
 TEST_F(SaveToMemoryTest, SavesOnAFullDiskAndShortensALongerFile) {
-  files.Put("ZO24.CFG", Record(3, 4, 1000, 0xee));
+  files.Put("ZO24.CFG", ConfigBytes(3, 4, 1000, 0xee));
   const ino_t inode = files.Inode("ZO24.CFG");
   files.SetDiskRoom(0);
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
   EXPECT_EQ(files.Inode("ZO24.CFG"), inode);
 }
 
 TEST_F(SaveToMemoryTest, RepeatsAnInterruptedWriteAndGoesOnAfterAShortOne) {
-  files.Put("ZO24.CFG", Record(3, 4));
+  files.Put("ZO24.CFG", ConfigBytes(3, 4));
   files.FailCall(FileCall::kPwrite, 1, EINTR);
   files.SetWriteChunk(50);
   EXPECT_EQ(SaveAndStop(), -1);
-  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
 }
 
 // How a failure is injected into a save.
@@ -229,7 +220,7 @@ class SaveExistingFailureTest : public SaveToMemoryTest,
                                 public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(SaveExistingFailureTest, StopsAndLeavesTheOldBytes) {
-  const std::string old = Record(3, 4, 200, 0x5a);  // longer, so that it would be shortened
+  const std::string old = ConfigBytes(3, 4, 200, 0x5a);  // longer, so that it would be shortened
   files.Put("ZO24.CFG", old, 0600);
   GetParam().inject(files);
   EXPECT_EQ(SaveAndStop(), GetParam().exit_code);
@@ -240,10 +231,10 @@ TEST_P(SaveExistingFailureTest, StopsAndLeavesTheOldBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Operations, SaveExistingFailureTest,
                          ::testing::ValuesIn(kExistingFileFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(SaveToMemoryTest, AFailureAfterAShorterFileWasLengthenedPutsItsLengthBack) {
-  const std::string old = Record(3, 4, 100);  // shorter than a record, as another program left it
+  const std::string old = ConfigBytes(3, 4, 100);  // shorter than a record, as another program left it
   files.Put("ZO24.CFG", old);
   files.FailCall(FileCall::kFsync, 0, EIO);
   EXPECT_EQ(SaveAndStop(), 101);
@@ -273,7 +264,7 @@ TEST_P(SaveNewFailureTest, StopsAndLeavesNoFile) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, SaveNewFailureTest, ::testing::ValuesIn(kNewFileFailures),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST_F(SaveToMemoryTest, ANewFileThatCannotBeRemovedStillStopsWithTheWriteError) {
   files.SetDiskRoom(0);
@@ -287,7 +278,7 @@ TEST_F(SaveToMemoryTest, CreatesANewFileOnlyWithExclusiveCreation) {
   EXPECT_EQ(SaveAndStop(), -1);
   ASSERT_EQ(files.OpenFlags().size(), 2u);  // the try of an existing file, then the new one
   EXPECT_EQ(files.OpenFlags()[1] & (O_CREAT | O_EXCL | O_TRUNC), O_CREAT | O_EXCL);
-  EXPECT_EQ(files.Bytes("ZO24.CFG"), Record(1, 14));
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
   EXPECT_EQ(files.Mode("ZO24.CFG"), 0644u);
 }
 
@@ -312,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SaveOverKindTest,
                                            KindCase{"Socket", FileKind::kSocket},
                                            KindCase{"Device", FileKind::kCharDevice},
                                            KindCase{"Directory", FileKind::kDirectory}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 // A signal that ends the program while a new file is written removes it: in a child of the
 // test, the program's end by a signal called as the console's handler calls it.
@@ -338,7 +329,7 @@ TEST_F(SaveInterruptedTest, ASignalDuringTheWriteRemovesTheNewFile) {
         SaveConfig();
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "");
-  EXPECT_TRUE(Files(dir.Path()).empty());
+  EXPECT_TRUE(FileNames(dir.path()).empty());
 }
 
 TEST_F(SaveInterruptedTest, ASignalAsTheFileIsCreatedWaitsUntilItIsMarkedAndRemovesIt) {
@@ -353,7 +344,7 @@ TEST_F(SaveInterruptedTest, ASignalAsTheFileIsCreatedWaitsUntilItIsMarkedAndRemo
         SaveConfig();
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "");
-  EXPECT_TRUE(Files(dir.Path()).empty());
+  EXPECT_TRUE(FileNames(dir.path()).empty());
 }
 
 TEST_F(SaveInterruptedTest, ASignalAfterTheSaveLeavesTheFile) {
@@ -364,7 +355,7 @@ TEST_F(SaveInterruptedTest, ASignalAfterTheSaveLeavesTheFile) {
         raise(SIGTERM);
       },
       ::testing::ExitedWithCode(128 + SIGTERM), "");
-  EXPECT_EQ(ReadBytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(1, 14));
 }
 
 }  // namespace

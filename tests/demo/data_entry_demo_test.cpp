@@ -4,20 +4,17 @@
 
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
-#include "demo_keys.h"
+#include "expected_screen.h"
 #include "golden_screen.h"
+#include "keys.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
-
-std::string Repeat(const std::string& keys, int times) {
-  std::string all;
-  for (int i = 0; i < times; ++i) all += keys;
-  return all;
-}
+using namespace test;
+using test::PrintTo;
 
 class DataEntryDemoTest : public ConsoleTest {
  protected:
@@ -68,14 +65,14 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheIntegersScreenWithZeros) {
 }
 
 TEST_F(DataEntryDemoTest, LeavingTheIntegerFieldsShowsZeroFourTimes) {
-  RunUntilKeysRunOut(kPgDn + Repeat(kEnter, 3));
+  RunUntilKeysRunOut(kPgDn + Repeated(kEnter, 3));
   for (int row : {8, 9, 10}) EXPECT_EQ(console.Text(14, row, 4), "   0") << row;
   EXPECT_EQ(console.Text(13, 12, 5), "    0");
   EXPECT_EQ(console.Text(14, 24, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
 }
 
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 2));
+  RunUntilKeysRunOut(Repeated(kPgDn, 2));
   EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
   EXPECT_EQ(console.Text(9, 8, 16), "==>  ___________");
   EXPECT_EQ(console.Text(9, 9, 16), "==>        0.000");
@@ -84,7 +81,7 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
 }
 
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 3));
+  RunUntilKeysRunOut(Repeated(kPgDn, 3));
   EXPECT_EQ(Header(), "SCREEN 4 -- BOOLEANS  ");
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "booleans_screen"));
   for (int row : {10, 11, 12, 14}) EXPECT_EQ(console.Text(71, row, 3), "NO ") << row;
@@ -92,7 +89,7 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
 }
 
 TEST_F(DataEntryDemoTest, PgDnOnEveryScreenReachesTheEndScreenAndNReturns) {
-  RunToMenu(Repeat(kPgDn, 4) + "N");
+  RunToMenu(Repeated(kPgDn, 4) + "N");
   EXPECT_TRUE(OnEndScreen());
   EXPECT_EQ(console.Text(34, 12, 3), "NO ");
 }
@@ -131,7 +128,7 @@ TEST_F(DataEntryDemoTest, UpOnThePromptOfScreenTwoGoesBackToTheThirdField) {
 }
 
 TEST_F(DataEntryDemoTest, ThePromptRefusesEnterAndPgDnAndTheSpaceBarGoesOn) {
-  RunUntilKeysRunOut(kPgDn + Repeat(kEnter, 3) + kEnter + kPgDn + kDown + " ");
+  RunUntilKeysRunOut(kPgDn + Repeated(kEnter, 3) + kEnter + kPgDn + kDown + " ");
   EXPECT_EQ(console.BuzzCount(), 3);
   EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
 }
@@ -152,65 +149,65 @@ TEST_P(DataEntryEscTest, LeadsToTheEndScreenAndNoThereBackToTheMenu) {
 INSTANTIATE_TEST_SUITE_P(
     Places, DataEntryEscTest,
     ::testing::Values(EscCase{"StringsFirstField", ""},
-                      EscCase{"StringsZipField", Repeat(kEnter, 6) + "12345"},
+                      EscCase{"StringsZipField", Repeated(kEnter, 6) + "12345"},
                       EscCase{"IntegersField", kPgDn + kEnter},
-                      EscCase{"IntegersPrompt", kPgDn + Repeat(kEnter, 3)},
-                      EscCase{"RealsField", Repeat(kPgDn, 2)},
-                      EscCase{"RealsPrompt", Repeat(kPgDn, 2) + Repeat(kEnter, 3)},
-                      EscCase{"BooleansField", Repeat(kPgDn, 3) + kEnter},
-                      EscCase{"BooleansPrompt", Repeat(kPgDn, 3) + Repeat(kEnter, 4)}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-enum class After { kScreenTwo, kEndScreen, kZipAgain };
+                      EscCase{"IntegersPrompt", kPgDn + Repeated(kEnter, 3)},
+                      EscCase{"RealsField", Repeated(kPgDn, 2)},
+                      EscCase{"RealsPrompt", Repeated(kPgDn, 2) + Repeated(kEnter, 3)},
+                      EscCase{"BooleansField", Repeated(kPgDn, 3) + kEnter},
+                      EscCase{"BooleansPrompt", Repeated(kPgDn, 3) + Repeated(kEnter, 4)}),
+    test::CaseName());
 
 struct ZipCase {
   const char* name;
   std::string zip;
   std::string exit_key;
-  After after;
 };
 
-class ZipTest : public DataEntryDemoTest, public ::testing::WithParamInterface<ZipCase> {};
+class ZipAcceptedTest : public DataEntryDemoTest, public ::testing::WithParamInterface<ZipCase> {};
 
-TEST_P(ZipTest, AcceptsFiveDigitsOrNothingAndOtherwiseEmptiesTheField) {
-  const ZipCase& c = GetParam();
-  const std::string dismiss = c.after == After::kZipAgain ? " " : "";
-  RunUntilKeysRunOut(Repeat(kEnter, 6) + c.zip + c.exit_key + dismiss);
-  switch (c.after) {
-    case After::kScreenTwo:
-      EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
-      break;
-    case After::kEndScreen:
-      EXPECT_TRUE(OnEndScreen());
-      break;
-    case After::kZipAgain:
-      EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
-      EXPECT_EQ(FieldNo, 7);
-      EXPECT_EQ(console.Text(21, 14, 5), "_____");
-      ExpectCursor(21, 14);
-      EXPECT_EQ(console.Row(23), std::string(80, ' '));
-      break;
-  }
-  EXPECT_EQ(console.BeepCount(), c.after == After::kZipAgain ? 1 : 0);
+TEST_P(ZipAcceptedTest, FiveDigitsOrNothingGoOnToScreenTwo) {
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + GetParam().zip + GetParam().exit_key);
+  EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
+  EXPECT_EQ(console.BeepCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Zips, ZipTest,
-    ::testing::Values(ZipCase{"FiveDigits", "12345", kEnter, After::kScreenTwo},
-                      ZipCase{"Empty", "", kEnter, After::kScreenTwo},
-                      ZipCase{"FiveDigitsPgDn", "01234", kPgDn, After::kScreenTwo},
-                      ZipCase{"FiveDigitsEsc", "12345", kEsc, After::kEndScreen},
-                      ZipCase{"FourDigits", "1234", kEnter, After::kZipAgain},
-                      ZipCase{"ALetter", "12a45", kEnter, After::kZipAgain},
-                      ZipCase{"ASpace", "12 45", kEnter, After::kZipAgain},
-                      ZipCase{"FourDigitsEsc", "1234", kEsc, After::kZipAgain},
-                      ZipCase{"FourDigitsUp", "1234", kUp, After::kZipAgain},
-                      ZipCase{"FourDigitsPgUp", "1234", kPgUp, After::kZipAgain},
-                      ZipCase{"ALetterPgDn", "A2345", kPgDn, After::kZipAgain}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Zips, ZipAcceptedTest,
+                         ::testing::Values(ZipCase{"FiveDigits", "12345", kEnter},
+                                           ZipCase{"Empty", "", kEnter},
+                                           ZipCase{"FiveDigitsPgDn", "01234", kPgDn}),
+                         test::CaseName());
+
+TEST_F(DataEntryDemoTest, FiveZipDigitsLeftWithEscGoToTheEndScreen) {
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + "12345" + kEsc);
+  EXPECT_TRUE(OnEndScreen());
+  EXPECT_EQ(console.BeepCount(), 0);
+}
+
+class ZipRefusedTest : public DataEntryDemoTest, public ::testing::WithParamInterface<ZipCase> {};
+
+TEST_P(ZipRefusedTest, AnyOtherZipIsEmptiedAndEditedAgainWhateverKeyLeftIt) {
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + GetParam().zip + GetParam().exit_key + " ");
+  EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
+  EXPECT_EQ(FieldNo, 7);
+  EXPECT_EQ(console.Text(21, 14, 5), "_____");
+  ExpectCursor(21, 14);
+  EXPECT_EQ(console.Row(23), std::string(80, ' '));
+  EXPECT_EQ(console.BeepCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zips, ZipRefusedTest,
+                         ::testing::Values(ZipCase{"FourDigits", "1234", kEnter},
+                                           ZipCase{"ALetter", "12a45", kEnter},
+                                           ZipCase{"ASpace", "12 45", kEnter},
+                                           ZipCase{"FourDigitsEsc", "1234", kEsc},
+                                           ZipCase{"FourDigitsUp", "1234", kUp},
+                                           ZipCase{"FourDigitsPgUp", "1234", kPgUp},
+                                           ZipCase{"ALetterPgDn", "A2345", kPgDn}),
+                         test::CaseName());
 
 TEST_F(DataEntryDemoTest, AWrongZipShowsTheMessageOnRow23) {
-  RunUntilKeysRunOut(Repeat(kEnter, 6) + "123" + kEsc);
+  RunUntilKeysRunOut(Repeated(kEnter, 6) + "123" + kEsc);
   EXPECT_EQ(console.Text(25, 23, 30), "MUST BE NUMERIC OR NOT ENTERED");
   EXPECT_EQ(console.Text(26, 24, 27), "PRESS SPACE BAR TO CONTINUE");
 }
@@ -235,10 +232,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TotalCase{"Largest", "9999", "9999", "9999", "29997"},
                       TotalCase{"Smallest", "-999", "-999", "-999", "-2997"},
                       TotalCase{"Mixed", "12", "-5", "", "    7"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DataEntryDemoTest, TheRealTotalIsShownInTwelveColumnsWithThreeDecimals) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);
+  RunUntilKeysRunOut(Repeated(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);
   EXPECT_EQ(console.Text(13, 12, 12), "       3.875");
   EXPECT_EQ(console.Text(14, 10, 11), "      0.125");
 }
@@ -254,7 +251,7 @@ TEST_F(DataEntryDemoTest, TotalsAreRecomputedWhenAFieldIsLeftWithEsc) {
 }
 
 TEST_F(DataEntryDemoTest, OnTheBooleansScreenEnterKeepsNoAndYAnswersAndMovesOn) {
-  RunUntilKeysRunOut(Repeat(kPgDn, 3) + kEnter + "Y" + kEnter + "y");
+  RunUntilKeysRunOut(Repeated(kPgDn, 3) + kEnter + "Y" + kEnter + "y");
   EXPECT_EQ(console.Text(71, 10, 3), "NO ");
   EXPECT_EQ(console.Text(71, 11, 3), "YES");
   EXPECT_EQ(console.Text(71, 12, 3), "NO ");
@@ -263,36 +260,39 @@ TEST_F(DataEntryDemoTest, OnTheBooleansScreenEnterKeepsNoAndYAnswersAndMovesOn) 
   EXPECT_EQ(console.BuzzCount(), 0);
 }
 
-// Values typed on every screen, then "Do it again?" answered Y; the parameter is the
-// number of PgDn after that, so each screen is looked at in turn.
-class DoItAgainTest : public DataEntryDemoTest, public ::testing::WithParamInterface<int> {};
+// Values typed on every screen, then "Do it again?" answered Y and each screen looked at
+// in turn: the row's screen after its number of PgDn.
+struct AgainCase {
+  const char* name;
+  int page_downs;
+  ExpectedScreen shown;
+};
+
+class DoItAgainTest : public DataEntryDemoTest, public ::testing::WithParamInterface<AgainCase> {};
 
 TEST_P(DoItAgainTest, KeepsTheValuesOfEveryScreen) {
   const std::string typed = "Ann" + kEnter + "Lee" + kPgDn + kEnter + "42" + kEnter + kPgDn +
                             kEnter + "1.5" + kEnter + kPgDn + kEnter + "Y" + kPgDn;
-  RunUntilKeysRunOut(typed + "Y" + Repeat(kPgDn, GetParam()));
-  switch (GetParam()) {
-    case 0:
-      EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
-      EXPECT_EQ(console.Text(21, 8, 15), "Ann____________");
-      EXPECT_EQ(console.Text(21, 9, 10), "Lee       ");
-      break;
-    case 1:
-      EXPECT_EQ(console.Text(14, 9, 4), "  42");
-      EXPECT_EQ(console.Text(13, 12, 5), "   42");
-      break;
-    case 2:
-      EXPECT_EQ(console.Text(14, 9, 11), "      1.500");
-      EXPECT_EQ(console.Text(13, 12, 12), "       1.500");
-      break;
-    case 3:
-      EXPECT_EQ(console.Text(71, 10, 3), "NO ");
-      EXPECT_EQ(console.Text(71, 11, 3), "YES");
-      break;
-  }
+  RunUntilKeysRunOut(typed + "Y" + Repeated(kPgDn, GetParam().page_downs));
+  ExpectPlacedTexts(console, GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DoItAgainTest, ::testing::Values(0, 1, 2, 3));
+INSTANTIATE_TEST_SUITE_P(
+    Screens, DoItAgainTest,
+    ::testing::Values(AgainCase{"Strings", 0,
+                                ExpectedScreen()
+                                    .Place(1, 1, "SCREEN 1 -- STRINGS   ")
+                                    .Place(21, 8, "Ann____________")
+                                    .Place(21, 9, "Lee       ")},
+                      AgainCase{"Integers", 1,
+                                ExpectedScreen().Place(14, 9, "  42").Place(13, 12, "   42")},
+                      AgainCase{"Reals", 2,
+                                ExpectedScreen()
+                                    .Place(14, 9, "      1.500")
+                                    .Place(13, 12, "       1.500")},
+                      AgainCase{"Booleans", 3,
+                                ExpectedScreen().Place(71, 10, "NO ").Place(71, 11, "YES")}),
+    test::CaseName());
 
 TEST_F(DataEntryDemoTest, ChoosingItAgainStartsFromTheInitialValues) {
   RunToMenu("Ann" + kEsc + "N");

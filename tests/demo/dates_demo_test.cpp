@@ -6,15 +6,17 @@
 #include <cmath>
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
-#include "demo_keys.h"
 #include "golden_screen.h"
 #include "key_wait_screen.h"
+#include "keys.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
+using test::PrintTo;
 
 const std::string kBlank10(10, ' ');
 
@@ -84,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "There are 1 days (about 0 months) between the two dates."},
         ComparisonCase{"OnlyTheFirst", "07042024", "", "", ""},
         ComparisonCase{"OnlyTheSecond", "", "07042024", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DatesDemoTest, DatesFarApartShowTheTrueMonthCount) {
   Run("01011563" + kEnter + "12319999" + kEnter + kEsc);
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PromptCase{"UpToTheSecondDate", kUp, 61, 0},
                       PromptCase{"PgUpToTheFirstDate", kPgUp, 40, 0},
                       PromptCase{"EnterPgDnAndDownBuzz", kEnter + kPgDn + kDown + " ", 40, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct FieldMoveCase {
   const char* name;
@@ -215,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "07042024" + kEnter + kPgUp, 40},
                       FieldMoveCase{"UpInTheSecondDateGoesToTheFirst",
                                     "07042024" + kEnter + kUp, 40}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {
   Run("07042024" + kEnter + "03151987" + kEnter + kEsc);

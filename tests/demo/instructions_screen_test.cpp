@@ -5,14 +5,14 @@
 #include <string>
 
 #include "console_fixture.h"
-#include "demo_keys.h"
 #include "golden_screen.h"
 #include "key_wait_screen.h"
+#include "keys.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
 
 class InstructionsScreenTest : public ConsoleTest {
  protected:

@@ -4,17 +4,19 @@
 
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo/config_file.h"
 #include "demo/today_text.h"
-#include "demo_keys.h"
 #include "golden_screen.h"
+#include "keys.h"
 #include "temp_dir.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
+using test::PrintTo;
 
 class MainMenuTest : public ConsoleTest {
  protected:
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"OneEnter", "1" + kEnter, 6, 2, "COMMAND"},
         ChoiceCase{"ThreeEnter", "3" + kEnter, 16, 1, "Enter two dates, press ESC to quit."},
         ChoiceCase{"FourEnter", "4" + kEnter, 34, 1, "CHANGE COLORS"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 struct RestartCase {
   const char* name;
@@ -96,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RestartCase{"TwoPgUp", "2" + kPgUp},
                       RestartCase{"EscThenN", kEsc + "N"},
                       RestartCase{"ThreeEscThenLowerN", "3" + kEsc + "n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::CaseName());
 
 TEST_F(MainMenuTest, EscThenNClearsTheQuestionFromColumn26) {
   RunMenu(kEsc + "N");

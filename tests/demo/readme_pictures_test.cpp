@@ -11,22 +11,21 @@
 #include "demo/dates_demo.h"
 #include "demo/main_menu.h"
 #include "demo/today_text.h"
-#include "demo_keys.h"
+#include "keys.h"
+#include "case_table.h"
 #include "golden_screen.h"
 #include "readme_picture.h"
 
 namespace ui {
 namespace {
 
-using namespace demo_test;
+using namespace test;
 
 struct PictureCase {
   std::string name;  // of the golden screen and of the README's picture
   std::string keys;  // typed until the screen waits for the next key
   std::function<void()> run;
 };
-
-void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
 
 class ReadmePictureTest : public ConsoleTest, public ::testing::WithParamInterface<PictureCase> {};
 
@@ -48,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"strings_screen", "", [] { DataEntryDemo(); }},
                       PictureCase{"dates_two_dates", "07042024" + kEnter + "03151987" + kEnter,
                                   [] { DatesDemo(); }}),
-    [](const auto& info) { return info.param.name; });
+    test::CaseName());
 
 }  // namespace
 }  // namespace ui

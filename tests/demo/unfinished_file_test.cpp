@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console_fixture.h"
 #include "dataentry/console/program_state.h"
 #include "demo/program.h"
 #include "memory_files.h"
@@ -16,11 +17,9 @@
 namespace ui {
 namespace {
 
-class UnfinishedFileTest : public ::testing::Test {
- protected:
-  UnfinishedFileTest() { ResetProgramState(); }
-  ~UnfinishedFileTest() override { ResetProgramState(); }
-};
+using namespace test;
+
+using UnfinishedFileTest = ProgramStateTest;
 
 TEST_F(UnfinishedFileTest, RemovesTheMarkedFileOnceAndKeepsErrno) {
   MemoryFiles files;
@@ -51,7 +50,7 @@ TEST_F(UnfinishedFileTest, RemovesNothingOnceDisarmedOrAfterAReset) {
 
 TEST_F(UnfinishedFileTest, RemovesWithTheOperationsInForceWhenMarked) {
   TempWorkDir dir;
-  WriteBytes("ZO24.CFG", {1});
+  WriteFile("ZO24.CFG", "\x01");
   ASSERT_TRUE(ArmUnfinishedFileRemoval("ZO24.CFG"));  // the system's operations
   {
     MemoryFiles files;  // replaced afterwards, as a signal may find them
@@ -80,7 +79,7 @@ class EndBySignalTest : public UnfinishedFileTest {
 
 TEST_F(EndBySignalTest, RemovesTheFileAndEndsWithTheSignalsNumberAbove128) {
   for (int sig : {SIGTERM, SIGHUP, SIGINT, SIGQUIT, SIGUSR1, SIGPIPE}) {
-    WriteBytes("ZO24.CFG", {1});
+    WriteFile("ZO24.CFG", "\x01");
     EXPECT_EXIT(
         {
           ArmUnfinishedFileRemoval("ZO24.CFG");
@@ -93,7 +92,7 @@ TEST_F(EndBySignalTest, RemovesTheFileAndEndsWithTheSignalsNumberAbove128) {
 }
 
 TEST_F(EndBySignalTest, AfterACrashRemovesTheFileAndLeavesTheEndToTheSignal) {
-  WriteBytes("ZO24.CFG", {1});
+  WriteFile("ZO24.CFG", "\x01");
   EXPECT_EXIT(
       {
         ArmUnfinishedFileRemoval("ZO24.CFG");
@@ -104,7 +103,7 @@ TEST_F(EndBySignalTest, AfterACrashRemovesTheFileAndLeavesTheEndToTheSignal) {
 }
 
 TEST_F(EndBySignalTest, LeavesACompleteFileInPlace) {
-  WriteBytes("ZO24.CFG", {1});
+  WriteFile("ZO24.CFG", "\x01");
   EXPECT_EXIT(EndBySignal(SIGTERM, false), ::testing::ExitedWithCode(128 + SIGTERM), "");
   EXPECT_TRUE(std::filesystem::exists("ZO24.CFG"));
 }

@@ -9,40 +9,32 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "mounted_dir.h"
+#include "support/case_table.h"
+#include "support/config_bytes.h"
+#include "support/temp_dir.h"
 #include "terminal.h"
 
 namespace {
 
+using ui::test::ConfigBytes;
+using ui::test::FileNames;
+using ui::test::ReadFile;
+using ui::test::TempDir;
+using ui::test::WriteFile;
+
 namespace fs = std::filesystem;
 
 constexpr uid_t kNobody = 65534;
-
-std::string Record(int back, int fore, std::size_t size = 128) {
-  std::string bytes(size, '\0');
-  bytes[0] = static_cast<char>(back);
-  bytes[2] = static_cast<char>(fore);
-  return bytes;
-}
-
-std::vector<std::string> Names(const fs::path& dir) {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(dir)) names.push_back(entry.path().filename());
-  std::sort(names.begin(), names.end());
-  return names;
-}
 
 struct stat LinkStat(const fs::path& path) {
   struct stat info {};
@@ -115,7 +107,7 @@ const KindCase kKinds[] = {
 class OtherKindTest : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(OtherKindTest, StartsWithTheDefaultsAndLeavesItAsItWas) {
-  e2e::TempDir dir;
+  TempDir dir;
   const fs::path path = dir.path() / "ZO24.CFG";
   GetParam().make(path);
   const struct stat before = LinkStat(path);
@@ -131,11 +123,11 @@ TEST_P(OtherKindTest, StartsWithTheDefaultsAndLeavesItAsItWas) {
   const struct stat after = LinkStat(path);
   EXPECT_EQ(after.st_mode, before.st_mode);
   EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
 TEST_P(OtherKindTest, SavingOverItStopsWithError5AndLeavesItAsItWas) {
-  e2e::TempDir dir;
+  TempDir dir;
   const fs::path path = dir.path() / "ZO24.CFG";
   GetParam().make(path);
   const struct stat before = LinkStat(path);
@@ -147,11 +139,11 @@ TEST_P(OtherKindTest, SavingOverItStopsWithError5AndLeavesItAsItWas) {
   const struct stat after = LinkStat(path);
   EXPECT_EQ(after.st_mode, before.st_mode);
   EXPECT_EQ(after.st_ino, before.st_ino);
-  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest, ::testing::ValuesIn(kKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ui::test::CaseName());
 
 // The file a save writes to, with what else the directory holds.
 struct Snapshot {
@@ -167,10 +159,9 @@ Snapshot Take(const fs::path& dir, const fs::path& file) {
   if (stat(file.c_str(), &info) == 0) {
     s.inode = info.st_ino;
     s.mode = info.st_mode;
-    std::ifstream in(file, std::ios::binary);
-    s.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    s.bytes = ReadFile(file);
   }
-  s.names = Names(dir);
+  s.names = FileNames(dir);
   return s;
 }
 
@@ -189,28 +180,28 @@ e2e::ExitStatus RunSave(e2e::RunOptions options) {
 }
 
 TEST(SaveInPlace, KeepsTheInodeAndMode0600AndShortensALongerFile) {
-  e2e::TempDir dir;
-  dir.Write("ZO24.CFG", Record(2, 15, 300));
+  TempDir dir;
+  dir.Write("ZO24.CFG", ConfigBytes(2, 15, 300));
   const fs::path file = dir.path() / "ZO24.CFG";
   ASSERT_EQ(chmod(file.c_str(), 0600), 0);
   const Snapshot before = Take(dir.path(), file);
   EXPECT_EQ(RunSave(In(dir.path())), e2e::ExitStatus::Code(0));
   const Snapshot after = Take(dir.path(), file);
-  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
   EXPECT_EQ(after.inode, before.inode);
   EXPECT_EQ(after.mode, S_IFREG | 0600);
   EXPECT_EQ(after.names, before.names);
 }
 
 TEST(SaveInPlace, WritesThroughASymbolicLinkThatStaysALink) {
-  e2e::TempDir dir;
-  dir.Write("colours.dat", Record(2, 15));
+  TempDir dir;
+  dir.Write("colours.dat", ConfigBytes(2, 15));
   fs::create_symlink("colours.dat", dir.path() / "ZO24.CFG");
   const fs::path target = dir.path() / "colours.dat";
   const Snapshot before = Take(dir.path(), target);
   EXPECT_EQ(RunSave(In(dir.path())), e2e::ExitStatus::Code(0));
   const Snapshot after = Take(dir.path(), target);
-  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
   EXPECT_EQ(after.inode, before.inode);
   EXPECT_EQ(after.mode, before.mode);
   EXPECT_TRUE(fs::is_symlink(dir.path() / "ZO24.CFG"));
@@ -225,14 +216,11 @@ TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
     if (!CanBecomeNobody()) GTEST_SKIP() << "running as root and unable to become nobody";
     options.user = e2e::RunOptions::User{kNobody, kNobody};
   }
-  e2e::TempDir base;
+  TempDir base;
   const fs::path dir = base.path() / "readonly";
   fs::create_directory(dir);
   const fs::path file = dir / "ZO24.CFG";
-  {
-    std::ofstream out(file, std::ios::binary);
-    out << Record(2, 15);
-  }
+  WriteFile(file, ConfigBytes(2, 15));
   if (options.user) {
     ASSERT_EQ(chown(file.c_str(), kNobody, kNobody), 0);
   }
@@ -244,7 +232,7 @@ TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
   const Snapshot after = Take(dir, file);
   chmod(dir.c_str(), 0755);  // so that the directory can be removed
   EXPECT_EQ(status, e2e::ExitStatus::Code(0));
-  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
   EXPECT_EQ(after.inode, before.inode);
   EXPECT_EQ(after.mode, before.mode);
   EXPECT_EQ(after.names, before.names);
@@ -252,37 +240,31 @@ TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
 
 // A tmpfs of one page, made full by the old file or by another one.
 TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
-  e2e::TempDir base;
+  TempDir base;
   e2e::MountedDir disk(base);
   if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   const fs::path file = disk.path() / "ZO24.CFG";
-  {
-    std::ofstream out(file, std::ios::binary);
-    out << Record(2, 15);
-  }
+  WriteFile(file, ConfigBytes(2, 15));
   const Snapshot before = Take(disk.path(), file);
   EXPECT_EQ(RunSave(In(disk.path())), e2e::ExitStatus::Code(0));
   const Snapshot after = Take(disk.path(), file);
-  EXPECT_EQ(after.bytes, Record(1, 14));
+  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
   EXPECT_EQ(after.inode, before.inode);
   EXPECT_EQ(after.mode, before.mode);
   EXPECT_EQ(after.names, before.names);
 }
 
 TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {
-  e2e::TempDir base;
+  TempDir base;
   e2e::MountedDir disk(base);
   if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
-  {
-    std::ofstream out(disk.path() / "filler", std::ios::binary);
-    out << std::string(4096, 'x');
-  }
+  WriteFile(disk.path() / "filler", std::string(4096, 'x'));  // as much as fits
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(disk.path())));
   ASSERT_TRUE(SaveBlueOnYellow(t)) << t.ScreenDump();
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(101));
   EXPECT_NE(t.Output().find("Runtime error 101: disk write error"), std::string::npos);
-  EXPECT_EQ(Names(disk.path()), std::vector<std::string>{"filler"});
+  EXPECT_EQ(FileNames(disk.path()), std::vector<std::string>{"filler"});
 }
 
 // A file-size limit of nothing: the write fails with EFBIG instead of SIGXFSZ ending the
@@ -292,14 +274,14 @@ struct LimitCase {
   bool file_present;
 };
 
-void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.name; }
+using ui::test::PrintTo;
 
 class SizeLimitTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(SizeLimitTest, StopsWithError101AndLeavesTheFileAsItWas) {
-  e2e::TempDir dir;
+  TempDir dir;
   const fs::path file = dir.path() / "ZO24.CFG";
-  if (GetParam().file_present) dir.Write("ZO24.CFG", Record(2, 15));
+  if (GetParam().file_present) dir.Write("ZO24.CFG", ConfigBytes(2, 15));
   const Snapshot before = Take(dir.path(), file);
   e2e::RunOptions options = In(dir.path());
   options.file_size_limit = 0;
@@ -318,6 +300,6 @@ TEST_P(SizeLimitTest, StopsWithError101AndLeavesTheFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SizeLimitTest,
                          ::testing::Values(LimitCase{"Missing", false}, LimitCase{"Present", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ui::test::CaseName());
 
 }  // namespace

@@ -10,18 +10,18 @@
 
 #include "golden_screen.h"
 #include "mounted_dir.h"
+#include "support/config_bytes.h"
+#include "support/temp_dir.h"
 #include "terminal.h"
 
 namespace {
 
-using namespace std::chrono_literals;
+using ui::test::ConfigBytes;
+using ui::test::ReadFile;
+using ui::test::TempDir;
+using ui::test::WriteFile;
 
-std::string ConfigBytes(int back, int fore) {
-  std::string bytes(128, '\0');
-  bytes[0] = static_cast<char>(back);
-  bytes[2] = static_cast<char>(fore);
-  return bytes;
-}
+using namespace std::chrono_literals;
 
 e2e::RunOptions In(const std::filesystem::path& dir, const std::string& term = "xterm-256color") {
   e2e::RunOptions options;
@@ -56,7 +56,7 @@ bool Quit(e2e::Terminal& t) {
 }
 
 TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   const std::string today_before = TodayShort();
   ASSERT_TRUE(t.Start(In(dir.path())));
@@ -121,7 +121,7 @@ TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
 }
 
 TEST(DemoFlow, SavesBlueAndYellowForTheNextStart) {
-  e2e::TempDir dir;
+  TempDir dir;
   {
     e2e::Terminal t;
     ASSERT_TRUE(t.Start(In(dir.path())));
@@ -153,7 +153,7 @@ TEST(DemoFlow, SavesBlueAndYellowForTheNextStart) {
 }
 
 TEST(DemoFlow, ConfirmingTheSamePairWritesNothing) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir.path())));
   ASSERT_TRUE(ToMenu(t));
@@ -167,7 +167,7 @@ TEST(DemoFlow, ConfirmingTheSamePairWritesNothing) {
 }
 
 TEST(DemoFlow, RefusesToChangeColoursOnAMonochromeTerminal) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir.path(), "vt100")));
   ASSERT_TRUE(ToMenu(t));
@@ -180,27 +180,11 @@ TEST(DemoFlow, RefusesToChangeColoursOnAMonochromeTerminal) {
   EXPECT_FALSE(dir.Has("ZO24.CFG"));
 }
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return {};
-  std::string bytes;
-  char buffer[512];
-  for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) bytes.append(buffer, n);
-  std::fclose(f);
-  return bytes;
-}
-
 TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
-  e2e::TempDir base;
+  TempDir base;
   const std::filesystem::path source = base.path() / "source";
   std::filesystem::create_directory(source);
-  {
-    std::FILE* f = std::fopen((source / "ZO24.CFG").c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    const std::string old = ConfigBytes(2, 15);
-    std::fwrite(old.data(), 1, old.size(), f);
-    std::fclose(f);
-  }
+  ASSERT_TRUE(WriteFile(source / "ZO24.CFG", ConfigBytes(2, 15)));
   e2e::MountedDir readonly(base);
   if (!readonly.BindReadOnly(source)) GTEST_SKIP() << "read-only bind mounts are not allowed here";
   e2e::Terminal t;

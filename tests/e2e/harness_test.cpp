@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
-#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -12,18 +11,16 @@
 #include <vector>
 
 #include "key_sequences.h"
+#include "support/case_table.h"
+#include "support/temp_dir.h"
 #include "terminal.h"
 
 namespace e2e {
 namespace {
 
-const std::string kTerms[] = {"xterm-256color", "vt100", "linux"};
+using ui::test::TempDir;
 
-std::string TestName(std::string text) {
-  for (char& c : text)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return text;
-}
+const std::string kTerms[] = {"xterm-256color", "vt100", "linux"};
 
 RunOptions Probe(const std::string& term, std::vector<std::string> args = {}) {
   RunOptions options;
@@ -48,7 +45,7 @@ class ProbeTerminal : public testing::TestWithParam<std::string> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProbeTerminal, testing::ValuesIn(kTerms),
-                         [](const auto& info) { return TestName(info.param); });
+                         [](const auto& row) { return ui::test::TestName(row.param); });
 
 TEST_P(ProbeTerminal, ShowsItsTermWorkdirAndArgumentsInEightyColumnRows) {
   EXPECT_TRUE(terminal.Row(1).starts_with("e2e probe TERM=" + GetParam() + " "));
@@ -274,9 +271,9 @@ class KeyOnTerm : public testing::TestWithParam<std::tuple<std::string, KeyCase>
 
 INSTANTIATE_TEST_SUITE_P(TermsAndKeys, KeyOnTerm,
                          testing::Combine(testing::ValuesIn(kTerms), testing::ValuesIn(kKeys)),
-                         [](const auto& info) {
-                           return TestName(std::get<0>(info.param) + "_" +
-                                           std::get<1>(info.param).name);
+                         [](const auto& row) {
+                           return ui::test::TestName(std::get<0>(row.param) + "_" +
+                                                     std::get<1>(row.param).name);
                          });
 
 // Each key reaches the program as exactly one key: the next one typed is the second read.

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "terms.h"
+#include "support/terms.h"
 
 namespace e2e {
 namespace {
@@ -71,7 +71,7 @@ TEST(LookUpKey, SaysWhetherTheSequenceIsTheEntrysOwn) {
 }
 
 TEST(LookUpKey, KnowsEveryKeyNameOfEveryTerminalType) {
-  for (const char* term : kAllTerms) {
+  for (const char* term : ui::test::kAllTerms) {
     for (const std::string& name : KeyNames()) {
       const KeySequence key = LookUpKey(term, name);
       EXPECT_TRUE(key.ok() && !key.bytes.empty()) << term << " " << name << ": " << key.problem;

@@ -9,22 +9,20 @@
 #include <sstream>
 #include <string>
 
-#include "golden_screen.h"
+#include "support/golden_screen.h"
+#include "support/config_bytes.h"
+#include "support/temp_dir.h"
+#include "support/terms.h"
 #include "terminal.h"
-#include "terms.h"
 
 namespace {
 
+using ui::test::ConfigBytes;
+using ui::test::TempDir;
+
 using namespace std::chrono_literals;
 
-std::string ConfigBytes(int back, int fore, std::size_t size = 128) {
-  std::string bytes(size, '\0');
-  bytes[0] = static_cast<char>(back);
-  bytes[2] = static_cast<char>(fore);
-  return bytes;
-}
-
-e2e::RunOptions In(const e2e::TempDir& dir, const std::string& term = "xterm-256color") {
+e2e::RunOptions In(const TempDir& dir, const std::string& term = "xterm-256color") {
   e2e::RunOptions options;
   options.term = term;
   options.workdir = dir.path();
@@ -37,7 +35,7 @@ bool AtTitle(e2e::Terminal& t) {
 
 class TitleTest : public ::testing::TestWithParam<const char*> {
  protected:
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
 };
 
@@ -70,10 +68,10 @@ TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
 class StartupRefusal : public ::testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Terms, TitleTest,
-                         ::testing::ValuesIn(e2e::kAllTerms), e2e::TermTestName);
+                         ::testing::ValuesIn(ui::test::kAllTerms), ui::test::TermTestName);
 
 TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
@@ -90,7 +88,7 @@ TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
 }
 
 TEST(Startup, TakesBlueAndYellowFromTheConfigurationFile) {
-  e2e::TempDir dir;
+  TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14));
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
@@ -103,7 +101,7 @@ TEST(Startup, TakesBlueAndYellowFromTheConfigurationFile) {
 }
 
 TEST(Startup, OnATerminalWithoutColoursIgnoresTheFileAndUsesReverseVideo) {
-  e2e::TempDir dir;
+  TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14));
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir, "vt100")));
@@ -115,7 +113,7 @@ TEST(Startup, OnATerminalWithoutColoursIgnoresTheFileAndUsesReverseVideo) {
 }
 
 TEST(Startup, AShortConfigurationFileStopsWithRunTimeError100) {
-  e2e::TempDir dir;
+  TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14, 4));
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
@@ -142,7 +140,7 @@ class SignalEnd : public ::testing::TestWithParam<SignalCase> {};
 // a visible cursor and the default colours. The program ends with 128 + the signal; after a
 // crash, the signal itself ends it.
 TEST_P(SignalEnd, GivesTheTerminalBack) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   e2e::RunOptions options = In(dir);
   // A sanitizer build's own crash handlers come before the console's and would end the
@@ -170,10 +168,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Ends(SIGVTALRM), Ends(SIGPWR), Crashes(SIGSEGV), Crashes(SIGBUS),
                       Crashes(SIGFPE), Crashes(SIGILL), Crashes(SIGABRT), Crashes(SIGTRAP),
                       Crashes(SIGSYS)),
-    [](const auto& info) { return std::string(sigabbrev_np(info.param.sig)); });
+    [](const auto& row) { return std::string(sigabbrev_np(row.param.sig)); });
 
 TEST(Startup, EndsWhenTheTerminalGoesAway) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
@@ -184,7 +182,7 @@ TEST(Startup, EndsWhenTheTerminalGoesAway) {
 }
 
 TEST(Startup, ShowsANoticeWhileTheTerminalIsTooSmallAndRedrawsAfterwards) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
@@ -230,7 +228,7 @@ TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
 // A terminal type that cannot move the cursor or clear the screen is refused like an
 // unknown one, before anything is written to the terminal.
 TEST_P(StartupRefusal, RefusesTheTerminalTypeWithOneLine) {
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir, GetParam())));
   const e2e::ExitStatus status = t.WaitForExit();
@@ -244,16 +242,10 @@ TEST_P(StartupRefusal, RefusesTheTerminalTypeWithOneLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, StartupRefusal, ::testing::Values("dumb", "no-such-terminal"),
-                         [](const auto& info) {
-                           std::string name = info.param;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
-                         });
+                         ui::test::TermTestName);
 
 TEST(Startup, RefusesToRunWithoutATerminal) {
-  e2e::TempDir dir;
+  TempDir dir;
   const std::string command = "cd '" + dir.path().string() + "' && '" + e2e::UidemoPath() +
                               "' </dev/null >out.txt 2>err.txt";
   const int status = std::system(command.c_str());

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "support/terms.h"
 #include "terminal.h"
-#include "terms.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_P(StopContinueTest, GivesTheTerminalBackOnSigtstpAndTakesItAgainOnSigcont) 
   EXPECT_EQ(t.Row(8).substr(20, 4), "Ada_") << t.ScreenDump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, StopContinueTest, ::testing::ValuesIn(e2e::kAllTerms),
-                         e2e::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, StopContinueTest, ::testing::ValuesIn(ui::test::kAllTerms),
+                         ui::test::TermTestName);
 
 }  // namespace

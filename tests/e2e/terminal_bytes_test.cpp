@@ -7,17 +7,15 @@
 #include <string>
 #include <tuple>
 
+#include "support/terms.h"
+#include "support/config_bytes.h"
+#include "support/temp_dir.h"
 #include "terminal.h"
-#include "terms.h"
 
 namespace {
 
-std::string ConfigBytes(int back, int fore) {
-  std::string bytes(128, '\0');
-  bytes[0] = static_cast<char>(back);
-  bytes[2] = static_cast<char>(fore);
-  return bytes;
-}
+using ui::test::ConfigBytes;
+using ui::test::TempDir;
 
 // A colour pair of the configuration file; back < 0: no file, the program's own pair.
 struct Colours {
@@ -44,7 +42,7 @@ class TerminalBytesTest : public ::testing::TestWithParam<std::tuple<const char*
   std::string Label() const {
     return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " + std::get<1>(GetParam()).name;
   }
-  e2e::TempDir dir;
+  TempDir dir;
   e2e::Terminal t;
 };
 
@@ -93,15 +91,11 @@ TEST_P(TerminalBytesTest, PrintsTheLastScreenAfterTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalBytesTest,
-                         ::testing::Combine(::testing::ValuesIn(e2e::kAllTerms),
+                         ::testing::Combine(::testing::ValuesIn(ui::test::kAllTerms),
                                             ::testing::ValuesIn(kColours)),
-                         [](const auto& info) {
-                           std::string name = std::string(std::get<0>(info.param)) + "_" +
-                                              std::get<1>(info.param).name;
-                           for (char& c : name) {
-                             if (c == '-') c = '_';
-                           }
-                           return name;
+                         [](const auto& row) {
+                           return ui::test::TestName(std::string(std::get<0>(row.param)) + "_" +
+                                                     std::get<1>(row.param).name);
                          });
 
 }  // namespace

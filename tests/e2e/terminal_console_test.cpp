@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "support/terms.h"
 #include "terminal.h"
-#include "terms.h"
 
 namespace {
 
@@ -158,7 +158,7 @@ TEST_P(TerminalConsoleTest, ShowsThePcPaletteOnTheTerminalsColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest,
-                         ::testing::ValuesIn(e2e::kAllTerms), e2e::TermTestName);
+                         ::testing::ValuesIn(ui::test::kAllTerms), ui::test::TermTestName);
 
 }  // namespace
 

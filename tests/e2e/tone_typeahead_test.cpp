@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "support/terms.h"
 #include "terminal.h"
-#include "terms.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST_P(ToneTypeaheadTest, TakesEscAndALaterKeyTypedDuringABuzzAsTwoKeys) {
   EXPECT_TRUE(t.WaitForText("DELETE character at cursor")) << t.ScreenDump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, ToneTypeaheadTest, ::testing::ValuesIn(e2e::kAllTerms),
-                         e2e::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, ToneTypeaheadTest, ::testing::ValuesIn(ui::test::kAllTerms),
+                         ui::test::TermTestName);
 
 }  // namespace

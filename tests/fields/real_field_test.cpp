@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
-#include "field_keys.h"
+#include "support/keys.h"
 #include "support/console_fixture.h"
 
 namespace ui {
@@ -16,12 +16,6 @@ constexpr std::uint8_t kCol = 30;
 constexpr std::uint8_t kRow = 8;
 constexpr std::uint8_t kWidth = 11;
 constexpr std::uint8_t kDecimals = 3;
-
-std::string Rights(int count) {
-  std::string keys;
-  for (int i = 0; i < count; ++i) keys += kRight;
-  return keys;
-}
 
 class RealFieldTest : public ConsoleTest {
  protected:
@@ -152,10 +146,10 @@ TEST_P(RealFieldJoins, EraseWithABeepOnlyWhatNoLongerFits) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RealFieldJoins,
     ::testing::Values(
-        JoinCase{"DeleteTooLong", "23456.789" + kHome + Rights(5) + kDel, "___________", 0, 1},
-        JoinCase{"BackspaceTooLong", "23456.789" + kHome + Rights(6) + kBackspace, "___________", 0,
+        JoinCase{"DeleteTooLong", "23456.789" + kHome + Repeated(kRight, 5) + kDel, "___________", 0, 1},
+        JoinCase{"BackspaceTooLong", "23456.789" + kHome + Repeated(kRight, 6) + kBackspace, "___________", 0,
                  1},
-        JoinCase{"DeleteThatFits", "2345.678" + kHome + Rights(4) + kDel, "2345678____", 4, 0}),
+        JoinCase{"DeleteThatFits", "2345.678" + kHome + Repeated(kRight, 4) + kDel, "2345678____", 4, 0}),
     test::CaseName());
 
 TEST_F(RealFieldTest, EscConvertsAndStoresTheEntryAndGivesCancelMark) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
-#include "field_keys.h"
+#include "support/keys.h"
 #include "support/console_fixture.h"
 
 namespace ui {

@@ -4,7 +4,7 @@
 
 #include "case_table.h"
 #include "dataentry/console/screen_writer.h"
-#include "field_keys.h"
+#include "support/keys.h"
 #include "support/console_fixture.h"
 
 namespace ui {

@@ -1,6 +1,6 @@
 #pragma once
-// A MemoryConsole installed as the active console, with the program's state at its
-// start values.
+// Fixtures with the program's state at its start values, and with a MemoryConsole
+// installed as the active console.
 #include <gtest/gtest.h>
 
 #include "dataentry/console/colors.h"
@@ -12,14 +12,20 @@
 
 namespace ui {
 
-class ConsoleTest : public ::testing::Test {
+// The program's state at its start values for a test, and again after it.
+class ProgramStateTest : public ::testing::Test {
+ protected:
+  ProgramStateTest() { ResetProgramState(); }
+  ~ProgramStateTest() override { ResetProgramState(); }
+};
+
+class ConsoleTest : public ProgramStateTest {
  protected:
   ConsoleTest() {
-    ResetProgramState();
     SetActiveConsole(&console);
     NormalVideo();
   }
-  ~ConsoleTest() override { ResetProgramState(); }
+  ~ConsoleTest() override { SetActiveConsole(nullptr); }
 
   MemoryConsole console;
 };

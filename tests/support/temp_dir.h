@@ -1,54 +1,90 @@
 #pragma once
-// A fresh temporary directory made the working directory for one test.
-#include <gtest/gtest.h>
-#include <unistd.h>
+// Fresh temporary directories for the tests, and the bytes of the files in them.
+#include <stdlib.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
-namespace ui {
+namespace ui::test {
 
-class TempWorkDir {
- public:
-  TempWorkDir() : previous_(std::filesystem::current_path()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "uidemo-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-    std::filesystem::current_path(path_);
-  }
-  ~TempWorkDir() {
-    std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& Path() const { return path_; }
-
- private:
-  std::filesystem::path previous_;
-  std::filesystem::path path_;
-};
-
-inline void WriteBytes(const std::filesystem::path& path, const std::vector<unsigned char>& bytes) {
+// Writes bytes to the file at path, replacing it; false when not all of them were written
+// (a full disk, say).
+inline bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  return !out.fail();
 }
 
-inline std::vector<unsigned char> ReadBytes(const std::filesystem::path& path) {
+// The bytes of the file at path; empty when it does not exist.
+inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// A configuration record of 128 bytes: the two colour words, then zeros (or filler).
-inline std::vector<unsigned char> ConfigBytes(int back, int fore, std::size_t size = 128,
-                                              unsigned char filler = 0) {
-  std::vector<unsigned char> bytes(size, filler);
-  bytes[0] = static_cast<unsigned char>(back & 0xff);
-  bytes[1] = static_cast<unsigned char>((back >> 8) & 0xff);
-  bytes[2] = static_cast<unsigned char>(fore & 0xff);
-  bytes[3] = static_cast<unsigned char>((fore >> 8) & 0xff);
-  return bytes;
+// The names in a directory, sorted.
+inline std::vector<std::string> FileNames(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }
 
-}  // namespace ui
+// A fresh directory under the system's temporary directory, removed with everything in it
+// when the object goes.
+class TempDir {
+ public:
+  TempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "uidemo-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      throw std::system_error(errno, std::generic_category(), "mkdtemp " + pattern);
+    }
+    path_ = pattern;
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // Writes bytes to the file name in the directory, replacing it.
+  void Write(const std::string& name, std::string_view bytes) const {
+    if (!WriteFile(path_ / name, bytes)) {
+      throw std::runtime_error("cannot write " + (path_ / name).string());
+    }
+  }
+  // The bytes of the file name; empty when it does not exist.
+  std::string Read(const std::string& name) const { return ReadFile(path_ / name); }
+  bool Has(const std::string& name) const { return std::filesystem::exists(path_ / name); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A TempDir that is the working directory while the object lives.
+class TempWorkDir : public TempDir {
+ public:
+  TempWorkDir() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(path());
+  }
+  ~TempWorkDir() { std::filesystem::current_path(previous_); }
+  TempWorkDir(const TempWorkDir&) = delete;
+  TempWorkDir& operator=(const TempWorkDir&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
+}  // namespace ui::test

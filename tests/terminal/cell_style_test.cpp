@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "support/case_table.h"
 #include "terminal_rig.h"
 
 namespace ui {
@@ -51,7 +52,7 @@ TEST_P(CellStyleTest, MapsThePcColoursOntoTheTerminal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CellStyleTest, ::testing::ValuesIn(kStyleCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 TEST(CellStyle, LeavesOutWhatTheTerminalCannotShow) {
   const StyleAbilities none{ColorDepth::kMonochrome, false, false, false};
@@ -97,7 +98,7 @@ TEST_P(SameLookTest, ComparesWhatTheViewerSees) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SameLookTest, ::testing::ValuesIn(kLookCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         test::CaseName());
 
 struct AbilitiesCase {
   const char* term;

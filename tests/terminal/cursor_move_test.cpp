@@ -5,9 +5,9 @@
 #include <random>
 #include <string>
 
-#include "e2e/harness/terms.h"
-#include "emulated_terminal.h"
 #include "dataentry/terminal/terminal_caps.h"
+#include "emulated_terminal.h"
+#include "support/terms.h"
 #include "terminal_rig.h"
 
 namespace ui {
@@ -100,8 +100,8 @@ TEST_P(CursorMoveTest, StaysPutOrMovesAbsolutely) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, CursorMoveTest, ::testing::ValuesIn(e2e::kAllTerms),
-                         e2e::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, CursorMoveTest, ::testing::ValuesIn(test::kAllTerms),
+                         test::TermTestName);
 
 }  // namespace
 }  // namespace ui

@@ -9,9 +9,9 @@
 #include <random>
 #include <string>
 
-#include "e2e/harness/terms.h"
-#include "emulated_terminal.h"
 #include "dataentry/terminal/terminal_caps.h"
+#include "emulated_terminal.h"
+#include "support/terms.h"
 #include "terminal_rig.h"
 
 namespace ui {
@@ -60,12 +60,8 @@ void PrintTo(const Setup& setup, std::ostream* out) {
 }
 
 std::string SetupName(const ::testing::TestParamInfo<Setup>& info) {
-  std::string name = std::string(info.param.term) + "_" + std::to_string(info.param.cols) + "x" +
-                     std::to_string(info.param.rows);
-  for (char& c : name) {
-    if (c == '-') c = '_';
-  }
-  return name;
+  return test::TestName(std::string(info.param.term) + "_" + std::to_string(info.param.cols) +
+                        "x" + std::to_string(info.param.rows));
 }
 
 // A renderer and the emulated terminal it draws on.
@@ -310,8 +306,8 @@ TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
   EXPECT_TRUE(rig.Shows());
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, RendererBytesTest, ::testing::ValuesIn(e2e::kAllTerms),
-                         e2e::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, RendererBytesTest, ::testing::ValuesIn(test::kAllTerms),
+                         test::TermTestName);
 
 INSTANTIATE_TEST_SUITE_P(Terms, RendererTest,
                          ::testing::Values(Setup{"xterm-256color", 80, 25},

@@ -4,7 +4,7 @@
 
 namespace e2e {
 
-MountedDir::MountedDir(const TempDir& base) : path_(base.path() / "mnt") {
+MountedDir::MountedDir(const ui::test::TempDir& base) : path_(base.path() / "mnt") {
   std::filesystem::create_directory(path_);
 }
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace e2e {
 
@@ -10,7 +10,7 @@ namespace e2e {
 // Mounting needs the rights to; a test skips when a Mount call answers false.
 class MountedDir {
  public:
-  explicit MountedDir(const TempDir& base);
+  explicit MountedDir(const ui::test::TempDir& base);
   ~MountedDir();
   MountedDir(const MountedDir&) = delete;
   MountedDir& operator=(const MountedDir&) = delete;

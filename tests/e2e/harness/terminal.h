@@ -15,7 +15,7 @@
 #include "exit_status.h"
 #include "pty_process.h"
 #include "run_options.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 #include "tty_modes.h"
 
 namespace e2e {
@@ -105,7 +105,7 @@ class Terminal {
   std::optional<ExitStatus> Reap();
 
   RunOptions options_;
-  std::optional<TempDir> temp_dir_;
+  std::optional<ui::test::TempDir> temp_dir_;
   std::filesystem::path workdir_;
   std::unique_ptr<PtyProcess> process_;
   EmulatedScreen screen_;
