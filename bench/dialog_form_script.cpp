@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "name_fields.h"
+#include "support/temp_dir.h"
 
 namespace bench {
 namespace {
@@ -23,7 +24,7 @@ std::vector<std::string> FormArguments() {
 
 bool RunDialogFormScript(MeasuredSession& s, const std::string& dialog, const std::string& term) {
   // Its own empty settings file, so that no dialogrc of the machine changes the form.
-  const e2e::TempDir dir;
+  const ui::test::TempDir dir;
   dir.Write("dialogrc", "");
   e2e::RunOptions options;
   options.term = term;
