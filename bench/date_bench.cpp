@@ -26,7 +26,7 @@ const Dates& SampleDates() {
     std::mt19937 random(2024);
     const chr::sys_days first{chr::year{1563} / 1 / 1};
     const chr::sys_days last{chr::year{9999} / 12 / 31};
-    std::uniform_int_distribution<int> offset(0, (last - first).count());
+    std::uniform_int_distribution<int> offset(0, static_cast<int>((last - first).count()));
     for (std::size_t i = 0; i < kDates; ++i) {
       const chr::year_month_day ymd{first + chr::days{offset(random)}};
       d.ymds.push_back(ymd);

@@ -14,7 +14,8 @@ std::vector<std::string> FormArguments() {
                                 std::to_string(std::size(kNameFields))};
   int y = 1;
   for (const NameField& field : kNameFields) {
-    const std::string row = std::to_string(y++), width = std::to_string(field.width);
+    const std::string row = std::to_string(y++);
+    const std::string width = std::to_string(field.width);
     args.insert(args.end(), {field.label, row, "1", "", row, "13", width, width});
   }
   return args;

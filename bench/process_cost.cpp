@@ -24,7 +24,8 @@ std::optional<std::chrono::nanoseconds> CpuTimeFromStat(pid_t pid) {
   std::istringstream fields(line.substr(name_end + 1));
   std::string field;
   for (int skipped = 3; skipped <= 13; ++skipped) fields >> field;  // state .. cmajflt
-  std::uint64_t utime = 0, stime = 0;
+  std::uint64_t utime = 0;
+  std::uint64_t stime = 0;
   if (!(fields >> utime >> stime)) return std::nullopt;
   const long ticks_per_second = sysconf(_SC_CLK_TCK);
   if (ticks_per_second <= 0) return std::nullopt;

@@ -21,7 +21,7 @@ auto Look(const e2e::Cell& cell) {
 }  // namespace
 
 ScreenSnapshot::ScreenSnapshot(const e2e::EmulatedScreen& screen) {
-  cells_.reserve(e2e::EmulatedScreen::kCols * e2e::EmulatedScreen::kRows);
+  cells_.reserve(static_cast<std::size_t>(e2e::EmulatedScreen::kCols) * e2e::EmulatedScreen::kRows);
   for (int row = 1; row <= e2e::EmulatedScreen::kRows; ++row)
     for (int col = 1; col <= e2e::EmulatedScreen::kCols; ++col)
       cells_.push_back(screen.At(col, row));

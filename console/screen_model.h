@@ -3,6 +3,7 @@
 // PC's writing rules. Both consoles keep their image here. Columns 1-80 and rows 1-25
 // are counted from 1.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -52,7 +53,7 @@ class ScreenModel {
   void PutChar(char ch);
   void ScrollUp();
 
-  std::array<Cell, kScreenCols * kScreenRows> cells_{};
+  std::array<Cell, static_cast<std::size_t>(kScreenCols) * kScreenRows> cells_{};
   int col_ = 1;
   int row_ = 1;
   std::uint8_t fore_ = 7;

@@ -148,6 +148,7 @@ std::string DayCount(double days) {
 void ShowComparison(DateRec date1, DateRec date2) {
   const ComparisonLayout& at = kComparison;
   ClearToEol(1, at.run_on_row);
+  // NOLINTNEXTLINE(readability-suspicious-call-argument): each date against the empty one
   if (SameDate(date1, NullDate) || SameDate(date2, NullDate)) {
     ClearToEol(at.col, at.order_row);
     ClearToEol(at.col, at.between_row);

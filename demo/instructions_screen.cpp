@@ -37,7 +37,7 @@ constexpr std::array<std::string_view, 22> kRows{{
     "  *  CANCEL data entry               Esc",
     "",
     "  *  TO ENTER DATA:   Type the data & press Enter or a field or page key.",
-    "  *  TO ENTER YES/NO: Type \"Y\" or \"N;\" don't press Enter.",
+    R"(  *  TO ENTER YES/NO: Type "Y" or "N;" don't press Enter.)",
     "  *  TO ENTER A DATE: Type the month, 2 digits, the day, 2 digits,",
     "                      and the year, 2 or 4 digits, and press Enter.",
 }};

@@ -1,10 +1,9 @@
 #include "demo/unfinished_file.h"
 
-#include <signal.h>
-
 #include <array>
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "dataentry/console/program_state.h"

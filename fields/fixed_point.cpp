@@ -12,6 +12,7 @@ constexpr int kSignificantDigits = 11;
 
 // Adds one unit in the last place of a digit string, carrying to the left.
 void Increment(std::string& digits) {
+  // NOLINTNEXTLINE(modernize-loop-convert): clang 14 cannot take libstdc++ 12's reverse view
   for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
     if (*it != '9') {
       ++*it;

@@ -80,8 +80,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Input in(data, size);
   const std::uint8_t kind = in.Byte() % 5;
   const std::uint8_t width_byte = in.Byte();
-  const std::uint8_t width = static_cast<std::uint8_t>(1 + width_byte % 21);
-  const std::uint8_t col = static_cast<std::uint8_t>(1 + in.Byte() % 60);
+  const auto width = static_cast<std::uint8_t>(1 + width_byte % 21);
+  const auto col = static_cast<std::uint8_t>(1 + in.Byte() % 60);
 
   // The starting value comes before the keys, so that the keys are read after it.
   ui::LineText start_text;
@@ -122,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 1: {
       std::int16_t value = start_integer;
-      const std::uint8_t w = static_cast<std::uint8_t>(1 + width % 5);
+      const auto w = static_cast<std::uint8_t>(1 + width % 5);
       if (Run(console, [&] { ui::EditInteger(value, w, col, 5); })) {
         Check(value >= -9999 || w < 5);
       }
@@ -130,8 +130,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 2: {
       double value = start_real;
-      const std::uint8_t w = static_cast<std::uint8_t>(2 + width % 20);
-      const std::uint8_t decimals = static_cast<std::uint8_t>(width_byte % w);
+      const auto w = static_cast<std::uint8_t>(2 + width % 20);
+      const auto decimals = static_cast<std::uint8_t>(width_byte % w);
       if (Run(console, [&] { ui::EditReal(value, w, decimals, col, 5); })) {
         Check(std::isfinite(value));
       }

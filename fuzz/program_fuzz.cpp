@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t failure = in.Byte();
   if (failure < ui::kFileCallKinds * 16) {
     const auto call = static_cast<FileCall>(failure % ui::kFileCallKinds);
-    files.FailCall(call, failure / ui::kFileCallKinds % 8, kErrors[in.Byte() % kErrors.size()]);
+    files.FailCall(call, static_cast<int>(failure / ui::kFileCallKinds % 8), kErrors[in.Byte() % kErrors.size()]);
     watch.close_fails = call == FileCall::kClose;
     watch.unlink_fails = call == FileCall::kUnlink;
   }

@@ -117,7 +117,7 @@ PcKeyCode StandardKey(std::string_view sequence) {
   const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
   if (parameters.empty()) {
     if (introducer == 'O') {
-      auto keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last);
+      const auto *keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last);
       if (keypad != kKeypadKeys.end()) {
         return PcKeyCode{false, static_cast<std::uint8_t>(keypad->byte)};
       }
@@ -129,16 +129,16 @@ PcKeyCode StandardKey(std::string_view sequence) {
   if (!ParseParameters(parameters, values, count)) return kRefused;
   const int modifier = count == 2 ? values[1] : 1;
   if (introducer == '[' && last == '~') {
-    auto key = Find(kTildeKeys, &NumberedKey::number, values[0]);
+    const auto *key = Find(kTildeKeys, &NumberedKey::number, values[0]);
     return key == kTildeKeys.end() ? kRefused : ModifiedKey(key->key, modifier);
   }
-  auto letter = Find(kLetterKeys, &LetterKey::final_byte, last);
+  const auto *letter = Find(kLetterKeys, &LetterKey::final_byte, last);
   if (letter == kLetterKeys.end() || values[0] > 1) return kRefused;
   return ModifiedKey(letter->key, modifier);
 }
 
 PcKeyCode LinuxFunctionKey(std::uint8_t last) {
-  auto key = Find(kLinuxFunctionKeys, &LetterKey::final_byte, static_cast<char>(last));
+  const auto *key = Find(kLinuxFunctionKeys, &LetterKey::final_byte, static_cast<char>(last));
   return key == kLinuxFunctionKeys.end() ? kRefused : ModifiedKey(key->key, 1);
 }
 

@@ -1,13 +1,13 @@
 #include "dataentry/terminal/terminal_restore.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include "dataentry/terminal/terminal_error.h"

@@ -163,7 +163,7 @@ TEST(DateArithEquivalence, FromJulianForEveryDayOfTheYear) {
     for (std::int16_t d : kEveryValue) check(JulianRec{y, d});
   }
   for (std::int16_t y : kEveryValue) {
-    for (std::int16_t d : {INT16_MIN, -1, 0, 1, 59, 60, 61, 365, 366, 367, INT16_MAX}) {
+    for (int d : {INT16_MIN, -1, 0, 1, 59, 60, 61, 365, 366, 367, INT16_MAX}) {
       check(JulianRec{y, static_cast<std::int16_t>(d)});
     }
   }

@@ -152,8 +152,8 @@ constexpr chr::sys_days kLast = chr::sys_days{chr::year{9999} / 12 / 31};
 
 DateRec FromChrono(chr::sys_days day) {
   const chr::year_month_day ymd{day};
-  return Mdy(static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
-             static_cast<int>(ymd.year()));
+  return Mdy(static_cast<int>(static_cast<unsigned>(ymd.month())),
+             static_cast<int>(static_cast<unsigned>(ymd.day())), static_cast<int>(ymd.year()));
 }
 
 struct CalendarDay {
@@ -170,9 +170,9 @@ void ForEveryDate(Visit visit) {
   for (int y = 1563; y <= 9999; ++y) {
     std::int16_t day_of_year = 0;
     for (unsigned m = 1; m <= 12; ++m) {
-      const unsigned length = static_cast<unsigned>((chr::year{y} / m / chr::last).day());
+      const auto length = static_cast<unsigned>((chr::year{y} / chr::month{m} / chr::last).day());
       for (unsigned d = 1; d <= length; ++d) {
-        visit(CalendarDay{Mdy(m, d, y), ++day_of_year, weekday});
+        visit(CalendarDay{Mdy(static_cast<int>(m), static_cast<int>(d), y), ++day_of_year, weekday});
         ++weekday;
       }
     }
@@ -237,7 +237,7 @@ TEST(DateArith, NextPrevDayAndWeekdayMatchChronoForEveryDate) {
 // DaysBetween of pairs of dates spread over first..last, in both directions.
 Mismatches DaysBetweenAgainstChrono(chr::sys_days first, chr::sys_days last) {
   std::mt19937 random(1987);
-  std::uniform_int_distribution<int> offset(0, (last - first).count());
+  std::uniform_int_distribution<int> offset(0, static_cast<int>((last - first).count()));
   std::vector<chr::sys_days> days{first, last};
   while (days.size() < 4000) days.push_back(first + chr::days{offset(random)});
   Mismatches wrong;

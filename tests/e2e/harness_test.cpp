@@ -1,10 +1,10 @@
 #include <curses.h>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <cerrno>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <tuple>

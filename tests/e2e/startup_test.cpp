@@ -1,16 +1,16 @@
 // The real program from its start to the title screen, and its ways out.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <chrono>
-#include <cstring>
+#include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "support/golden_screen.h"
 #include "support/config_bytes.h"
+#include "support/golden_screen.h"
 #include "support/temp_dir.h"
 #include "support/terms.h"
 #include "terminal.h"

@@ -1,8 +1,8 @@
 // A stop and a continue in the middle of a field: the terminal is given back while the
 // program is stopped, taken again with the whole screen redrawn, and editing goes on.
 #include <gtest/gtest.h>
-#include <signal.h>
 
+#include <csignal>
 #include <string>
 
 #include "support/terms.h"

@@ -1,15 +1,15 @@
 // What the terminal console sends: a typed character costs one or two bytes under every
 // terminal type, and a repaint or the last screen printed after the end stays small.
 #include <gtest/gtest.h>
-#include <signal.h>
 
+#include <csignal>
 #include <iostream>
 #include <string>
 #include <tuple>
 
-#include "support/terms.h"
 #include "support/config_bytes.h"
 #include "support/temp_dir.h"
+#include "support/terms.h"
 #include "terminal.h"
 
 namespace {

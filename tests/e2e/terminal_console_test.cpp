@@ -1,10 +1,10 @@
 // The terminal console under several terminal types: every key arrives with its PC
 // code, and the PC palette comes out on the terminal's colours.
 #include <gtest/gtest.h>
-#include <signal.h>
 
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <string>
 #include <vector>
 

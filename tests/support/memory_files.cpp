@@ -86,7 +86,7 @@ void MemoryFiles::PutKind(const std::string& name, FileKind kind) {
   names_[name] = NewNode(kind, kind == FileKind::kDirectory ? 0755 : 0666);
 }
 
-bool MemoryFiles::Has(const std::string& name) const { return names_.count(name) != 0; }
+bool MemoryFiles::Has(const std::string& name) const { return names_.contains(name); }
 
 std::optional<FileKind> MemoryFiles::Kind(const std::string& name) const {
   const auto it = names_.find(name);

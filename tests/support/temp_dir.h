@@ -1,9 +1,8 @@
 #pragma once
 // Fresh temporary directories for the tests, and the bytes of the files in them.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>

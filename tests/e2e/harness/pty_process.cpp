@@ -1,10 +1,9 @@
 #include "pty_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
-#include <grp.h>
-#include <signal.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -13,6 +12,7 @@
 #include <utmp.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
@@ -215,7 +215,7 @@ void PtyProcess::Stop(std::chrono::milliseconds grace) {
 
 namespace e2e {
 
-bool PtyProcess::Resize(int cols, int rows) {
+bool PtyProcess::Resize(int cols, int rows) const {
   if (master_ < 0) return false;
   winsize size{};
   size.ws_col = static_cast<unsigned short>(cols);

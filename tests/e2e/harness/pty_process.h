@@ -45,7 +45,7 @@ class PtyProcess {
 
   int master() const { return master_; }
   // Sets the terminal's size; the kernel tells the child with SIGWINCH.
-  bool Resize(int cols, int rows);
+  bool Resize(int cols, int rows) const;
   // Closes the terminal's master side: for the child the terminal has gone away.
   void CloseMaster();
   // The terminal's device, where another program (a shell) would write to it.

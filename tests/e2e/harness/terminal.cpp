@@ -12,7 +12,7 @@
 #include "key_sequences.h"
 #include "process_state.h"
 
-extern char** environ;
+
 
 namespace e2e {
 namespace {
