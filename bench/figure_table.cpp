@@ -55,8 +55,8 @@ void Row(std::ostream& out, const std::string& name, const std::string& ours,
   out << line;
 }
 
-void Compared(std::ostream& out, const BenchRuns& runs, const std::string& name,
-              const char* format, const RunFigure& figure) {
+void Compared(std::ostream& out, const BenchRuns& runs, const std::string& name, const char* format,
+              const RunFigure& figure) {
   const double ours = MedianOverRuns(runs.uidemo, figure);
   const double peer = MedianOverRuns(runs.dialog, figure);
   Row(out, name, Format(format, ours), Format(format, peer),
@@ -65,8 +65,10 @@ void Compared(std::ostream& out, const BenchRuns& runs, const std::string& name,
 
 void NewScreens(std::ostream& out, const BenchRuns& runs) {
   if (runs.uidemo.empty()) return;
-  out << "\n| new screen (uidemo)                    |        bytes | changed cells | bytes per cell |\n"
-         "|----------------------------------------|-------------:|--------------:|---------------:|\n";
+  out << "\n| new screen (uidemo)                    |        bytes | changed cells | bytes per "
+         "cell |\n"
+         "|----------------------------------------|-------------:|--------------:|---------------:"
+         "|\n";
   for (std::size_t i = 0; i < runs.uidemo.front().new_screens.size(); ++i) {
     const auto screen = [i](const ScriptFigures& run) { return run.new_screens.at(i); };
     const double bytes = MedianOverRuns(runs.uidemo, [&](const ScriptFigures& run) {
@@ -86,14 +88,14 @@ void NewScreens(std::ostream& out, const BenchRuns& runs) {
 void WholeScript(std::ostream& out, const BenchRuns& runs, bool each_step) {
   if (runs.uidemo.empty()) return;
   const std::size_t steps = runs.uidemo.front().steps.size();
-  const double total = MedianOverRuns(runs.uidemo, [](const ScriptFigures& run) {
-    return static_cast<double>(run.total_bytes);
-  });
+  const double total = MedianOverRuns(
+      runs.uidemo, [](const ScriptFigures& run) { return static_cast<double>(run.total_bytes); });
   char line[200];
   std::snprintf(line, sizeof line,
                 "\nWhole script (uidemo, TERM=%s): %zu steps (keys), %.0f bytes from start to "
                 "exit, %.1f bytes per step.\n",
-                runs.term.c_str(), steps, total, steps > 0 ? total / static_cast<double>(steps) : 0.0);
+                runs.term.c_str(), steps, total,
+                steps > 0 ? total / static_cast<double>(steps) : 0.0);
   out << line;
   if (!each_step) return;
   out << "\n| step | key        |  bytes |\n|-----:|------------|-------:|\n";
@@ -114,7 +116,8 @@ void PrintFigureTable(const BenchRuns& runs, bool each_step, std::ostream& out) 
   out << "uidemo beside dialog --form, TERM=" << runs.term << ", 80x25, median of "
       << runs.uidemo.size() << " runs\n\n";
   Row(out, "measure", "uidemo", "dialog", "uidemo/dialog");
-  out << "|----------------------------------------|-------------:|-------------:|--------------:|\n";
+  out << "|----------------------------------------|-------------:|-------------:|--------------:|"
+         "\n";
   Compared(out, runs, "bytes per typed character", "%.2f", BytesPerTypedKey);
   Compared(out, runs, "  times the 1-byte limit", "%.2fx", BytesPerTypedKey);
   Compared(out, runs, "start to complete first screen, ms", "%.2f",

@@ -54,7 +54,8 @@ bool MeasuredSession::SendKey(std::string_view key, bool echoes) {
   if (!terminal_.WaitForIdle())
     return Fail("the program did not take the key " + std::string(key) + " and wait again");
   const auto cpu_after = CpuTime(pid);
-  if (!cpu_before || !cpu_after) return Fail("cannot read the CPU time of pid " + std::to_string(pid));
+  if (!cpu_before || !cpu_after)
+    return Fail("cannot read the CPU time of pid " + std::to_string(pid));
 
   KeyCost cost{std::string(key), terminal_.Output().size() - bytes_before, 0,
                std::chrono::duration<double, std::micro>(*cpu_after - *cpu_before).count()};
@@ -62,7 +63,8 @@ bool MeasuredSession::SendKey(std::string_view key, bool echoes) {
   figures_.steps.push_back(cost);
   if (screen_before) {
     const ScreenSnapshot after(terminal_.Screen());
-    figures_.new_screens.push_back({next_screen_, cost.bytes, screen_before->CellsChangedIn(after)});
+    figures_.new_screens.push_back(
+        {next_screen_, cost.bytes, screen_before->CellsChangedIn(after)});
     next_screen_.clear();
   }
   return true;

@@ -10,9 +10,9 @@ namespace bench {
 // One key sent to the program and what it cost.
 struct KeyCost {
   std::string key;
-  std::size_t bytes = 0;       // the program's output until it waited for the next key
-  double to_complete_ms = 0;   // from sending the key to the last byte of that output
-  double cpu_us = 0;           // the program's CPU time for the key
+  std::size_t bytes = 0;      // the program's output until it waited for the next key
+  double to_complete_ms = 0;  // from sending the key to the last byte of that output
+  double cpu_us = 0;          // the program's CPU time for the key
 };
 
 // A screen drawn over another: the bytes sent for it and the cells that changed.
@@ -24,12 +24,12 @@ struct NewScreen {
 
 // What one run of a script measured.
 struct ScriptFigures {
-  double start_ms = 0;           // from the start to the complete first screen
-  std::vector<KeyCost> typed;    // the characters typed into text fields
-  std::uint64_t peak_kib = 0;    // peak resident memory before the last key
+  double start_ms = 0;         // from the start to the complete first screen
+  std::vector<KeyCost> typed;  // the characters typed into text fields
+  std::uint64_t peak_kib = 0;  // peak resident memory before the last key
   std::vector<NewScreen> new_screens;
-  std::vector<KeyCost> steps;    // every key of the script, the last one included
-  std::size_t total_bytes = 0;   // everything the program wrote, from its start to its end
+  std::vector<KeyCost> steps;   // every key of the script, the last one included
+  std::size_t total_bytes = 0;  // everything the program wrote, from its start to its end
 };
 
 }  // namespace bench

@@ -20,8 +20,7 @@ bool DataEntryDemo(MeasuredSession& s) {
     if (!s.TypeInto(field.label, field.text) || !s.Send("Enter")) return false;
   if (!SendAll(s, {"L", "e", "e", "d", "s", "Enter", "W", "Y", "Enter"})) return false;
   // A zip of three digits is refused; the zip field is edited again, empty.
-  if (!SendAll(s, {"1", "2", "3", "Enter"}) ||
-      !s.ExpectRow(23, "MUST BE NUMERIC OR NOT ENTERED"))
+  if (!SendAll(s, {"1", "2", "3", "Enter"}) || !s.ExpectRow(23, "MUST BE NUMERIC OR NOT ENTERED"))
     return false;
   if (!SendAll(s, {"Space", "1", "2", "3", "4", "5"})) return false;
   s.MeasureNextAsNewScreen("data-entry screen 1 to 2");

@@ -19,8 +19,8 @@ void NormalVideo();   // text in ForeColor on BackColor
 // Text in the bright partner of ForeColor (ForeColor + 8 for 0-7, ForeColor - 8 for
 // 8-15); the background is kept.
 void EmphasisOn();
-void EmphasisOff();   // text back to ForeColor; the background is kept
-void ApplyColors();   // makes the pair current: background, border and text colour
+void EmphasisOff();  // text back to ForeColor; the background is kept
+void ApplyColors();  // makes the pair current: background, border and text colour
 // Start-up, once, before anything is drawn: MonoScreen from the video mode, the pair
 // 0/7 on a monochrome display and 1/7 otherwise, applied; Ctrl-Break checking off.
 void InitScreen();

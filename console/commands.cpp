@@ -25,24 +25,15 @@ constexpr std::uint8_t Extended(pc::Scan scan) {
 // Value (an ordinary code, or 128 + the scan code of an extended key) -> command.
 constexpr std::array<std::pair<std::uint8_t, std::uint8_t>, 19> kTranslation{{
     {pc::kLineFeed, CmdFieldForward},  // Ctrl-J
-    {pc::Ctrl('K'), CmdFieldBack},
-    {pc::Ctrl('L'), CmdRight},
-    {Extended(pc::kF2), CmdErase},
-    {Extended(pc::kF3), CmdFieldBack},
-    {Extended(pc::kF4), CmdFieldForward},
-    {Extended(pc::kF5), CmdLeft},
-    {Extended(pc::kF6), CmdRight},
-    {Extended(pc::kF7), CmdPageBack},
-    {Extended(pc::kF8), CmdPageForward},
-    {Extended(pc::kHome), CmdHome},
-    {Extended(pc::kUp), CmdFieldBack},
-    {Extended(pc::kPgUp), CmdPageBack},
-    {Extended(pc::kLeft), CmdLeft},
-    {Extended(pc::kRight), CmdRight},
-    {Extended(pc::kEnd), CmdEnd},
-    {Extended(pc::kDown), CmdFieldForward},
-    {Extended(pc::kPgDn), CmdPageForward},
-    {Extended(pc::kDel), CmdDelete},
+    {pc::Ctrl('K'), CmdFieldBack},         {pc::Ctrl('L'), CmdRight},
+    {Extended(pc::kF2), CmdErase},         {Extended(pc::kF3), CmdFieldBack},
+    {Extended(pc::kF4), CmdFieldForward},  {Extended(pc::kF5), CmdLeft},
+    {Extended(pc::kF6), CmdRight},         {Extended(pc::kF7), CmdPageBack},
+    {Extended(pc::kF8), CmdPageForward},   {Extended(pc::kHome), CmdHome},
+    {Extended(pc::kUp), CmdFieldBack},     {Extended(pc::kPgUp), CmdPageBack},
+    {Extended(pc::kLeft), CmdLeft},        {Extended(pc::kRight), CmdRight},
+    {Extended(pc::kEnd), CmdEnd},          {Extended(pc::kDown), CmdFieldForward},
+    {Extended(pc::kPgDn), CmdPageForward}, {Extended(pc::kDel), CmdDelete},
 }};
 
 }  // namespace

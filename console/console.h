@@ -47,8 +47,8 @@ class Console {
   virtual std::uint8_t ReadKeyCode() = 0;
   virtual void SoundOn(std::uint16_t hz) = 0;  // the speaker on at hz, until SoundOff
   virtual void SoundOff() = 0;
-  virtual void DelayMs(std::uint16_t ms) = 0;  // returns after ms milliseconds
-  virtual std::uint8_t GetVideoMode() = 0;  // 7: monochrome
+  virtual void DelayMs(std::uint16_t ms) = 0;           // returns after ms milliseconds
+  virtual std::uint8_t GetVideoMode() = 0;              // 7: monochrome
   virtual void SetBorderColor(std::uint8_t color) = 0;  // a terminal has no border
   virtual SystemDate GetSystemDate() = 0;
   // Off: Ctrl-Break never stops the program and reads as the code 3.
@@ -77,7 +77,7 @@ void MoveCursor(int col, int row);  // a place outside 1-80, 1-25 leaves the cur
 void ClearLineRest();
 int CursorCol();
 int CursorRow();
-void SetTextColor(std::uint8_t color);  // 0-15; 16 and above: the low four bits, blinking
+void SetTextColor(std::uint8_t color);   // 0-15; 16 and above: the low four bits, blinking
 void SetBackground(std::uint8_t color);  // only the low three bits count: 8-15 act as 0-7
 // Writes text at the cursor in the current colours and leaves the cursor behind it: past
 // column 80 on column 1 of the next row, past row 25 the screen scrolls up one row. The

@@ -30,13 +30,13 @@ std::uint8_t MemoryConsole::ReadKeyCode() {
 }
 
 int MemoryConsole::BuzzCount() const {
-  return static_cast<int>(std::count_if(tones_.begin(), tones_.end(),
-                                        [](const ToneRecord& t) { return t.hz == 50; }));
+  return static_cast<int>(
+      std::count_if(tones_.begin(), tones_.end(), [](const ToneRecord& t) { return t.hz == 50; }));
 }
 
 int MemoryConsole::BeepCount() const {
-  return static_cast<int>(std::count_if(tones_.begin(), tones_.end(),
-                                        [](const ToneRecord& t) { return t.hz == 456; }));
+  return static_cast<int>(
+      std::count_if(tones_.begin(), tones_.end(), [](const ToneRecord& t) { return t.hz == 456; }));
 }
 
 }  // namespace ui

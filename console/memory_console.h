@@ -29,8 +29,8 @@ class MemoryConsole : public Console {
   // Queues the characters of text, one key each (a "\0" and a scan code make an
   // extended key).
   MemoryConsole& Type(std::string_view text);
-  MemoryConsole& Key(std::uint8_t code);     // one ordinary code
-  MemoryConsole& Extended(pc::Scan scan);    // 0, then the scan code
+  MemoryConsole& Key(std::uint8_t code);   // one ordinary code
+  MemoryConsole& Extended(pc::Scan scan);  // 0, then the scan code
   std::size_t KeysLeft() const { return keys_.size(); }
   // Called each time the program waits for a key (not for the scan code behind a 0), so
   // that it sees what the key before left; also when no key is left.
@@ -49,7 +49,7 @@ class MemoryConsole : public Console {
   void Finish(bool) override {}  // nothing to let go of: the test reads the model
 
   void SetVideoMode(std::uint8_t mode) { video_mode_ = mode; }  // 3 (colour) until set; 7 mono
-  void SetDate(SystemDate date) { date_ = date; }  // 7/4/2024 until set
+  void SetDate(SystemDate date) { date_ = date; }               // 7/4/2024 until set
 
   const std::vector<ToneRecord>& Tones() const { return tones_; }
   void ClearTones() { tones_.clear(); }

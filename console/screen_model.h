@@ -27,14 +27,14 @@ class ScreenModel {
  public:
   ScreenModel();
 
-  void Clear();                      // whole screen in the current background, cursor home
-  void MoveCursor(int col, int row); // outside 1..80 / 1..25: ignored
-  void ClearLineRest();              // cursor to column 80 in the current colours
+  void Clear();                       // whole screen in the current background, cursor home
+  void MoveCursor(int col, int row);  // outside 1..80 / 1..25: ignored
+  void ClearLineRest();               // cursor to column 80 in the current colours
   // At the cursor in the current colours: past column 80 on at column 1 of the next row,
   // past row 25 the rows scroll up one; the character 8 moves one column left (none at
   // column 1) and writes nothing. Every other byte is stored as it is.
   void WriteText(std::string_view text);
-  void WriteNewLine();               // column 1 of the next row, scrolling at row 25
+  void WriteNewLine();  // column 1 of the next row, scrolling at row 25
   void SetTextColor(std::uint8_t color) { fore_ = color; }
   void SetBackground(std::uint8_t color) { back_ = color & 7; }  // the low three bits
 

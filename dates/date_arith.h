@@ -85,9 +85,9 @@ constexpr MarchYearMonth MarchYear(int month) {
 }
 
 inline constexpr MarchYearMonth kMarchYear[13]{
-    {},           MarchYear(1), MarchYear(2), MarchYear(3),  MarchYear(4),
-    MarchYear(5), MarchYear(6), MarchYear(7), MarchYear(8),  MarchYear(9),
-    MarchYear(10), MarchYear(11), MarchYear(12)};
+    {},           MarchYear(1), MarchYear(2), MarchYear(3), MarchYear(4),  MarchYear(5),
+    MarchYear(6), MarchYear(7), MarchYear(8), MarchYear(9), MarchYear(10), MarchYear(11),
+    MarchYear(12)};
 
 // Days from a fixed day, for a month 1..12: 365 a year, the leap years before and the days
 // of the year. In a year that begins in March the leap day is the year's last, so the leap
@@ -96,7 +96,7 @@ inline constexpr MarchYearMonth kMarchYear[13]{
 constexpr std::uint32_t ShiftedDays(const DateRec& date) {
   const MarchYearMonth& month = kMarchYear[date.Month];
   const auto year = static_cast<std::uint32_t>(date.Year + month.year_shift);  // 31..65567
-  const std::uint32_t century = year / 100;                                   // 0..655
+  const std::uint32_t century = year / 100;                                    // 0..655
   // 1461 / 4: 365 days a year and a leap day every fourth; less the centuries but every fourth
   return 1461 * year / 4 - century + century / 4 +
          static_cast<std::uint32_t>(month.days_before + date.Day);

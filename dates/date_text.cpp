@@ -1,8 +1,8 @@
 #include "dates/date_text.h"
 
-#include "dates/date_arith.h"
 #include "dataentry/text/line_text.h"
 #include "dataentry/text/right_aligned.h"
+#include "dates/date_arith.h"
 
 namespace ui {
 

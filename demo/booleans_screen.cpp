@@ -4,11 +4,11 @@
 #include <cstdint>
 
 #include "dataentry/console/prompts.h"
-#include "dataentry/console/screen_writer.h"
-#include "demo/screen_text.h"
-#include "demo/screen_header.h"
 #include "dataentry/console/screen_loop.h"
+#include "dataentry/console/screen_writer.h"
 #include "dataentry/fields/yes_no.h"
+#include "demo/screen_header.h"
+#include "demo/screen_text.h"
 
 namespace ui {
 
@@ -36,8 +36,8 @@ constexpr std::array<ScreenText, 5> kQuestion{{
     {11, 5, "2 - Borrower is relying on income of another person"},
     {12, 5, "3 - Married, living in a community property state"},
 }};
-constexpr ScreenText kRiddle{14, 3,
-                             "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"};
+constexpr ScreenText kRiddle{
+    14, 3, "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"};
 
 void WriteAnswer(const DemoRecord& record, const YesNoField& field) {
   WriteYesNoAt(record.*field.answer, kAnswerCol, field.row);
@@ -60,8 +60,7 @@ void BooleansScreen(DemoRecord& record) {
   for (std::size_t i = 0; i < 3; ++i) WriteAnswer(record, kFields[i]);
   WriteScreenText(kRiddle);
   WriteAnswer(record, kFields[3]);
-  RunScreenFields(kPromptField,
-                  [&record](std::int16_t field_no) { RunField(record, field_no); });
+  RunScreenFields(kPromptField, [&record](std::int16_t field_no) { RunField(record, field_no); });
 }
 
 }  // namespace ui

@@ -26,8 +26,8 @@ const StateReset kReset{[] {
 void ReadRecord(int fd, std::array<unsigned char, kConfigBytes>& bytes) {
   std::size_t got = 0;
   while (got < bytes.size()) {
-    const ssize_t n = ActiveFileOps().pread(fd, bytes.data() + got, bytes.size() - got,
-                                            static_cast<off_t>(got));
+    const ssize_t n =
+        ActiveFileOps().pread(fd, bytes.data() + got, bytes.size() - got, static_cast<off_t>(got));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) RunTimeError(RunTimeErrorNumber(errno, FileAction::kRead));
     if (n == 0) RunTimeError(kDiskReadError);

@@ -53,9 +53,9 @@ int ReadOldContents(int fd, off_t size, OldContents& old) {
   old.size = size;
   const auto wanted = static_cast<std::size_t>(std::clamp<off_t>(size, 0, kConfigBytes));
   while (old.head_size < wanted) {
-    const ssize_t n = ActiveFileOps().pread(fd, old.head.data() + old.head_size,
-                                            wanted - old.head_size,
-                                            static_cast<off_t>(old.head_size));
+    const ssize_t n =
+        ActiveFileOps().pread(fd, old.head.data() + old.head_size, wanted - old.head_size,
+                              static_cast<off_t>(old.head_size));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return RunTimeErrorNumber(errno, FileAction::kRead);
     if (n == 0) break;  // shorter than it was a moment ago: that much is put back

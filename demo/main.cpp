@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "dataentry/console/console.h"
-#include "demo/program.h"
 #include "dataentry/terminal/terminal_console.h"
 #include "dataentry/terminal/terminal_error.h"
+#include "demo/program.h"
 
 int main() {
   // A file-size limit then fails the write with EFBIG, a disk write error, instead of

@@ -6,15 +6,15 @@
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/program_state.h"
 #include "dataentry/console/screen_writer.h"
-#include "demo/screen_text.h"
+#include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/yes_no.h"
 #include "demo/color_screen.h"
 #include "demo/data_entry_demo.h"
 #include "demo/dates_demo.h"
 #include "demo/farewell_screen.h"
 #include "demo/instructions_screen.h"
+#include "demo/screen_text.h"
 #include "demo/today_text.h"
-#include "dataentry/fields/integer_field.h"
-#include "dataentry/fields/yes_no.h"
 
 namespace ui {
 

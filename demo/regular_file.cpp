@@ -10,8 +10,7 @@ namespace ui {
 
 RegularFile OpenRegularFile(const std::string& name) {
   RegularFile file;
-  const int fd =
-      ActiveFileOps().open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  const int fd = ActiveFileOps().open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     file.error = errno;
     return file;

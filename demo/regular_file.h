@@ -8,8 +8,8 @@
 namespace ui {
 
 struct RegularFile {
-  int fd = -1;       // open for reading and writing when the name is a regular file
-  int error = 0;     // with fd -1: errno of the failed open or fstat, 0 for another kind
+  int fd = -1;          // open for reading and writing when the name is a regular file
+  int error = 0;        // with fd -1: errno of the failed open or fstat, 0 for another kind
   struct stat info {};  // the file's status when fd is open
 };
 

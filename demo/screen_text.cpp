@@ -7,9 +7,7 @@ namespace ui {
 
 void WriteScreenText(const ScreenText& text) {
   switch (text.mode) {
-    case TextMode::kNormal:
-      WriteAt(text.text, text.col, text.row);
-      break;
+    case TextMode::kNormal: WriteAt(text.text, text.col, text.row); break;
     case TextMode::kReverse:
       ReverseVideo();
       WriteAt(text.text, text.col, text.row);

@@ -6,10 +6,10 @@
 
 #include "dataentry/console/error_line.h"
 #include "dataentry/console/navigation.h"
-#include "dataentry/console/screen_writer.h"
-#include "demo/screen_header.h"
 #include "dataentry/console/screen_loop.h"
+#include "dataentry/console/screen_writer.h"
 #include "dataentry/fields/string_field.h"
+#include "demo/screen_header.h"
 
 namespace ui {
 

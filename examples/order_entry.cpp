@@ -50,10 +50,12 @@ int main() {
       }
     });
     if (ScreenNo != CancelMark) {
-      WriteAt(std::to_string(quantity) + " x " + name + " at " + FixedPoint(price, 1, 2) +
-                  " = " + FixedPoint(quantity * price, 1, 2),
+      WriteAt(std::to_string(quantity) + " x " + name + " at " + FixedPoint(price, 1, 2) + " = " +
+                  FixedPoint(quantity * price, 1, 2),
               10, 17);
-      WriteAt("Delivery: " + StripTrailing(LongDate(delivery), ' ') + (IsAnswered(gift) && gift != 0 ? ", gift wrapped" : ""), 10, 18);
+      WriteAt("Delivery: " + StripTrailing(LongDate(delivery), ' ') +
+                  (IsAnswered(gift) && gift != 0 ? ", gift wrapped" : ""),
+              10, 18);
       PromptSpace();
     }
     MoveCursor(1, 23);

@@ -7,6 +7,8 @@
 // except 0xFF, which takes the next byte g as an event: 0-0x7E the program is busy g ms,
 // 0x7F the decoder is cleared, 0x80-0xFE a look that finds nothing after g-0x80 ms, 0xFF a
 // 0xFF byte pushed.
+#include "dataentry/terminal/key_decoder.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -16,7 +18,6 @@
 #include <vector>
 
 #include "dataentry/console/pc_keys.h"
-#include "dataentry/terminal/key_decoder.h"
 #include "dataentry/terminal/key_table.h"
 
 namespace {
@@ -38,8 +39,8 @@ bool Within(std::uint8_t s, ui::pc::Scan first, ui::pc::Scan last) {
 bool IsPcScanCode(std::uint8_t s) {
   using namespace ui::pc;
   return s == kCtrlAt || s == kShiftTab || Within(s, kAltQ, kAltP) || Within(s, kAltA, kAltL) ||
-         Within(s, kAltZ, kAltM) || Within(s, kF1, kF10) || Within(s, kHome, kPgUp) ||
-         s == kLeft || s == kRight || Within(s, kEnd, kAltF10) || Within(s, kCtrlLeft, kAlt0) ||
+         Within(s, kAltZ, kAltM) || Within(s, kF1, kF10) || Within(s, kHome, kPgUp) || s == kLeft ||
+         s == kRight || Within(s, kEnd, kAltF10) || Within(s, kCtrlLeft, kAlt0) ||
          Within(s, kCtrlPgUp, kCtrlUp) || Within(s, kCtrlDown, kCtrlDel) ||
          Within(s, kAltHome, kAltPgUp) || s == kAltLeft || s == kAltRight ||
          Within(s, kAltEnd, kAltDel);
@@ -60,19 +61,28 @@ std::vector<ui::KeySequence> FromTerminfo(const Capabilities& capabilities) {
 std::vector<ui::KeySequence> TerminalKeys(std::uint8_t choice) {
   switch (choice % 4) {
     case 1:  // vt100: function keys on the keypad
-      return FromTerminfo({{"kcuu1", "\033OA"}, {"kf1", "\033OP"}, {"kf5", "\033Ot"},
-                           {"kf10", "\033Ox"}, {"kent", "\033OM"}, {"kbs", "\b"}});
+      return FromTerminfo({{"kcuu1", "\033OA"},
+                           {"kf1", "\033OP"},
+                           {"kf5", "\033Ot"},
+                           {"kf10", "\033Ox"},
+                           {"kent", "\033OM"},
+                           {"kbs", "\b"}});
     case 2:  // the linux console
-      return FromTerminfo({{"kf1", "\033[[A"}, {"kf5", "\033[[E"}, {"khome", "\033[1~"},
-                           {"kcbt", "\033\t"}, {"kb2", "\033[G"}, {"kf6", "\033[17~"}});
+      return FromTerminfo({{"kf1", "\033[[A"},
+                           {"kf5", "\033[[E"},
+                           {"khome", "\033[1~"},
+                           {"kcbt", "\033\t"},
+                           {"kb2", "\033[G"},
+                           {"kf6", "\033[17~"}});
     case 3:  // keys that begin one another, and one outside the escape grammar
       return {{"\033[1", {true, 67}},
               {"\033[11~", {true, 59}},
               {"\033[2$", {true, 82}},
-              {"\x9b" "A", {true, 72}},
+              {"\x9b"
+               "A",
+               {true, 72}},
               {"\033O", {true, 24}}};
-    default:
-      return {};
+    default: return {};
   }
 }
 

@@ -5,6 +5,8 @@
 // promises: the cursor on the screen, ExitCommands whole unless PromptSpaceOrUp waits, no
 // file left open, the colours file missing or exactly the record of the colours in force
 // (changed only by a save), unchanged after a failure, and no other file.
+#include "demo/program.h"
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -23,7 +25,6 @@
 #include "dataentry/console/program_state.h"
 #include "dates/date_arith.h"
 #include "demo/config_file.h"
-#include "demo/program.h"
 #include "demo/run_time_error.h"
 #include "memory_files.h"
 
@@ -60,18 +61,54 @@ constexpr std::uint16_t Ext(ui::pc::Scan scan) { return 0x100 | scan; }
 
 // Keys a user reaches for, so that a byte of the input often is one of them.
 constexpr std::array<std::uint16_t, 48> kCommonKeys{
-    Ext(ui::pc::kUp),   Ext(ui::pc::kDown), Ext(ui::pc::kLeft), Ext(ui::pc::kRight),
-    Ext(ui::pc::kHome), Ext(ui::pc::kEnd),  Ext(ui::pc::kPgUp), Ext(ui::pc::kPgDn),
-    Ext(ui::pc::kDel),  Ext(ui::pc::kIns),  Ext(ui::pc::kF2),   Ext(ui::pc::kF3),
-    Ext(ui::pc::kF4),   Ext(ui::pc::kF5),   Ext(ui::pc::kF6),   Ext(ui::pc::kF7),
-    Ext(ui::pc::kF8),   ui::pc::kEnter,     ui::pc::kEsc,       ui::pc::kSpace,
-    ui::pc::kBackspace, ui::CmdErase,       'Y',                'N',
-    'y',                'n',                '0',                '1',
-    '2',                '3',                '4',                '5',
-    '6',                '7',                '8',                '9',
-    '-',                '.',                ui::CmdFieldForward, ui::CmdFieldBack,
-    ui::CmdPageForward, ui::CmdPageBack,    ui::pc::kSpace,     ui::pc::kEnter,
-    ui::pc::kSpace,     ui::pc::kEnter,     ui::pc::kEsc,       ui::pc::kSpace,
+    Ext(ui::pc::kUp),
+    Ext(ui::pc::kDown),
+    Ext(ui::pc::kLeft),
+    Ext(ui::pc::kRight),
+    Ext(ui::pc::kHome),
+    Ext(ui::pc::kEnd),
+    Ext(ui::pc::kPgUp),
+    Ext(ui::pc::kPgDn),
+    Ext(ui::pc::kDel),
+    Ext(ui::pc::kIns),
+    Ext(ui::pc::kF2),
+    Ext(ui::pc::kF3),
+    Ext(ui::pc::kF4),
+    Ext(ui::pc::kF5),
+    Ext(ui::pc::kF6),
+    Ext(ui::pc::kF7),
+    Ext(ui::pc::kF8),
+    ui::pc::kEnter,
+    ui::pc::kEsc,
+    ui::pc::kSpace,
+    ui::pc::kBackspace,
+    ui::CmdErase,
+    'Y',
+    'N',
+    'y',
+    'n',
+    '0',
+    '1',
+    '2',
+    '3',
+    '4',
+    '5',
+    '6',
+    '7',
+    '8',
+    '9',
+    '-',
+    '.',
+    ui::CmdFieldForward,
+    ui::CmdFieldBack,
+    ui::CmdPageForward,
+    ui::CmdPageBack,
+    ui::pc::kSpace,
+    ui::pc::kEnter,
+    ui::pc::kSpace,
+    ui::pc::kEnter,
+    ui::pc::kEsc,
+    ui::pc::kSpace,
 };
 
 // The keys: 0 and a scan code is an extended key; 0xff and a byte is that code as it stands;
@@ -200,7 +237,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::uint8_t failure = in.Byte();
   if (failure < ui::kFileCallKinds * 16) {
     const auto call = static_cast<FileCall>(failure % ui::kFileCallKinds);
-    files.FailCall(call, static_cast<int>(failure / ui::kFileCallKinds % 8), kErrors[in.Byte() % kErrors.size()]);
+    files.FailCall(call, static_cast<int>(failure / ui::kFileCallKinds % 8),
+                   kErrors[in.Byte() % kErrors.size()]);
     watch.close_fails = call == FileCall::kClose;
     watch.unlink_fails = call == FileCall::kUnlink;
   }

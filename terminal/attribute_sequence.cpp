@@ -39,11 +39,12 @@ std::string AttributeSequence(const TerminalCaps& caps, const std::optional<Term
                           Colors(caps, reset, to));
   }
   if (caps.Has(ParamCap::kAttributes)) {
-    KeepShorter(best, caps.FormatAttributes(to.reverse, to.blink, to.bold) + Colors(caps, reset, to));
+    KeepShorter(best,
+                caps.FormatAttributes(to.reverse, to.blink, to.bold) + Colors(caps, reset, to));
   }
   if (from) {
-    const bool switches_off = (from->bold && !to.bold) || (from->blink && !to.blink) ||
-                              (from->reverse && !to.reverse);
+    const bool switches_off =
+        (from->bold && !to.bold) || (from->blink && !to.blink) || (from->reverse && !to.reverse);
     const bool colors_to_default = (to.fg < 0 && from->fg >= 0) || (to.bg < 0 && from->bg >= 0);
     if (!switches_off && !colors_to_default) {
       KeepShorter(best, SwitchesOn(caps, *from, to) + Colors(caps, *from, to));

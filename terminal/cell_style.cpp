@@ -23,8 +23,8 @@ StyleAbilities AbilitiesOf(const TerminalCaps& caps) {
   StyleAbilities abilities;
   // Without sgr0 nothing that was switched on could be switched off again.
   if (!caps.Has(Cap::kAttributesOff)) return abilities;
-  const bool colors = caps.colors() >= 8 && caps.Has(ParamCap::kForeground) &&
-                      caps.Has(ParamCap::kBackground);
+  const bool colors =
+      caps.colors() >= 8 && caps.Has(ParamCap::kForeground) && caps.Has(ParamCap::kBackground);
   if (colors) abilities.depth = caps.colors() >= 16 ? ColorDepth::kSixteen : ColorDepth::kEight;
   const int ncv = colors ? caps.attributes_without_color() : 0;
   abilities.bold = caps.Has(Cap::kBold) && (ncv & kNcvBold) == 0;

@@ -33,7 +33,8 @@ struct Way {
   }
   void Append(const Way& other) {
     if (!other.possible) possible = false;
-    for (int i = 0; i < other.count && possible; ++i) Add(other.pieces[i].bytes, other.pieces[i].times);
+    for (int i = 0; i < other.count && possible; ++i)
+      Add(other.pieces[i].bytes, other.pieces[i].times);
   }
   std::string Bytes() const {
     std::string out;

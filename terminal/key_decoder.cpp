@@ -48,13 +48,13 @@ struct NumberedKey {
   TerminalKey key;
 };
 constexpr std::array<NumberedKey, 20> kTildeKeys{{
-    {1, TerminalKey::kHome},  {2, TerminalKey::kIns},   {3, TerminalKey::kDel},
-    {4, TerminalKey::kEnd},   {5, TerminalKey::kPgUp},  {6, TerminalKey::kPgDn},
-    {7, TerminalKey::kHome},  {8, TerminalKey::kEnd},   {11, TerminalKey::kF1},
-    {12, TerminalKey::kF2},   {13, TerminalKey::kF3},   {14, TerminalKey::kF4},
-    {15, TerminalKey::kF5},   {17, TerminalKey::kF6},   {18, TerminalKey::kF7},
-    {19, TerminalKey::kF8},   {20, TerminalKey::kF9},   {21, TerminalKey::kF10},
-    {23, TerminalKey::kF11},  {24, TerminalKey::kF12},
+    {1, TerminalKey::kHome}, {2, TerminalKey::kIns},  {3, TerminalKey::kDel},
+    {4, TerminalKey::kEnd},  {5, TerminalKey::kPgUp}, {6, TerminalKey::kPgDn},
+    {7, TerminalKey::kHome}, {8, TerminalKey::kEnd},  {11, TerminalKey::kF1},
+    {12, TerminalKey::kF2},  {13, TerminalKey::kF3},  {14, TerminalKey::kF4},
+    {15, TerminalKey::kF5},  {17, TerminalKey::kF6},  {18, TerminalKey::kF7},
+    {19, TerminalKey::kF8},  {20, TerminalKey::kF9},  {21, TerminalKey::kF10},
+    {23, TerminalKey::kF11}, {24, TerminalKey::kF12},
 }};
 
 // CSI or SS3 and a letter, with "1;m" for a modifier.
@@ -63,16 +63,25 @@ struct LetterKey {
   TerminalKey key;
 };
 constexpr std::array<LetterKey, 10> kLetterKeys{{
-    {'A', TerminalKey::kUp},   {'B', TerminalKey::kDown}, {'C', TerminalKey::kRight},
-    {'D', TerminalKey::kLeft}, {'H', TerminalKey::kHome}, {'F', TerminalKey::kEnd},
-    {'P', TerminalKey::kF1},   {'Q', TerminalKey::kF2},   {'R', TerminalKey::kF3},
+    {'A', TerminalKey::kUp},
+    {'B', TerminalKey::kDown},
+    {'C', TerminalKey::kRight},
+    {'D', TerminalKey::kLeft},
+    {'H', TerminalKey::kHome},
+    {'F', TerminalKey::kEnd},
+    {'P', TerminalKey::kF1},
+    {'Q', TerminalKey::kF2},
+    {'R', TerminalKey::kF3},
     {'S', TerminalKey::kF4},
 }};
 
 // The linux console's F1-F5: CSI [ and a letter.
 constexpr std::array<LetterKey, 5> kLinuxFunctionKeys{{
-    {'A', TerminalKey::kF1}, {'B', TerminalKey::kF2}, {'C', TerminalKey::kF3},
-    {'D', TerminalKey::kF4}, {'E', TerminalKey::kF5},
+    {'A', TerminalKey::kF1},
+    {'B', TerminalKey::kF2},
+    {'C', TerminalKey::kF3},
+    {'D', TerminalKey::kF4},
+    {'E', TerminalKey::kF5},
 }};
 
 // The application keypad: SS3 and a letter for the key's character.
@@ -81,9 +90,24 @@ struct KeypadKey {
   char byte;
 };
 constexpr std::array<KeypadKey, 18> kKeypadKeys{{
-    {'M', pc::kEnter}, {'X', '='}, {'j', '*'}, {'k', '+'}, {'l', ','}, {'m', '-'},
-    {'n', '.'},        {'o', '/'}, {'p', '0'}, {'q', '1'}, {'r', '2'}, {'s', '3'},
-    {'t', '4'},        {'u', '5'}, {'v', '6'}, {'w', '7'}, {'x', '8'}, {'y', '9'},
+    {'M', pc::kEnter},
+    {'X', '='},
+    {'j', '*'},
+    {'k', '+'},
+    {'l', ','},
+    {'m', '-'},
+    {'n', '.'},
+    {'o', '/'},
+    {'p', '0'},
+    {'q', '1'},
+    {'r', '2'},
+    {'s', '3'},
+    {'t', '4'},
+    {'u', '5'},
+    {'v', '6'},
+    {'w', '7'},
+    {'x', '8'},
+    {'y', '9'},
 }};
 
 template <class Table, class Field>
@@ -117,7 +141,7 @@ PcKeyCode StandardKey(std::string_view sequence) {
   const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
   if (parameters.empty()) {
     if (introducer == 'O') {
-      const auto *keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last);
+      const auto* keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last);
       if (keypad != kKeypadKeys.end()) {
         return PcKeyCode{false, static_cast<std::uint8_t>(keypad->byte)};
       }
@@ -129,16 +153,16 @@ PcKeyCode StandardKey(std::string_view sequence) {
   if (!ParseParameters(parameters, values, count)) return kRefused;
   const int modifier = count == 2 ? values[1] : 1;
   if (introducer == '[' && last == '~') {
-    const auto *key = Find(kTildeKeys, &NumberedKey::number, values[0]);
+    const auto* key = Find(kTildeKeys, &NumberedKey::number, values[0]);
     return key == kTildeKeys.end() ? kRefused : ModifiedKey(key->key, modifier);
   }
-  const auto *letter = Find(kLetterKeys, &LetterKey::final_byte, last);
+  const auto* letter = Find(kLetterKeys, &LetterKey::final_byte, last);
   if (letter == kLetterKeys.end() || values[0] > 1) return kRefused;
   return ModifiedKey(letter->key, modifier);
 }
 
 PcKeyCode LinuxFunctionKey(std::uint8_t last) {
-  const auto *key = Find(kLinuxFunctionKeys, &LetterKey::final_byte, static_cast<char>(last));
+  const auto* key = Find(kLinuxFunctionKeys, &LetterKey::final_byte, static_cast<char>(last));
   return key == kLinuxFunctionKeys.end() ? kRefused : ModifiedKey(key->key, 1);
 }
 
@@ -214,9 +238,9 @@ void KeyDecoder::Feed(std::uint8_t byte) {
 }
 
 KeyDecoder::Match KeyDecoder::LookUp(const std::string& bytes) const {
-  auto at = std::lower_bound(
-      terminal_keys_.begin(), terminal_keys_.end(), bytes,
-      [](const KeySequence& key, const std::string& b) { return key.bytes < b; });
+  auto at =
+      std::lower_bound(terminal_keys_.begin(), terminal_keys_.end(), bytes,
+                       [](const KeySequence& key, const std::string& b) { return key.bytes < b; });
   Match match;
   if (at != terminal_keys_.end() && at->bytes == bytes) {
     match.exact = static_cast<std::size_t>(at - terminal_keys_.begin());

@@ -59,7 +59,7 @@ class KeyDecoder {
     bool longer = false;               // a terminal key goes on from these bytes
   };
 
-  void Run();                          // decodes input_ to its end
+  void Run();                           // decodes input_ to its end
   void Reread(std::string_view bytes);  // decodes bytes afresh, before the rest of input_
   void Feed(std::uint8_t byte);
   Match LookUp(const std::string& bytes) const;
@@ -69,19 +69,19 @@ class KeyDecoder {
   void Keep(std::uint8_t byte);  // one more byte of the pending key
   void Decide(PcKeyCode key);    // the pending bytes are this key
   void DecideAndReread(PcKeyCode key, std::uint8_t byte);
-  void Forget();                 // nothing pending
-  void Stall();                  // decides the pending bytes as they are
+  void Forget();  // nothing pending
+  void Stall();   // decides the pending bytes as they are
   PcKeyCode KeySoFar() const;
 
   std::vector<KeySequence> terminal_keys_;  // sorted by bytes
   std::deque<std::uint8_t> input_;          // bytes to decode, front first
-  std::string pending_;  // the undecided key's bytes, the first kSequenceBound of them
+  std::string pending_;            // the undecided key's bytes, the first kSequenceBound of them
   std::size_t pending_count_ = 0;  // all its bytes, also those not kept
   State state_ = State::kGround;
-  int continuation_bytes_ = 0;    // still expected in kCharacter
-  bool intermediates_ = false;    // kControl: an intermediate byte has come
-  bool terminal_keys_live_ = false;   // pending_ may still be one of terminal_keys_
-  bool terminal_keys_tried_ = false;  // pending_ was none of them: the grammar decides
+  int continuation_bytes_ = 0;          // still expected in kCharacter
+  bool intermediates_ = false;          // kControl: an intermediate byte has come
+  bool terminal_keys_live_ = false;     // pending_ may still be one of terminal_keys_
+  bool terminal_keys_tried_ = false;    // pending_ was none of them: the grammar decides
   std::optional<std::size_t> matched_;  // terminal_keys_ index of the longest full match
   std::deque<PcKeyCode> keys_;
   KeyClock::time_point last_arrival_{};

@@ -56,19 +56,31 @@ struct NamedKey {
 };
 
 constexpr std::array<NamedKey, 25> kPlainNames{{
-    {"kcuu1", Extended(pc::kUp)},     {"kcud1", Extended(pc::kDown)},
-    {"kcub1", Extended(pc::kLeft)},   {"kcuf1", Extended(pc::kRight)},
-    {"khome", Extended(pc::kHome)},   {"kend", Extended(pc::kEnd)},
-    {"kpp", Extended(pc::kPgUp)},     {"knp", Extended(pc::kPgDn)},
-    {"kich1", Extended(pc::kIns)},    {"kdch1", Extended(pc::kDel)},
+    {"kcuu1", Extended(pc::kUp)},
+    {"kcud1", Extended(pc::kDown)},
+    {"kcub1", Extended(pc::kLeft)},
+    {"kcuf1", Extended(pc::kRight)},
+    {"khome", Extended(pc::kHome)},
+    {"kend", Extended(pc::kEnd)},
+    {"kpp", Extended(pc::kPgUp)},
+    {"knp", Extended(pc::kPgDn)},
+    {"kich1", Extended(pc::kIns)},
+    {"kdch1", Extended(pc::kDel)},
     {"kcbt", Extended(pc::kShiftTab)},
-    {"kent", PcKeyCode{false, pc::kEnter}}, {"kbs", PcKeyCode{false, pc::kBackspace}},
-    {"kf1", Extended(pc::kF1)},       {"kf2", Extended(pc::kF2)},
-    {"kf3", Extended(pc::kF3)},       {"kf4", Extended(pc::kF4)},
-    {"kf5", Extended(pc::kF5)},       {"kf6", Extended(pc::kF6)},
-    {"kf7", Extended(pc::kF7)},       {"kf8", Extended(pc::kF8)},
-    {"kf9", Extended(pc::kF9)},       {"kf10", Extended(pc::kF10)},
-    {"kf11", Extended(pc::kF11)},      {"kf12", Extended(pc::kF12)},
+    {"kent", PcKeyCode{false, pc::kEnter}},
+    {"kbs", PcKeyCode{false, pc::kBackspace}},
+    {"kf1", Extended(pc::kF1)},
+    {"kf2", Extended(pc::kF2)},
+    {"kf3", Extended(pc::kF3)},
+    {"kf4", Extended(pc::kF4)},
+    {"kf5", Extended(pc::kF5)},
+    {"kf6", Extended(pc::kF6)},
+    {"kf7", Extended(pc::kF7)},
+    {"kf8", Extended(pc::kF8)},
+    {"kf9", Extended(pc::kF9)},
+    {"kf10", Extended(pc::kF10)},
+    {"kf11", Extended(pc::kF11)},
+    {"kf12", Extended(pc::kF12)},
 }};
 
 // xterm's names of the modified cursor and editing keys: the stem alone is the key with
@@ -79,15 +91,22 @@ struct ModifiedStem {
 };
 
 constexpr std::array<ModifiedStem, 10> kModifiedStems{{
-    {"kUP", TerminalKey::kUp},     {"kDN", TerminalKey::kDown},   {"kLFT", TerminalKey::kLeft},
-    {"kRIT", TerminalKey::kRight}, {"kHOM", TerminalKey::kHome},  {"kEND", TerminalKey::kEnd},
-    {"kPRV", TerminalKey::kPgUp},  {"kNXT", TerminalKey::kPgDn},  {"kIC", TerminalKey::kIns},
+    {"kUP", TerminalKey::kUp},
+    {"kDN", TerminalKey::kDown},
+    {"kLFT", TerminalKey::kLeft},
+    {"kRIT", TerminalKey::kRight},
+    {"kHOM", TerminalKey::kHome},
+    {"kEND", TerminalKey::kEnd},
+    {"kPRV", TerminalKey::kPgUp},
+    {"kNXT", TerminalKey::kPgDn},
+    {"kIC", TerminalKey::kIns},
     {"kDC", TerminalKey::kDel},
 }};
 
 // The standard names of Shift-Up and Shift-Down.
 constexpr std::array<ModifiedStem, 2> kShiftedNames{{
-    {"kri", TerminalKey::kUp}, {"kind", TerminalKey::kDown},
+    {"kri", TerminalKey::kUp},
+    {"kind", TerminalKey::kDown},
 }};
 
 void AddSequence(std::vector<KeySequence>& out, const char* bytes, PcKeyCode key) {
@@ -119,7 +138,8 @@ PcKeyCode AltKey(std::uint8_t byte) {
       pc::kAltV, pc::kAltW, pc::kAltX, pc::kAltY, pc::kAltZ};
   if (byte >= 'a' && byte <= 'z') return Extended(kAltLetters[byte - 'a']);
   if (byte >= 'A' && byte <= 'Z') return Extended(kAltLetters[byte - 'A']);
-  if (byte >= '1' && byte <= '9') return Extended(static_cast<std::uint8_t>(pc::kAlt1 + byte - '1'));
+  if (byte >= '1' && byte <= '9')
+    return Extended(static_cast<std::uint8_t>(pc::kAlt1 + byte - '1'));
   if (byte == '0') return Extended(pc::kAlt0);
   return kRefused;
 }

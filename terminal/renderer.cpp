@@ -74,7 +74,7 @@ void Renderer::Print(const ScreenModel& model, std::string& out) {
   Image target;
   const std::int16_t black = StyleOf(7, 0, abilities_).bg;
   for (int row = 0; row < kScreenRows; ++row) {
-    int first = 0;         // the row's shown text from `first` up to `last`, both included
+    int first = 0;  // the row's shown text from `first` up to `last`, both included
     int last = -1;
     for (int col = 0; col < kScreenCols; ++col) {
       const TermCell cell = CellOf(model.At(col + 1, row + 1), abilities_);
@@ -193,9 +193,9 @@ bool Renderer::TryErase(int row, int col, const Image& target, Frame& frame, int
   const std::string move = MoveBytes(TermPosition{col, row}, &after_move);
   const std::size_t by_erasing =
       move.size() + AttributeSequence(caps_, after_move, erasing).size() + erase.size();
-  const std::size_t by_writing =
-      move.size() + AttributeSequence(caps_, after_move, StyleFor(first)).size() +
-      static_cast<std::size_t>(changed);
+  const std::size_t by_writing = move.size() +
+                                 AttributeSequence(caps_, after_move, StyleFor(first)).size() +
+                                 static_cast<std::size_t>(changed);
   if (by_erasing >= by_writing) return false;
   MoveTo(TermPosition{col, row}, frame);
   frame.bytes += Attributes(erasing);

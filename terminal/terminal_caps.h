@@ -36,18 +36,18 @@ enum class Cap {
 
 // Capabilities with numeric parameters.
 enum class ParamCap {
-  kMoveTo,       // cup: row, column
-  kColumn,       // hpa
-  kRow,          // vpa
-  kRightBy,      // cuf
-  kLeftBy,       // cub
-  kDownBy,       // cud
-  kUpBy,         // cuu
-  kForeground,   // setaf
-  kBackground,   // setab
-  kEraseChars,   // ech
-  kRepeatChar,   // rep: character, count
-  kAttributes,   // sgr
+  kMoveTo,      // cup: row, column
+  kColumn,      // hpa
+  kRow,         // vpa
+  kRightBy,     // cuf
+  kLeftBy,      // cub
+  kDownBy,      // cud
+  kUpBy,        // cuu
+  kForeground,  // setaf
+  kBackground,  // setab
+  kEraseChars,  // ech
+  kRepeatChar,  // rep: character, count
+  kAttributes,  // sgr
   kCount
 };
 
@@ -74,11 +74,11 @@ class TerminalCaps {
   // A string capability as terminfo holds it (nullptr when missing), for the key table.
   const char* Lookup(const char* name) const;
 
-  bool auto_margins() const { return auto_margins_; }          // am
-  bool eats_newline() const { return eats_newline_; }          // xenl
-  bool erases_in_color() const { return erases_in_color_; }    // bce
+  bool auto_margins() const { return auto_margins_; }            // am
+  bool eats_newline() const { return eats_newline_; }            // xenl
+  bool erases_in_color() const { return erases_in_color_; }      // bce
   bool moves_in_standout() const { return moves_in_standout_; }  // msgr
-  int colors() const { return colors_; }                       // colors, 0 when missing
+  int colors() const { return colors_; }                         // colors, 0 when missing
   int attributes_without_color() const { return attributes_without_color_; }  // ncv, or 0
 
  private:

@@ -167,7 +167,8 @@ void TerminalConsole::Impl::ShowSizeNotice() {
   if (!notice_shown_) {
     bytes += caps_->Get(Cap::kAttributesOff) + caps_->Get(Cap::kClearScreen);
     // One column short of the width, so that the notice never wraps.
-    bytes += std::string(kSizeNotice).substr(0, static_cast<std::size_t>(cols_ > 1 ? cols_ - 1 : 0));
+    bytes +=
+        std::string(kSizeNotice).substr(0, static_cast<std::size_t>(cols_ > 1 ? cols_ - 1 : 0));
     notice_shown_ = true;
     renderer_->Forget();
   }

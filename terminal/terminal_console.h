@@ -38,10 +38,10 @@ class TerminalConsole : public Console {
   // Brings the terminal up to date, then waits ms milliseconds, reading the keys typed
   // meanwhile.
   void DelayMs(std::uint16_t ms) override;
-  std::uint8_t GetVideoMode() override;  // 7 on a terminal without colours, 3 otherwise
+  std::uint8_t GetVideoMode() override;          // 7 on a terminal without colours, 3 otherwise
   void SetBorderColor(std::uint8_t) override {}  // a terminal has no border
-  SystemDate GetSystemDate() override;  // today in the local time zone
-  void SetBreakCheck(bool) override {}  // the keys are raw: Ctrl-C is always a key
+  SystemDate GetSystemDate() override;           // today in the local time zone
+  void SetBreakCheck(bool) override {}           // the keys are raw: Ctrl-C is always a key
   // Gives the terminal back, with the last screen printed on the normal screen when
   // keep_last_screen; the console is then done with the terminal.
   void Finish(bool keep_last_screen) override;

@@ -20,9 +20,9 @@ enum class Duty : unsigned char { kNone, kEnd, kCrash, kStop, kContinue, kResize
 
 // The signals whose default action ends the process (besides the crash signals), and the
 // crash signals: the terminal is given back before any of them takes effect.
-constexpr std::array kEndSignals{SIGHUP,  SIGINT,  SIGQUIT,   SIGTERM, SIGUSR1, SIGUSR2,
-                                 SIGALRM, SIGPIPE, SIGXCPU,   SIGXFSZ, SIGVTALRM, SIGPROF,
-                                 SIGPWR,  SIGIO,   SIGSTKFLT};
+constexpr std::array kEndSignals{SIGHUP,    SIGINT,  SIGQUIT, SIGTERM, SIGUSR1,
+                                 SIGUSR2,   SIGALRM, SIGPIPE, SIGXCPU, SIGXFSZ,
+                                 SIGVTALRM, SIGPROF, SIGPWR,  SIGIO,   SIGSTKFLT};
 constexpr std::array kCrashSignals{SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 
 // What the console's handler does for each signal number, and what was there before it.
@@ -116,8 +116,7 @@ void OnSignal(int sig, siginfo_t* info, void* context) {
   const int saved_errno = errno;
   const Duty what = sig > 0 && sig < NSIG ? duty[static_cast<std::size_t>(sig)] : Duty::kNone;
   switch (what) {
-    case Duty::kNone:
-      break;
+    case Duty::kNone: break;
     case Duty::kEnd:
     case Duty::kCrash:
     case Duty::kStop:
@@ -172,8 +171,8 @@ bool SaveTerminalModes(int fd) {
 bool SetRawModes() {
   if (modes_fd < 0) return false;
   termios raw = saved_modes;
-  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR |
-                                        ICRNL | IXON | IXOFF);
+  raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL |
+                                        IXON | IXOFF);
   raw.c_oflag &= ~static_cast<tcflag_t>(OPOST);
   raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
   raw.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);

@@ -32,7 +32,6 @@ void ArmTerminalRestore(const std::string& leave);
 // Puts back the handlers that were there before and closes the event descriptor.
 void DisarmTerminalRestore();
 
-
 // Readable when an event is waiting, for the console's poll; -1 when not armed.
 int TerminalEventFd();
 struct TerminalEvents {

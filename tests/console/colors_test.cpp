@@ -28,15 +28,15 @@ TEST_P(ColorModeTest, SetsTheConsoleColoursFromThePair) {
   EXPECT_EQ(console.Screen().Background(), c.back_shown) << c.mode;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ColorModeTest,
-    ::testing::Values(ModeCase{"normal", NormalVideo, 14, 1, 14, 1},
-                      ModeCase{"reverse", ReverseVideo, 15, 1, 1, 7},  // 15 shows as 7
-                      ModeCase{"reverse", ReverseVideo, 7, 0, 0, 7},
-                      ModeCase{"emphasis", EmphasisOn, 7, 1, 15, 5},
-                      ModeCase{"emphasis", EmphasisOn, 15, 1, 7, 5},
-                      ModeCase{"emphasis", EmphasisOn, 8, 1, 0, 5},
-                      ModeCase{"emphasis off", EmphasisOff, 12, 1, 12, 5}));
+INSTANTIATE_TEST_SUITE_P(Modes, ColorModeTest,
+                         ::testing::Values(ModeCase{"normal", NormalVideo, 14, 1, 14, 1},
+                                           ModeCase{"reverse", ReverseVideo, 15, 1, 1,
+                                                    7},  // 15 shows as 7
+                                           ModeCase{"reverse", ReverseVideo, 7, 0, 0, 7},
+                                           ModeCase{"emphasis", EmphasisOn, 7, 1, 15, 5},
+                                           ModeCase{"emphasis", EmphasisOn, 15, 1, 7, 5},
+                                           ModeCase{"emphasis", EmphasisOn, 8, 1, 0, 5},
+                                           ModeCase{"emphasis off", EmphasisOff, 12, 1, 12, 5}));
 
 TEST_F(ConsoleTest, ApplyColorsSetsBackgroundBorderAndText) {
   BackColor = 1;

@@ -14,8 +14,7 @@ struct FieldStep {
   std::int16_t after;
 };
 
-class StepFieldTest : public ProgramStateTest,
-                      public ::testing::WithParamInterface<FieldStep> {};
+class StepFieldTest : public ProgramStateTest, public ::testing::WithParamInterface<FieldStep> {};
 
 TEST_P(StepFieldTest, MovesFieldNoAndKeepsThePreviousValue) {
   FieldNo = GetParam().before;
@@ -30,8 +29,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FieldStep{2, CmdEnter, 3}, FieldStep{2, CmdFieldForward, 3},
                       FieldStep{2, CmdFieldBack, 1}, FieldStep{1, CmdFieldBack, 0},
                       FieldStep{2, CmdPageForward, PageForwardMark},
-                      FieldStep{2, CmdPageBack, PageBackMark},
-                      FieldStep{2, CmdCancel, CancelMark},
+                      FieldStep{2, CmdPageBack, PageBackMark}, FieldStep{2, CmdCancel, CancelMark},
                       // Codes outside the exit commands leave FieldNo alone.
                       FieldStep{5, CmdHome, 5}, FieldStep{5, 'x', 5}, FieldStep{5, 0, 5}));
 
@@ -41,8 +39,7 @@ struct ScreenStep {
   std::int16_t screen_after;
 };
 
-class StepScreenTest : public ProgramStateTest,
-                       public ::testing::WithParamInterface<ScreenStep> {};
+class StepScreenTest : public ProgramStateTest, public ::testing::WithParamInterface<ScreenStep> {};
 
 TEST_P(StepScreenTest, ReadsTheWayTheScreenEnded) {
   FieldNo = GetParam().field_no;
@@ -52,13 +49,12 @@ TEST_P(StepScreenTest, ReadsTheWayTheScreenEnded) {
   EXPECT_EQ(PrevScreenNo, GetParam().screen_before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Endings, StepScreenTest,
-    ::testing::Values(ScreenStep{0, 2, 1},              // back past the first field
-                      ScreenStep{PageBackMark, 2, 1},   // page back
-                      ScreenStep{CancelMark, 2, CancelMark},
-                      ScreenStep{5, 2, 3},              // past the last field
-                      ScreenStep{PageForwardMark, 2, 3}));
+INSTANTIATE_TEST_SUITE_P(Endings, StepScreenTest,
+                         ::testing::Values(ScreenStep{0, 2, 1},  // back past the first field
+                                           ScreenStep{PageBackMark, 2, 1},  // page back
+                                           ScreenStep{CancelMark, 2, CancelMark},
+                                           ScreenStep{5, 2, 3},  // past the last field
+                                           ScreenStep{PageForwardMark, 2, 3}));
 
 }  // namespace
 }  // namespace ui

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "console_fixture.h"
 #include "dataentry/console/error_line.h"
 #include "dataentry/console/screen_writer.h"
-#include "console_fixture.h"
 
 namespace ui {
 namespace {
@@ -39,8 +39,8 @@ TEST_F(PromptTest, PromptSpaceShowsItsTextAndEscGivesCancelMark) {
   MemoryConsole waiting;
   SetActiveConsole(&waiting);
   EXPECT_THROW(PromptSpace(), KeysExhausted);
-  EXPECT_EQ(waiting.Row(24), std::string(25, ' ') + "PRESS SPACE BAR TO CONTINUE" +
-                                 std::string(28, ' '));
+  EXPECT_EQ(waiting.Row(24),
+            std::string(25, ' ') + "PRESS SPACE BAR TO CONTINUE" + std::string(28, ' '));
 }
 
 struct SpaceOrUpCase {
@@ -68,16 +68,15 @@ TEST_P(PromptSpaceOrUpTest, StepsLikeTheLastFieldAndRestoresExitCommands) {
   EXPECT_EQ(console.Row(24), kBlankRow);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, PromptSpaceOrUpTest,
-    ::testing::Values(SpaceOrUpCase{"space", pc::Scan{}, ' ', 4},
-                      SpaceOrUpCase{"up", pc::kUp, 0, 2},
-                      SpaceOrUpCase{"ctrl-e", pc::Scan{}, pc::Ctrl('E'), 2},
-                      SpaceOrUpCase{"f3", pc::kF3, 0, 2},
-                      SpaceOrUpCase{"ctrl-k", pc::Scan{}, pc::Ctrl('K'), 2},
-                      SpaceOrUpCase{"pgup", pc::kPgUp, 0, PageBackMark},
-                      SpaceOrUpCase{"f7", pc::kF7, 0, PageBackMark},
-                      SpaceOrUpCase{"esc", pc::Scan{}, pc::kEsc, CancelMark}));
+INSTANTIATE_TEST_SUITE_P(Keys, PromptSpaceOrUpTest,
+                         ::testing::Values(SpaceOrUpCase{"space", pc::Scan{}, ' ', 4},
+                                           SpaceOrUpCase{"up", pc::kUp, 0, 2},
+                                           SpaceOrUpCase{"ctrl-e", pc::Scan{}, pc::Ctrl('E'), 2},
+                                           SpaceOrUpCase{"f3", pc::kF3, 0, 2},
+                                           SpaceOrUpCase{"ctrl-k", pc::Scan{}, pc::Ctrl('K'), 2},
+                                           SpaceOrUpCase{"pgup", pc::kPgUp, 0, PageBackMark},
+                                           SpaceOrUpCase{"f7", pc::kF7, 0, PageBackMark},
+                                           SpaceOrUpCase{"esc", pc::Scan{}, pc::kEsc, CancelMark}));
 
 TEST_F(PromptTest, PromptSpaceOrUpRefusesTheForwardKeys) {
   FieldNo = 3;

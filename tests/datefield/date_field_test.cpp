@@ -95,19 +95,18 @@ TEST_P(DateFieldAccepts, EnterStoresTheDateAndShowsItsShortForm) {
   EXPECT_EQ(console.BeepCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CenturyRuleAndLeapDays, DateFieldAccepts,
-    ::testing::Values(AcceptedRow{"12251999", Mdy(12, 25, 1999), "12/25/1999"},
-                      AcceptedRow{"1225", Mdy(12, 25, 2000), "12/25/2000"},
-                      AcceptedRow{"122500", Mdy(12, 25, 2000), "12/25/2000"},
-                      AcceptedRow{"122579", Mdy(12, 25, 2079), "12/25/2079"},
-                      AcceptedRow{"12250079", Mdy(12, 25, 2079), "12/25/2079"},
-                      AcceptedRow{"122580", Mdy(12, 25, 1980), "12/25/1980"},
-                      AcceptedRow{"12250100", Mdy(12, 25, 100), "12/25/ 100"},
-                      AcceptedRow{"022900", Mdy(2, 29, 2000), " 2/29/2000"},
-                      AcceptedRow{"02292024", Mdy(2, 29, 2024), " 2/29/2024"},
-                      AcceptedRow{"04302024", Mdy(4, 30, 2024), " 4/30/2024"},
-                      AcceptedRow{"", NullDate, "MM/DD/YYYY"}));
+INSTANTIATE_TEST_SUITE_P(CenturyRuleAndLeapDays, DateFieldAccepts,
+                         ::testing::Values(AcceptedRow{"12251999", Mdy(12, 25, 1999), "12/25/1999"},
+                                           AcceptedRow{"1225", Mdy(12, 25, 2000), "12/25/2000"},
+                                           AcceptedRow{"122500", Mdy(12, 25, 2000), "12/25/2000"},
+                                           AcceptedRow{"122579", Mdy(12, 25, 2079), "12/25/2079"},
+                                           AcceptedRow{"12250079", Mdy(12, 25, 2079), "12/25/2079"},
+                                           AcceptedRow{"122580", Mdy(12, 25, 1980), "12/25/1980"},
+                                           AcceptedRow{"12250100", Mdy(12, 25, 100), "12/25/ 100"},
+                                           AcceptedRow{"022900", Mdy(2, 29, 2000), " 2/29/2000"},
+                                           AcceptedRow{"02292024", Mdy(2, 29, 2024), " 2/29/2024"},
+                                           AcceptedRow{"04302024", Mdy(4, 30, 2024), " 4/30/2024"},
+                                           AcceptedRow{"", NullDate, "MM/DD/YYYY"}));
 
 struct RefusedRow {
   std::string typed;
@@ -132,8 +131,9 @@ TEST_P(DateFieldRefuses, MovingForwardShowsTheMessageOnRow23) {
   TypeAndLeave();
   EditUntilKeysRunOut();  // waiting at the message
   const std::string& message = GetParam().message;
-  EXPECT_EQ(console.Text(static_cast<int>(80 - message.size()) / 2, 23,
-                         static_cast<int>(message.size())), message);
+  EXPECT_EQ(
+      console.Text(static_cast<int>(80 - message.size()) / 2, 23, static_cast<int>(message.size())),
+      message);
   EXPECT_NE(console.Row(24).find("PRESS SPACE BAR TO CONTINUE"), std::string::npos);
   EXPECT_EQ(console.BeepCount(), 1);
 }
@@ -152,18 +152,17 @@ TEST_P(DateFieldRefuses, AfterTheMessageTheUserStaysInTheFieldAsTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     BadMonthsAndDays, DateFieldRefuses,
-    ::testing::Values(
-        RefusedRow{"13012024", kEnter, "INVALID MONTH", "13/01/2024", 10},
-        RefusedRow{"00152024", kEnter, "INVALID MONTH", "00/15/2024", 10},
-        RefusedRow{"13012024", kPgDn, "INVALID MONTH", "13/01/2024", 10},
-        RefusedRow{"04312024", kEnter, "INVALID DAY", "04/31/2024", 10},
-        RefusedRow{"04312024", kDown, "INVALID DAY", "04/31/2024", 10},
-        RefusedRow{"12002024", kEnter, "INVALID DAY", "12/00/2024", 10},
-        RefusedRow{"01322024", kEnter, "INVALID DAY", "01/32/2024", 10},
-        RefusedRow{"02302000", kEnter, "INVALID DAY", "02/30/2000", 10},
-        RefusedRow{"02291900", kEnter, "INVALID DAY", "02/29/1900", 10},
-        RefusedRow{"022999", kEnter, "INVALID DAY", "02/29/99__", 8},
-        RefusedRow{"1", kEnter, "INVALID DAY", "1_/__/____", 1}));
+    ::testing::Values(RefusedRow{"13012024", kEnter, "INVALID MONTH", "13/01/2024", 10},
+                      RefusedRow{"00152024", kEnter, "INVALID MONTH", "00/15/2024", 10},
+                      RefusedRow{"13012024", kPgDn, "INVALID MONTH", "13/01/2024", 10},
+                      RefusedRow{"04312024", kEnter, "INVALID DAY", "04/31/2024", 10},
+                      RefusedRow{"04312024", kDown, "INVALID DAY", "04/31/2024", 10},
+                      RefusedRow{"12002024", kEnter, "INVALID DAY", "12/00/2024", 10},
+                      RefusedRow{"01322024", kEnter, "INVALID DAY", "01/32/2024", 10},
+                      RefusedRow{"02302000", kEnter, "INVALID DAY", "02/30/2000", 10},
+                      RefusedRow{"02291900", kEnter, "INVALID DAY", "02/29/1900", 10},
+                      RefusedRow{"022999", kEnter, "INVALID DAY", "02/29/99__", 8},
+                      RefusedRow{"1", kEnter, "INVALID DAY", "1_/__/____", 1}));
 
 TEST_F(DateFieldTest, BackspaceAfterTheMessageMendsTheEntry) {
   console.Type("04312024");
@@ -253,17 +252,17 @@ TEST_P(DateFieldBackspace, RemovesTheLastDigitWithItsSlashLeavingTheSlashOnScree
   EXPECT_EQ(console.BuzzCount(), GetParam().buzzes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    From03052024, DateFieldBackspace,
-    ::testing::Values(BackspaceRow{kBackspace, 1, "03/05/202_", 9, 0},
-                      BackspaceRow{kBackspace, 4, "03/05/____", 6, 0},
-                      BackspaceRow{kBackspace, 5, "03/0_/____", 4, 0},
-                      BackspaceRow{kBackspace, 6, "03/__/____", 3, 0},
-                      BackspaceRow{kBackspace, 7, "0_/__/____", 1, 0},
-                      BackspaceRow{kBackspace, 8, "__/__/____", 0, 0},
-                      BackspaceRow{kBackspace, 9, "__/__/____", 0, 1},  // empty: buzz
-                      BackspaceRow{kLeft, 5, "03/0_/____", 4, 0},
-                      BackspaceRow{kCtrlS, 9, "__/__/____", 0, 1}));
+INSTANTIATE_TEST_SUITE_P(From03052024, DateFieldBackspace,
+                         ::testing::Values(BackspaceRow{kBackspace, 1, "03/05/202_", 9, 0},
+                                           BackspaceRow{kBackspace, 4, "03/05/____", 6, 0},
+                                           BackspaceRow{kBackspace, 5, "03/0_/____", 4, 0},
+                                           BackspaceRow{kBackspace, 6, "03/__/____", 3, 0},
+                                           BackspaceRow{kBackspace, 7, "0_/__/____", 1, 0},
+                                           BackspaceRow{kBackspace, 8, "__/__/____", 0, 0},
+                                           BackspaceRow{kBackspace, 9, "__/__/____", 0,
+                                                        1},  // empty: buzz
+                                           BackspaceRow{kLeft, 5, "03/0_/____", 4, 0},
+                                           BackspaceRow{kCtrlS, 9, "__/__/____", 0, 1}));
 
 TEST_F(DateFieldTest, HomeEndRightAndDeleteDoNothingSilently) {
   console.Type("1225");
@@ -339,8 +338,9 @@ TEST_P(DateFieldUnreadable, MovingForwardShowsTheConversionError) {
   EnterAndLeave(kEnter);
   EditUntilKeysRunOut();  // waiting at the message
   const std::string& message = GetParam().message;
-  EXPECT_EQ(console.Text(static_cast<int>(80 - message.size()) / 2, 23,
-                         static_cast<int>(message.size())), message);
+  EXPECT_EQ(
+      console.Text(static_cast<int>(80 - message.size()) / 2, 23, static_cast<int>(message.size())),
+      message);
   EXPECT_EQ(console.BeepCount(), 1);
 }
 

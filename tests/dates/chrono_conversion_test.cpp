@@ -10,7 +10,11 @@ namespace {
 
 namespace chr = std::chrono;
 
-struct Fields { int year; unsigned month; unsigned day; };
+struct Fields {
+  int year;
+  unsigned month;
+  unsigned day;
+};
 
 Fields Of(chr::year_month_day ymd) {
   return {static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
@@ -18,16 +22,26 @@ Fields Of(chr::year_month_day ymd) {
 }
 
 TEST(ChronoConversion, ToYearMonthDayKeepsTheFieldsAndIsOkOnlyForValidDates) {
-  struct Row { DateRec date; Fields fields; bool ok; };
+  struct Row {
+    DateRec date;
+    Fields fields;
+    bool ok;
+  };
   const Row rows[] = {
-      {{2024, 2, 29}, {2024, 2, 29}, true},    {{2023, 2, 29}, {2023, 2, 29}, false},
-      {{1563, 1, 1}, {1563, 1, 1}, true},      {{-32767, 12, 31}, {-32767, 12, 31}, true},
-      {{32767, 12, 31}, {32767, 12, 31}, true}, {NullDate, {0, 0, 0}, false},
-      {{2024, 13, 1}, {2024, 13, 1}, false},   {{2024, 4, 31}, {2024, 4, 31}, false},
+      {{2024, 2, 29}, {2024, 2, 29}, true},
+      {{2023, 2, 29}, {2023, 2, 29}, false},
+      {{1563, 1, 1}, {1563, 1, 1}, true},
+      {{-32767, 12, 31}, {-32767, 12, 31}, true},
+      {{32767, 12, 31}, {32767, 12, 31}, true},
+      {NullDate, {0, 0, 0}, false},
+      {{2024, 13, 1}, {2024, 13, 1}, false},
+      {{2024, 4, 31}, {2024, 4, 31}, false},
       {{2024, 255, 255}, {2024, 255, 255}, false},
       // fields that year_month_day cannot hold
-      {{2024, -1, 5}, {2024, 0, 5}, false},    {{2024, 256, 5}, {2024, 0, 5}, false},
-      {{2024, 3, -1}, {2024, 3, 0}, false},    {{2024, 3, 1000}, {2024, 3, 0}, false},
+      {{2024, -1, 5}, {2024, 0, 5}, false},
+      {{2024, 256, 5}, {2024, 0, 5}, false},
+      {{2024, 3, -1}, {2024, 3, 0}, false},
+      {{2024, 3, 1000}, {2024, 3, 0}, false},
       {{-32768, 1, 1}, {0, 0, 1}, false},
   };
   for (const Row& r : rows) {
@@ -41,11 +55,17 @@ TEST(ChronoConversion, ToYearMonthDayKeepsTheFieldsAndIsOkOnlyForValidDates) {
 }
 
 TEST(ChronoConversion, FromYearMonthDayKeepsEveryField) {
-  struct Row { chr::year_month_day ymd; DateRec date; };
+  struct Row {
+    chr::year_month_day ymd;
+    DateRec date;
+  };
   const Row rows[] = {
-      {chr::year{2024} / 2 / 29, {2024, 2, 29}},   {chr::year{-32767} / 1 / 1, {-32767, 1, 1}},
-      {chr::year{32767} / 12 / 31, {32767, 12, 31}}, {chr::year{2023} / 2 / 30, {2023, 2, 30}},
-      {chr::year{0} / 0 / 0, NullDate},            {chr::year{1} / 255 / 255, {1, 255, 255}},
+      {chr::year{2024} / 2 / 29, {2024, 2, 29}},
+      {chr::year{-32767} / 1 / 1, {-32767, 1, 1}},
+      {chr::year{32767} / 12 / 31, {32767, 12, 31}},
+      {chr::year{2023} / 2 / 30, {2023, 2, 30}},
+      {chr::year{0} / 0 / 0, NullDate},
+      {chr::year{1} / 255 / 255, {1, 255, 255}},
   };
   for (const Row& r : rows) EXPECT_EQ(FromYearMonthDay(r.ymd), r.date);
 }

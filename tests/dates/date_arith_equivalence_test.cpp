@@ -47,9 +47,8 @@ const std::vector<std::int16_t> kDays =
             {INT16_MAX - 1, INT16_MAX}});
 
 // The leap-year cases and both ends: what FromJulian and IsLeapYear can tell apart.
-const std::vector<std::int16_t> kYearKinds = {INT16_MIN, -1600, -400, -100, -4, -1, 0, 1,
-                                              4,         100,   400,  1900, 2000, 2023, 2024,
-                                              INT16_MAX};
+const std::vector<std::int16_t> kYearKinds = {
+    INT16_MIN, -1600, -400, -100, -4, -1, 0, 1, 4, 100, 400, 1900, 2000, 2023, 2024, INT16_MAX};
 
 template <typename Visit>
 void ForEachDate(const std::vector<std::int16_t>& years, const std::vector<std::int16_t>& months,

@@ -25,19 +25,25 @@ std::string Show(DateRec d) {
 }
 
 TEST(DateArith, IsLeapYearFollowsTheGregorianRule) {
-  struct Row { std::int16_t year; bool leap; };
-  const Row rows[] = {{1600, true}, {2000, true}, {2024, true},  {0, true},     {-400, true},
-                      {-4, true},   {1700, false}, {1800, false}, {1900, false}, {2023, false},
-                      {-100, false}};
+  struct Row {
+    std::int16_t year;
+    bool leap;
+  };
+  const Row rows[] = {{1600, true},  {2000, true},  {2024, true},  {0, true},
+                      {-400, true},  {-4, true},    {1700, false}, {1800, false},
+                      {1900, false}, {2023, false}, {-100, false}};
   for (const Row& r : rows) EXPECT_EQ(IsLeapYear(r.year), r.leap) << r.year;
 }
 
 TEST(DateArith, ToJulianCountsTheDayOfTheYear) {
-  struct Row { DateRec date; JulianRec julian; };
+  struct Row {
+    DateRec date;
+    JulianRec julian;
+  };
   const Row rows[] = {
       {Mdy(12, 31, 2024), {2024, 366}}, {Mdy(3, 1, 2023), {2023, 60}},
-      {Mdy(3, 1, 2024), {2024, 61}},
-      {Mdy(2, 29, 2024), {2024, 60}},   {Mdy(1, 1, 2024), {2024, 1}},  {NullDate, {0, 0}},
+      {Mdy(3, 1, 2024), {2024, 61}},    {Mdy(2, 29, 2024), {2024, 60}},
+      {Mdy(1, 1, 2024), {2024, 1}},     {NullDate, {0, 0}},
       {Mdy(20, 1, 2023), {2023, 366}},  // a month past 13 counts as 13, inside the table
   };
   for (const Row& r : rows) {
@@ -48,14 +54,21 @@ TEST(DateArith, ToJulianCountsTheDayOfTheYear) {
 }
 
 TEST(DateArith, FromJulianFindsMonthAndDay) {
-  struct Row { JulianRec julian; DateRec date; };
+  struct Row {
+    JulianRec julian;
+    DateRec date;
+  };
   const Row rows[] = {
-      {{2024, 60}, Mdy(2, 29, 2024)}, {{2023, 60}, Mdy(3, 1, 2023)}, {{2024, 59}, Mdy(2, 28, 2024)},
-      {{2024, 61}, Mdy(3, 1, 2024)},  {{2024, 366}, Mdy(12, 31, 2024)},
+      {{2024, 60}, Mdy(2, 29, 2024)},
+      {{2023, 60}, Mdy(3, 1, 2023)},
+      {{2024, 59}, Mdy(2, 28, 2024)},
+      {{2024, 61}, Mdy(3, 1, 2024)},
+      {{2024, 366}, Mdy(12, 31, 2024)},
       {{2023, 365}, Mdy(12, 31, 2023)},
       {{0, 0}, NullDate},
       // outside the year the search stops at its ends: December or January
-      {{2023, 400}, Mdy(12, 66, 2023)}, {{2023, 0}, Mdy(1, 0, 2023)},
+      {{2023, 400}, Mdy(12, 66, 2023)},
+      {{2023, 0}, Mdy(1, 0, 2023)},
   };
   for (const Row& r : rows) {
     DateRec date{-1, -1, -1};
@@ -65,7 +78,10 @@ TEST(DateArith, FromJulianFindsMonthAndDay) {
 }
 
 TEST(DateArith, NextAndPrevDayCrossMonthsYearsAndLeapDays) {
-  struct Row { DateRec day; DateRec next; };
+  struct Row {
+    DateRec day;
+    DateRec next;
+  };
   const Row rows[] = {
       {Mdy(12, 31, 1999), Mdy(1, 1, 2000)}, {Mdy(2, 28, 2024), Mdy(2, 29, 2024)},
       {Mdy(2, 29, 2024), Mdy(3, 1, 2024)},  {Mdy(2, 28, 2023), Mdy(3, 1, 2023)},
@@ -83,14 +99,18 @@ TEST(DateArith, NextAndPrevDayCrossMonthsYearsAndLeapDays) {
 }
 
 TEST(DateArith, CompareDatesOrdersByTheirTextKeys) {
-  struct Row { DateRec date1; DateRec date2; std::int16_t result; };
+  struct Row {
+    DateRec date1;
+    DateRec date2;
+    std::int16_t result;
+  };
   const Row rows[] = {
       {Mdy(10, 1, 2024), Mdy(9, 30, 2024), 1},  // '202410 1' against '2024 930'
       {Mdy(9, 30, 2024), Mdy(10, 1, 2024), 2},
       {Mdy(1, 5, 2024), Mdy(12, 31, 2023), 1},  // '2024 1 5' against '20231231'
       {Mdy(7, 4, 2024), Mdy(7, 4, 2024), 0},
-      {NullDate, Mdy(1, 1, 1), 2},              // '   0 0 0' sorts first
-      {Mdy(1, 1, 10000), Mdy(12, 31, 9999), 2}, // a five-digit year is cut to '1000'
+      {NullDate, Mdy(1, 1, 1), 2},               // '   0 0 0' sorts first
+      {Mdy(1, 1, 10000), Mdy(12, 31, 9999), 2},  // a five-digit year is cut to '1000'
   };
   for (const Row& r : rows) {
     EXPECT_EQ(CompareDates(r.date1, r.date2), r.result) << Show(r.date1) << " vs " << Show(r.date2);
@@ -106,23 +126,30 @@ TEST(DateArith, SameDateNeedsAllThreeFieldsEqual) {
 }
 
 TEST(DateArith, DayOfWeekKeepsNegativeSumsInRange) {
-  struct Row { DateRec date; std::int16_t weekday; };
+  struct Row {
+    DateRec date;
+    std::int16_t weekday;
+  };
   const Row rows[] = {
-      {Mdy(1, 1, 2024), 1},  {Mdy(2, 29, 2000), 2}, {Mdy(3, 1, 1900), 4}, {Mdy(12, 31, 1999), 5},
-      {Mdy(3, 1, 2000), 3},  // sum -32
-      {Mdy(3, 1, 1600), 3},  // the first negative sum
-      {Mdy(1, 7, 2024), 0},  {Mdy(1, 6, 2024), 6},
+      {Mdy(1, 1, 2024), 1},   {Mdy(2, 29, 2000), 2}, {Mdy(3, 1, 1900), 4},
+      {Mdy(12, 31, 1999), 5}, {Mdy(3, 1, 2000), 3},  // sum -32
+      {Mdy(3, 1, 1600), 3},                          // the first negative sum
+      {Mdy(1, 7, 2024), 0},   {Mdy(1, 6, 2024), 6},
   };
   for (const Row& r : rows) EXPECT_EQ(DayOfWeek(r.date), r.weekday) << Show(r.date);
 }
 
 TEST(DateArith, DaysBetweenCountsSignedDays) {
-  struct Row { DateRec date1; DateRec date2; double days; };
+  struct Row {
+    DateRec date1;
+    DateRec date2;
+    double days;
+  };
   const Row rows[] = {
-      {Mdy(1, 1, 2024), Mdy(12, 31, 2024), 365},   {Mdy(3, 15, 1987), Mdy(7, 4, 2024), 13626},
-      {Mdy(12, 31, 2024), Mdy(1, 1, 2024), -365},  {Mdy(1, 1, 1600), Mdy(1, 1, 2000), 146097},
-      {Mdy(1, 1, 2000), Mdy(1, 1, 1600), -146097}, {Mdy(7, 4, 2024), Mdy(7, 4, 2024), 0},
-      {Mdy(12, 31, 2023), Mdy(1, 1, 2024), 1},     {Mdy(12, 31, 2023), Mdy(12, 31, 2024), 366},
+      {Mdy(1, 1, 2024), Mdy(12, 31, 2024), 365},     {Mdy(3, 15, 1987), Mdy(7, 4, 2024), 13626},
+      {Mdy(12, 31, 2024), Mdy(1, 1, 2024), -365},    {Mdy(1, 1, 1600), Mdy(1, 1, 2000), 146097},
+      {Mdy(1, 1, 2000), Mdy(1, 1, 1600), -146097},   {Mdy(7, 4, 2024), Mdy(7, 4, 2024), 0},
+      {Mdy(12, 31, 2023), Mdy(1, 1, 2024), 1},       {Mdy(12, 31, 2023), Mdy(12, 31, 2024), 366},
       {Mdy(1, 1, 1563), Mdy(12, 31, 9999), 3081550},
   };
   for (const Row& r : rows) {
@@ -131,14 +158,23 @@ TEST(DateArith, DaysBetweenCountsSignedDays) {
 }
 
 TEST(DateArith, MonthsBetweenRoundsDaysPlusOneOverTheMonthLength) {
-  struct Row { DateRec date1; DateRec date2; std::int32_t months; };
+  struct Row {
+    DateRec date1;
+    DateRec date2;
+    std::int32_t months;
+  };
   const Row rows[] = {
-      {Mdy(1, 1, 2024), Mdy(1, 15, 2024), 0},     {Mdy(1, 1, 2024), Mdy(1, 16, 2024), 1},
-      {Mdy(1, 16, 2024), Mdy(1, 1, 2024), 0},     {Mdy(3, 15, 1987), Mdy(7, 4, 2024), 448},
-      {Mdy(12, 31, 2024), Mdy(1, 1, 2024), -12},  {Mdy(7, 4, 2024), Mdy(7, 4, 2024), 0},
+      {Mdy(1, 1, 2024), Mdy(1, 15, 2024), 0},
+      {Mdy(1, 1, 2024), Mdy(1, 16, 2024), 1},
+      {Mdy(1, 16, 2024), Mdy(1, 1, 2024), 0},
+      {Mdy(3, 15, 1987), Mdy(7, 4, 2024), 448},
+      {Mdy(12, 31, 2024), Mdy(1, 1, 2024), -12},
+      {Mdy(7, 4, 2024), Mdy(7, 4, 2024), 0},
       // 996,678 and 996,679 days apart: the count passes the 16-bit range.
-      {Mdy(1, 1, 2000), Mdy(10, 24, 4728), 32767}, {Mdy(1, 1, 2000), Mdy(10, 25, 4728), 32768},
-      {Mdy(1, 1, 1563), Mdy(12, 31, 9999), 101311}, {Mdy(12, 31, 9999), Mdy(1, 1, 1563), -101311},
+      {Mdy(1, 1, 2000), Mdy(10, 24, 4728), 32767},
+      {Mdy(1, 1, 2000), Mdy(10, 25, 4728), 32768},
+      {Mdy(1, 1, 1563), Mdy(12, 31, 9999), 101311},
+      {Mdy(12, 31, 9999), Mdy(1, 1, 1563), -101311},
   };
   for (const Row& r : rows) {
     EXPECT_EQ(MonthsBetween(r.date1, r.date2), r.months)
@@ -172,7 +208,8 @@ void ForEveryDate(Visit visit) {
     for (unsigned m = 1; m <= 12; ++m) {
       const auto length = static_cast<unsigned>((chr::year{y} / chr::month{m} / chr::last).day());
       for (unsigned d = 1; d <= length; ++d) {
-        visit(CalendarDay{Mdy(static_cast<int>(m), static_cast<int>(d), y), ++day_of_year, weekday});
+        visit(
+            CalendarDay{Mdy(static_cast<int>(m), static_cast<int>(d), y), ++day_of_year, weekday});
         ++weekday;
       }
     }

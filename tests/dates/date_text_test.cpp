@@ -12,7 +12,10 @@ namespace {
 using test::Mdy;
 
 TEST(DateText, ShortFormIsBlankPaddedAndAlwaysTenCharacters) {
-  struct Row { DateRec date; std::string text; };
+  struct Row {
+    DateRec date;
+    std::string text;
+  };
   const Row rows[] = {
       {NullDate, "MM/DD/YYYY"},         {Mdy(12, 31, 1999), "12/31/1999"},
       {Mdy(2, 9, 2024), " 2/ 9/2024"},  {Mdy(3, 5, 2024), " 3/ 5/2024"},
@@ -23,10 +26,13 @@ TEST(DateText, ShortFormIsBlankPaddedAndAlwaysTenCharacters) {
 }
 
 TEST(DateText, JulianFormIsYearAndDayOfYearInEightCharacters) {
-  struct Row { JulianRec julian; std::string text; };
+  struct Row {
+    JulianRec julian;
+    std::string text;
+  };
   const Row rows[] = {
-      {{0, 0}, "YYYY/DDD"},      {{2024, 60}, "2024/ 60"}, {{2024, 366}, "2024/366"},
-      {{2024, 0}, "2024/  0"},   {{2024, 1}, "2024/  1"},  {{1999, 365}, "1999/365"},
+      {{0, 0}, "YYYY/DDD"},     {{2024, 60}, "2024/ 60"}, {{2024, 366}, "2024/366"},
+      {{2024, 0}, "2024/  0"},  {{2024, 1}, "2024/  1"},  {{1999, 365}, "1999/365"},
       {{10000, 1}, "1000/  1"},
   };
   for (const Row& r : rows) EXPECT_EQ(JulianText(r.julian), r.text);
@@ -36,7 +42,10 @@ TEST(DateText, JulianFormIsYearAndDayOfYearInEightCharacters) {
 std::string Padded(std::string text) { return text + std::string(29 - text.size(), ' '); }
 
 TEST(DateText, LongFormNamesWeekdayAndMonthInTwentyNineCharacters) {
-  struct Row { DateRec date; std::string text; };
+  struct Row {
+    DateRec date;
+    std::string text;
+  };
   const Row rows[] = {
       {NullDate, Padded("No Date")},
       {Mdy(1, 7, 2024), Padded("Sunday, January 7, 2024")},

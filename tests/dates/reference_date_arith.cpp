@@ -38,9 +38,7 @@ bool SameDate(DateRec date1, DateRec date2) {
 
 }  // namespace
 
-bool IsLeapYear(std::int16_t year) {
-  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool IsLeapYear(std::int16_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 void ToJulian(DateRec date, JulianRec& julian) {
   julian.Year = date.Year;

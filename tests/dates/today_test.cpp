@@ -52,7 +52,10 @@ TEST_F(TodayTest, ComesFromTheInstalledSource) {
 // Fourteen hours east of UTC and twelve west the local dates are always one or two days
 // apart, so each zone shows that the local date, not the UTC one, is taken.
 TEST_F(TodayTest, WithoutASourceTakesTheSystemClockInTheLocalTimeZone) {
-  struct Zone { const char* tz; chr::hours offset; };
+  struct Zone {
+    const char* tz;
+    chr::hours offset;
+  };
   for (const Zone& zone : {Zone{"EAST-14", chr::hours{14}}, Zone{"WEST+12", chr::hours{-12}}}) {
     SetZone(zone.tz);
     const auto before = chr::system_clock::now();

@@ -63,7 +63,7 @@ TEST_F(ColorScreenTest, DrawsTheWholeScreenWithTheCurrentPair) {
   ApplyColors();
   DrawColorScreen();
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "color_screen"));  // the pair 2 and 15
-  EXPECT_EQ(console.Screen().At(22, 17).fore, 2);  // reverse: 2 on 15, shown as 7
+  EXPECT_EQ(console.Screen().At(22, 17).fore, 2);                   // reverse: 2 on 15, shown as 7
   EXPECT_EQ(console.Screen().At(22, 17).back, 7);
   EXPECT_EQ(console.Screen().At(22, 18).fore, 7);  // emphasis of 15 is 7
   EXPECT_EQ(console.Screen().At(22, 18).back, 2);
@@ -178,8 +178,8 @@ TEST_F(ColorScreenTest, EscAfterNRestoresThePairOnEntryAndWritesNothing) {
 }
 
 TEST_F(ColorScreenTest, ConfirmingThePairOnEntryWritesNothing) {
-  for (const std::string& keys : {kToConfirm + "Y", "1" + kToConfirm + "N" + kErase + "0" +
-                                                        kToConfirm + "Y"}) {
+  for (const std::string& keys :
+       {kToConfirm + "Y", "1" + kToConfirm + "N" + kErase + "0" + kToConfirm + "Y"}) {
     EXPECT_EQ(Run(keys), Place::kEnd);
     ExpectColors(0, 7);
     EXPECT_TRUE(Files().empty());

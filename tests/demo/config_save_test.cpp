@@ -230,11 +230,11 @@ TEST_P(SaveExistingFailureTest, StopsAndLeavesTheOldBytes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, SaveExistingFailureTest,
-                         ::testing::ValuesIn(kExistingFileFailures),
-                         test::CaseName());
+                         ::testing::ValuesIn(kExistingFileFailures), test::CaseName());
 
 TEST_F(SaveToMemoryTest, AFailureAfterAShorterFileWasLengthenedPutsItsLengthBack) {
-  const std::string old = ConfigBytes(3, 4, 100);  // shorter than a record, as another program left it
+  const std::string old =
+      ConfigBytes(3, 4, 100);  // shorter than a record, as another program left it
   files.Put("ZO24.CFG", old);
   files.FailCall(FileCall::kFsync, 0, EIO);
   EXPECT_EQ(SaveAndStop(), 101);

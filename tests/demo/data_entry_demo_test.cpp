@@ -138,8 +138,7 @@ struct EscCase {
   std::string keys;  // up to the Esc
 };
 
-class DataEntryEscTest : public DataEntryDemoTest,
-                         public ::testing::WithParamInterface<EscCase> {};
+class DataEntryEscTest : public DataEntryDemoTest, public ::testing::WithParamInterface<EscCase> {};
 
 TEST_P(DataEntryEscTest, LeadsToTheEndScreenAndNoThereBackToTheMenu) {
   RunToMenu(GetParam().keys + kEsc + "N");
@@ -227,12 +226,11 @@ TEST_P(IntegerTotalTest, ShowsTheSumRightAlignedInFiveColumns) {
   EXPECT_EQ(console.Text(13, 12, 5), t.total);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sums, IntegerTotalTest,
-    ::testing::Values(TotalCase{"Largest", "9999", "9999", "9999", "29997"},
-                      TotalCase{"Smallest", "-999", "-999", "-999", "-2997"},
-                      TotalCase{"Mixed", "12", "-5", "", "    7"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Sums, IntegerTotalTest,
+                         ::testing::Values(TotalCase{"Largest", "9999", "9999", "9999", "29997"},
+                                           TotalCase{"Smallest", "-999", "-999", "-999", "-2997"},
+                                           TotalCase{"Mixed", "12", "-5", "", "    7"}),
+                         test::CaseName());
 
 TEST_F(DataEntryDemoTest, TheRealTotalIsShownInTwelveColumnsWithThreeDecimals) {
   RunUntilKeysRunOut(Repeated(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);
@@ -279,19 +277,16 @@ TEST_P(DoItAgainTest, KeepsTheValuesOfEveryScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, DoItAgainTest,
-    ::testing::Values(AgainCase{"Strings", 0,
-                                ExpectedScreen()
-                                    .Place(1, 1, "SCREEN 1 -- STRINGS   ")
-                                    .Place(21, 8, "Ann____________")
-                                    .Place(21, 9, "Lee       ")},
-                      AgainCase{"Integers", 1,
-                                ExpectedScreen().Place(14, 9, "  42").Place(13, 12, "   42")},
-                      AgainCase{"Reals", 2,
-                                ExpectedScreen()
-                                    .Place(14, 9, "      1.500")
-                                    .Place(13, 12, "       1.500")},
-                      AgainCase{"Booleans", 3,
-                                ExpectedScreen().Place(71, 10, "NO ").Place(71, 11, "YES")}),
+    ::testing::Values(
+        AgainCase{"Strings", 0,
+                  ExpectedScreen()
+                      .Place(1, 1, "SCREEN 1 -- STRINGS   ")
+                      .Place(21, 8, "Ann____________")
+                      .Place(21, 9, "Lee       ")},
+        AgainCase{"Integers", 1, ExpectedScreen().Place(14, 9, "  42").Place(13, 12, "   42")},
+        AgainCase{"Reals", 2,
+                  ExpectedScreen().Place(14, 9, "      1.500").Place(13, 12, "       1.500")},
+        AgainCase{"Booleans", 3, ExpectedScreen().Place(71, 10, "NO ").Place(71, 11, "YES")}),
     test::CaseName());
 
 TEST_F(DataEntryDemoTest, ChoosingItAgainStartsFromTheInitialValues) {

@@ -76,16 +76,15 @@ TEST_P(ComparisonTest, ShowsOrderDaysAndMonthsOnRows20And21) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pairs, ComparisonTest,
-    ::testing::Values(
-        ComparisonCase{"Equal", "12251999", "12251999", "The dates are equal", ""},
-        ComparisonCase{"AcrossTheCentury", "12251999", "01012000",
-                       "12/25/1999 is earlier than  1/ 1/2000",
-                       "There are 7 days (about 0 months) between the two dates."},
-        ComparisonCase{"OneDayLater", "01022024", "01012024",
-                       " 1/ 2/2024 is later than  1/ 1/2024",
-                       "There are 1 days (about 0 months) between the two dates."},
-        ComparisonCase{"OnlyTheFirst", "07042024", "", "", ""},
-        ComparisonCase{"OnlyTheSecond", "", "07042024", "", ""}),
+    ::testing::Values(ComparisonCase{"Equal", "12251999", "12251999", "The dates are equal", ""},
+                      ComparisonCase{"AcrossTheCentury", "12251999", "01012000",
+                                     "12/25/1999 is earlier than  1/ 1/2000",
+                                     "There are 7 days (about 0 months) between the two dates."},
+                      ComparisonCase{"OneDayLater", "01022024", "01012024",
+                                     " 1/ 2/2024 is later than  1/ 1/2024",
+                                     "There are 1 days (about 0 months) between the two dates."},
+                      ComparisonCase{"OnlyTheFirst", "07042024", "", "", ""},
+                      ComparisonCase{"OnlyTheSecond", "", "07042024", "", ""}),
     test::CaseName());
 
 TEST_F(DatesDemoTest, DatesFarApartShowTheTrueMonthCount) {
@@ -179,13 +178,13 @@ TEST_P(DatesPromptTest, GoesToTheFieldItNamesOrBuzzes) {
   EXPECT_EQ(console.Row(24), std::string(80, ' '));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, DatesPromptTest,
-    ::testing::Values(PromptCase{"SpaceToTheFirstDate", " ", 40, 0},
-                      PromptCase{"UpToTheSecondDate", kUp, 61, 0},
-                      PromptCase{"PgUpToTheFirstDate", kPgUp, 40, 0},
-                      PromptCase{"EnterPgDnAndDownBuzz", kEnter + kPgDn + kDown + " ", 40, 3}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Keys, DatesPromptTest,
+                         ::testing::Values(PromptCase{"SpaceToTheFirstDate", " ", 40, 0},
+                                           PromptCase{"UpToTheSecondDate", kUp, 61, 0},
+                                           PromptCase{"PgUpToTheFirstDate", kPgUp, 40, 0},
+                                           PromptCase{"EnterPgDnAndDownBuzz",
+                                                      kEnter + kPgDn + kDown + " ", 40, 3}),
+                         test::CaseName());
 
 struct FieldMoveCase {
   const char* name;
@@ -209,14 +208,13 @@ TEST_P(DatesFieldMoveTest, MovesByTheKeyThatLeftTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, DatesFieldMoveTest,
-    ::testing::Values(FieldMoveCase{"PgDnInTheFirstDateGoesToThePrompt", "07042024" + kPgDn, 0},
-                      FieldMoveCase{"PgDnInAnEmptyFirstDate", kPgDn, 0},
-                      FieldMoveCase{"DownGoesToTheSecondDate", kDown, 51},
-                      FieldMoveCase{"UpInTheFirstDateStaysThere", "07042024" + kUp, 40},
-                      FieldMoveCase{"PgUpInTheSecondDateGoesToTheFirst",
-                                    "07042024" + kEnter + kPgUp, 40},
-                      FieldMoveCase{"UpInTheSecondDateGoesToTheFirst",
-                                    "07042024" + kEnter + kUp, 40}),
+    ::testing::Values(
+        FieldMoveCase{"PgDnInTheFirstDateGoesToThePrompt", "07042024" + kPgDn, 0},
+        FieldMoveCase{"PgDnInAnEmptyFirstDate", kPgDn, 0},
+        FieldMoveCase{"DownGoesToTheSecondDate", kDown, 51},
+        FieldMoveCase{"UpInTheFirstDateStaysThere", "07042024" + kUp, 40},
+        FieldMoveCase{"PgUpInTheSecondDateGoesToTheFirst", "07042024" + kEnter + kPgUp, 40},
+        FieldMoveCase{"UpInTheSecondDateGoesToTheFirst", "07042024" + kEnter + kUp, 40}),
     test::CaseName());
 
 TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {

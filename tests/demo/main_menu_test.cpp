@@ -64,13 +64,13 @@ TEST_P(MenuChoiceTest, RunsTheChosenItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuChoiceTest,
-    ::testing::Values(
-        ChoiceCase{"TwoEnter", "2" + kEnter, 1, 1, "SCREEN 1 -- STRINGS"},
-        ChoiceCase{"TwoPgDn", "2" + kPgDn, 1, 1, "SCREEN 1 -- STRINGS"},
-        ChoiceCase{"TwoDown", "2" + kDown, 1, 1, "SCREEN 1 -- STRINGS"},
-        ChoiceCase{"OneEnter", "1" + kEnter, 6, 2, "COMMAND"},
-        ChoiceCase{"ThreeEnter", "3" + kEnter, 16, 1, "Enter two dates, press ESC to quit."},
-        ChoiceCase{"FourEnter", "4" + kEnter, 34, 1, "CHANGE COLORS"}),
+    ::testing::Values(ChoiceCase{"TwoEnter", "2" + kEnter, 1, 1, "SCREEN 1 -- STRINGS"},
+                      ChoiceCase{"TwoPgDn", "2" + kPgDn, 1, 1, "SCREEN 1 -- STRINGS"},
+                      ChoiceCase{"TwoDown", "2" + kDown, 1, 1, "SCREEN 1 -- STRINGS"},
+                      ChoiceCase{"OneEnter", "1" + kEnter, 6, 2, "COMMAND"},
+                      ChoiceCase{"ThreeEnter", "3" + kEnter, 16, 1,
+                                 "Enter two dates, press ESC to quit."},
+                      ChoiceCase{"FourEnter", "4" + kEnter, 34, 1, "CHANGE COLORS"}),
     test::CaseName());
 
 struct RestartCase {
@@ -90,13 +90,10 @@ TEST_P(MenuRestartTest, StartsTheChoiceFieldOverWithoutATone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuRestartTest,
-    ::testing::Values(RestartCase{"SevenEnter", "7" + kEnter},
-                      RestartCase{"EmptyEnter", kEnter},
+    ::testing::Values(RestartCase{"SevenEnter", "7" + kEnter}, RestartCase{"EmptyEnter", kEnter},
                       RestartCase{"ZeroEnter", "0" + kEnter},
-                      RestartCase{"MinusEnter", "-" + kEnter},
-                      RestartCase{"TwoUp", "2" + kUp},
-                      RestartCase{"TwoPgUp", "2" + kPgUp},
-                      RestartCase{"EscThenN", kEsc + "N"},
+                      RestartCase{"MinusEnter", "-" + kEnter}, RestartCase{"TwoUp", "2" + kUp},
+                      RestartCase{"TwoPgUp", "2" + kPgUp}, RestartCase{"EscThenN", kEsc + "N"},
                       RestartCase{"ThreeEscThenLowerN", "3" + kEsc + "n"}),
     test::CaseName());
 

@@ -6,14 +6,14 @@
 #include <ostream>
 #include <string>
 
+#include "case_table.h"
 #include "console_fixture.h"
 #include "demo/data_entry_demo.h"
 #include "demo/dates_demo.h"
 #include "demo/main_menu.h"
 #include "demo/today_text.h"
-#include "keys.h"
-#include "case_table.h"
 #include "golden_screen.h"
+#include "keys.h"
 #include "readme_picture.h"
 
 namespace ui {

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "dataentry/console/screen_writer.h"
 #include "console_fixture.h"
+#include "dataentry/console/screen_writer.h"
 #include "golden_screen.h"
 #include "key_wait_screen.h"
 

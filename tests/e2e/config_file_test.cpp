@@ -142,8 +142,7 @@ TEST_P(OtherKindTest, SavingOverItStopsWithError5AndLeavesItAsItWas) {
   EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest, ::testing::ValuesIn(kKinds),
-                         ui::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest, ::testing::ValuesIn(kKinds), ui::test::CaseName());
 
 // The file a save writes to, with what else the directory holds.
 struct Snapshot {

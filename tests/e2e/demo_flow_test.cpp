@@ -43,8 +43,8 @@ std::string TodayShort() {
 // From the start to the main menu, waiting for its choice field.
 bool ToMenu(e2e::Terminal& t) {
   return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") &&
-         t.WaitForIdle() && t.Type(" ") && t.WaitForRow(4, "                                   MAIN MENU") &&
-         t.WaitForIdle();
+         t.WaitForIdle() && t.Type(" ") &&
+         t.WaitForRow(4, "                                   MAIN MENU") && t.WaitForIdle();
 }
 
 bool ChooseColors(e2e::Terminal& t) {
@@ -193,7 +193,8 @@ TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
   EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);  // a read-only file counts as missing
   ASSERT_TRUE(ChooseColors(t));
   ASSERT_TRUE(t.Press("Backspace") && t.Type("1") && t.Press("Enter") && t.WaitForIdle());
-  ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") && t.WaitForText("Is this OK? (Y/N)"));
+  ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") &&
+              t.WaitForText("Is this OK? (Y/N)"));
   ASSERT_TRUE(t.WaitForIdle() && t.Type("y"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(5));
   EXPECT_NE(t.Output().find("Runtime error 5"), std::string::npos) << t.Output();

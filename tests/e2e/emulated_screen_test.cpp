@@ -63,12 +63,13 @@ TEST(EmulatedScreen, GivesTheRgbOfIndexedAndDirectColours) {
 }
 
 TEST(EmulatedScreen, ReadsAttributesBackEachOnItsOwn) {
-  struct Case { const char* sgr; bool bold, underline, blink, reverse; };
+  struct Case {
+    const char* sgr;
+    bool bold, underline, blink, reverse;
+  };
   const Case cases[] = {
-      {"\x1b[1m", true, false, false, false},
-      {"\x1b[4m", false, true, false, false},
-      {"\x1b[5m", false, false, true, false},
-      {"\x1b[7m", false, false, false, true},
+      {"\x1b[1m", true, false, false, false},           {"\x1b[4m", false, true, false, false},
+      {"\x1b[5m", false, false, true, false},           {"\x1b[7m", false, false, false, true},
       {"\x1b[1;7m\x1b[0m", false, false, false, false},
   };
   for (const Case& c : cases) {

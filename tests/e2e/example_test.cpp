@@ -18,8 +18,7 @@ TEST(OrderEntryExample, TakesAnOrderAndShowsItsSummary) {
   ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("3\r2.5\r07042024\ry"));
   ASSERT_TRUE(t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE")) << t.ScreenDump();
   EXPECT_TRUE(t.WaitForRow(17, "3 x Widgets at 2.50 = 7.50")) << t.ScreenDump();
-  EXPECT_TRUE(t.WaitForRow(18, "Delivery: Thursday, July 4, 2024, gift wrapped"))
-      << t.ScreenDump();
+  EXPECT_TRUE(t.WaitForRow(18, "Delivery: Thursday, July 4, 2024, gift wrapped")) << t.ScreenDump();
   ASSERT_TRUE(t.Type(" "));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));

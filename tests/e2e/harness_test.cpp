@@ -62,8 +62,9 @@ TEST_P(ProbeTerminal, TypedTextArrivesAsTyped) {
 TEST_P(ProbeTerminal, CursorFollowsTheKeysRead) {
   EXPECT_EQ(terminal.Cursor(), (Position{1, 15}));
   ASSERT_TRUE(terminal.Type("abc"));
-  EXPECT_TRUE(terminal.WaitUntil([&] { return terminal.Cursor() == Position{4, 15}; }))
-      << terminal.ScreenDump();
+  EXPECT_TRUE(terminal.WaitUntil([&] {
+    return terminal.Cursor() == Position{4, 15};
+  })) << terminal.ScreenDump();
 }
 
 TEST_P(ProbeTerminal, IdleMeansTheWholeScreenIsDrawn) {
@@ -229,8 +230,7 @@ TEST(Terminal, ReportsAProgramThatCannotBeRun) {
   Terminal terminal;
   RunOptions options = Probe("vt100");
   options.program = "/nonexistent/uidemo";
-  EXPECT_NONFATAL_FAILURE(terminal.Start(options),
-                          "cannot run /nonexistent/uidemo in /");
+  EXPECT_NONFATAL_FAILURE(terminal.Start(options), "cannot run /nonexistent/uidemo in /");
 }
 
 TEST(Terminal, RefusesToPressAnUnknownKeyAndTypesTheStandardFormOfAMissingOne) {
@@ -246,25 +246,47 @@ TEST(Terminal, RefusesToPressAnUnknownKeyAndTypesTheStandardFormOfAMissingOne) {
 
 struct KeyCase {
   const char* name;
-  int code;                        // what ncurses reads for the key
+  int code;                          // what ncurses reads for the key
   const char* other_term = nullptr;  // a terminal where it reads as something else:
   int other_code = 0;                // vt100's Backspace is Ctrl-H, linux's suspend key Ctrl-Z
 };
 void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
 
 const KeyCase kKeys[] = {
-    {"Esc", 27},           {"Enter", 13},          {"Tab", 9},
-    {"Space", ' '},        {"Backspace", KEY_BACKSPACE},
-    {"Up", KEY_UP},        {"Down", KEY_DOWN},     {"Left", KEY_LEFT},
-    {"Right", KEY_RIGHT},  {"Home", KEY_HOME},     {"End", KEY_END},
-    {"PgUp", KEY_PPAGE},   {"PgDn", KEY_NPAGE},    {"Ins", KEY_IC},
-    {"Del", KEY_DC},       {"F1", KEY_F(1)},       {"F2", KEY_F(2)},
-    {"F3", KEY_F(3)},      {"F4", KEY_F(4)},       {"F5", KEY_F(5)},
-    {"F6", KEY_F(6)},      {"F7", KEY_F(7)},       {"F8", KEY_F(8)},
-    {"F9", KEY_F(9)},      {"F10", KEY_F(10)},     {"Shift-Tab", KEY_BTAB},
-    {"Ctrl-A", 1},         {"Ctrl-C", 3},          {"Ctrl-H", 8, "vt100", KEY_BACKSPACE},
-    {"Ctrl-J", 10},        {"Ctrl-M", 13},         {"Ctrl-Q", 17},
-    {"Ctrl-S", 19},        {"Ctrl-Z", 26, "linux", KEY_SUSPEND},
+    {"Esc", 27},
+    {"Enter", 13},
+    {"Tab", 9},
+    {"Space", ' '},
+    {"Backspace", KEY_BACKSPACE},
+    {"Up", KEY_UP},
+    {"Down", KEY_DOWN},
+    {"Left", KEY_LEFT},
+    {"Right", KEY_RIGHT},
+    {"Home", KEY_HOME},
+    {"End", KEY_END},
+    {"PgUp", KEY_PPAGE},
+    {"PgDn", KEY_NPAGE},
+    {"Ins", KEY_IC},
+    {"Del", KEY_DC},
+    {"F1", KEY_F(1)},
+    {"F2", KEY_F(2)},
+    {"F3", KEY_F(3)},
+    {"F4", KEY_F(4)},
+    {"F5", KEY_F(5)},
+    {"F6", KEY_F(6)},
+    {"F7", KEY_F(7)},
+    {"F8", KEY_F(8)},
+    {"F9", KEY_F(9)},
+    {"F10", KEY_F(10)},
+    {"Shift-Tab", KEY_BTAB},
+    {"Ctrl-A", 1},
+    {"Ctrl-C", 3},
+    {"Ctrl-H", 8, "vt100", KEY_BACKSPACE},
+    {"Ctrl-J", 10},
+    {"Ctrl-M", 13},
+    {"Ctrl-Q", 17},
+    {"Ctrl-S", 19},
+    {"Ctrl-Z", 26, "linux", KEY_SUSPEND},
 };
 
 class KeyOnTerm : public testing::TestWithParam<std::tuple<std::string, KeyCase>> {};

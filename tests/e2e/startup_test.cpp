@@ -30,7 +30,8 @@ e2e::RunOptions In(const TempDir& dir, const std::string& term = "xterm-256color
 }
 
 bool AtTitle(e2e::Terminal& t) {
-  return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle();
+  return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") &&
+         t.WaitForIdle();
 }
 
 class TitleTest : public ::testing::TestWithParam<const char*> {
@@ -67,8 +68,8 @@ TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
 
 class StartupRefusal : public ::testing::TestWithParam<const char*> {};
 
-INSTANTIATE_TEST_SUITE_P(Terms, TitleTest,
-                         ::testing::ValuesIn(ui::test::kAllTerms), ui::test::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, TitleTest, ::testing::ValuesIn(ui::test::kAllTerms),
+                         ui::test::TermTestName);
 
 TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
   TempDir dir;
@@ -77,7 +78,7 @@ TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
   ASSERT_TRUE(AtTitle(t));
   EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);
   EXPECT_EQ(t.CellColors(31, 6).fg.index, 7);
-  EXPECT_EQ(t.CellColors(31, 7).bg.index, 0);   // the blank banner rows are normal
+  EXPECT_EQ(t.CellColors(31, 7).bg.index, 0);  // the blank banner rows are normal
   EXPECT_EQ(t.CellColors(31, 12).bg.index, 0);
   for (int row = 8; row <= 11; ++row) {
     EXPECT_EQ(t.CellColors(31, row).bg.index, 7) << row;
@@ -93,10 +94,10 @@ TEST(Startup, TakesBlueAndYellowFromTheConfigurationFile) {
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir)));
   ASSERT_TRUE(AtTitle(t));
-  EXPECT_EQ(t.CellColors(1, 1).bg.index, 4);        // PC 1, blue
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 4);  // PC 1, blue
   EXPECT_EQ(t.CellColors(80, 25).bg.index, 4);
-  EXPECT_EQ(t.CellColors(31, 6).fg.index, 11);      // PC 14, yellow
-  EXPECT_EQ(t.CellColors(31, 9).bg.index, 3);       // reverse: yellow shows as brown
+  EXPECT_EQ(t.CellColors(31, 6).fg.index, 11);  // PC 14, yellow
+  EXPECT_EQ(t.CellColors(31, 9).bg.index, 3);   // reverse: yellow shows as brown
   EXPECT_EQ(t.CellColors(31, 9).fg.index, 4);
 }
 
@@ -161,14 +162,14 @@ TEST_P(SignalEnd, GivesTheTerminalBack) {
 SignalCase Ends(int sig) { return {sig, e2e::ExitStatus::Code(128 + sig)}; }
 SignalCase Crashes(int sig) { return {sig, e2e::ExitStatus::Signal(sig)}; }
 
-INSTANTIATE_TEST_SUITE_P(
-    Signals, SignalEnd,
-    ::testing::Values(Ends(SIGTERM), Ends(SIGHUP), Ends(SIGINT), Ends(SIGQUIT), Ends(SIGUSR1),
-                      Ends(SIGUSR2), Ends(SIGALRM), Ends(SIGPIPE), Ends(SIGXCPU),
-                      Ends(SIGVTALRM), Ends(SIGPWR), Crashes(SIGSEGV), Crashes(SIGBUS),
-                      Crashes(SIGFPE), Crashes(SIGILL), Crashes(SIGABRT), Crashes(SIGTRAP),
-                      Crashes(SIGSYS)),
-    [](const auto& row) { return std::string(sigabbrev_np(row.param.sig)); });
+INSTANTIATE_TEST_SUITE_P(Signals, SignalEnd,
+                         ::testing::Values(Ends(SIGTERM), Ends(SIGHUP), Ends(SIGINT), Ends(SIGQUIT),
+                                           Ends(SIGUSR1), Ends(SIGUSR2), Ends(SIGALRM),
+                                           Ends(SIGPIPE), Ends(SIGXCPU), Ends(SIGVTALRM),
+                                           Ends(SIGPWR), Crashes(SIGSEGV), Crashes(SIGBUS),
+                                           Crashes(SIGFPE), Crashes(SIGILL), Crashes(SIGABRT),
+                                           Crashes(SIGTRAP), Crashes(SIGSYS)),
+                         [](const auto& row) { return std::string(sigabbrev_np(row.param.sig)); });
 
 TEST(Startup, EndsWhenTheTerminalGoesAway) {
   TempDir dir;

@@ -17,10 +17,10 @@ class StopContinueTest : public ::testing::TestWithParam<const char*> {
     e2e::RunOptions options;
     options.term = GetParam();
     options.as_job = as_job;
-    return t.Start(options) && t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE") &&
-           t.WaitForIdle() && t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle() &&
-           t.Type("2") && t.Press("Enter") && t.WaitForRow(1, "SCREEN 1 -- STRINGS") &&
-           t.WaitForIdle() && t.Type("Ad") && t.WaitForIdle();
+    return t.Start(options) && t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle() &&
+           t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle() && t.Type("2") &&
+           t.Press("Enter") && t.WaitForRow(1, "SCREEN 1 -- STRINGS") && t.WaitForIdle() &&
+           t.Type("Ad") && t.WaitForIdle();
   }
   // What a shell does while the program is stopped: its own modes, its own output.
   bool ShellMeanwhile() {

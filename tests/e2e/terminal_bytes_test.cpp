@@ -37,10 +37,12 @@ class TerminalBytesTest : public ::testing::TestWithParam<std::tuple<const char*
     return t.Start(options);
   }
   bool AtTitle() {
-    return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle();
+    return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") &&
+           t.WaitForIdle();
   }
   std::string Label() const {
-    return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " + std::get<1>(GetParam()).name;
+    return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " +
+           std::get<1>(GetParam()).name;
   }
   TempDir dir;
   e2e::Terminal t;
@@ -60,8 +62,8 @@ TEST_P(TerminalBytesTest, ATypedCharacterCostsAtMostTwoBytes) {
     ASSERT_TRUE(t.WaitForIdle()) << t.ScreenDump();
     const std::size_t cost = t.Output().size() - before;
     costs += " " + std::to_string(cost);
-    EXPECT_LE(cost, 2u) << "'" << name[i] << "' cost " << cost << " bytes: "
-                        << testing::PrintToString(t.Output().substr(before));
+    EXPECT_LE(cost, 2u) << "'" << name[i] << "' cost " << cost
+                        << " bytes: " << testing::PrintToString(t.Output().substr(before));
     EXPECT_EQ(t.Row(8).substr(20, i + 1), name.substr(0, i + 1)) << t.ScreenDump();
   }
   std::cout << Label() << ": bytes per typed character:" << costs << "\n";

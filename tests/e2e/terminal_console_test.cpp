@@ -22,10 +22,10 @@ struct KeyCode {
 
 std::vector<KeyCode> KeyTable() {
   std::vector<KeyCode> table{
-      {"Esc", "27"},       {"Enter", "13"},     {"Tab", "9"},         {"Backspace", "8"},
-      {"Space", "32"},     {"Up", "0 72"},      {"Down", "0 80"},     {"Left", "0 75"},
-      {"Right", "0 77"},   {"Home", "0 71"},    {"End", "0 79"},      {"PgUp", "0 73"},
-      {"PgDn", "0 81"},    {"Ins", "0 82"},     {"Del", "0 83"},      {"Shift-Tab", "0 15"},
+      {"Esc", "27"},     {"Enter", "13"},  {"Tab", "9"},     {"Backspace", "8"},
+      {"Space", "32"},   {"Up", "0 72"},   {"Down", "0 80"}, {"Left", "0 75"},
+      {"Right", "0 77"}, {"Home", "0 71"}, {"End", "0 79"},  {"PgUp", "0 73"},
+      {"PgDn", "0 81"},  {"Ins", "0 82"},  {"Del", "0 83"},  {"Shift-Tab", "0 15"},
   };
   for (int f = 1; f <= 10; ++f) {
     std::string name = "F";
@@ -46,8 +46,7 @@ class TerminalConsoleTest : public ::testing::TestWithParam<const char*> {
     e2e::RunOptions options;
     options.term = GetParam();
     options.program = CONSOLE_PROBE_PATH;
-    return terminal.Start(options) &&
-           terminal.WaitForRow(4, "MODE ") && terminal.WaitForIdle();
+    return terminal.Start(options) && terminal.WaitForRow(4, "MODE ") && terminal.WaitForIdle();
   }
   e2e::Terminal terminal;
 };
@@ -63,8 +62,8 @@ TEST_P(TerminalConsoleTest, GivesEveryKeyItsPcCode) {
     }
     ASSERT_TRUE(terminal.Press(key));
     const std::string expected = "KEY #" + std::to_string(++count) + ": " + code + ".";
-    EXPECT_TRUE(terminal.WaitForRow(5, expected, 2s))
-        << key << " should give " << code << "\n" << terminal.ScreenDump();
+    EXPECT_TRUE(terminal.WaitForRow(5, expected, 2s)) << key << " should give " << code << "\n"
+                                                      << terminal.ScreenDump();
   }
   ASSERT_TRUE(terminal.Type("a"));
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #" + std::to_string(++count) + ": 97."));
@@ -93,7 +92,9 @@ TEST_P(TerminalConsoleTest, GivesACharacterOutsideAsciiAsOneRefusedCode) {
   // "ü" in UTF-8 is C3 BC; BC alone would be 188, the code of F2 (erase).
   ASSERT_TRUE(terminal.Type("\xc3\xbc"));
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #1: 255.", 2s)) << terminal.ScreenDump();
-  ASSERT_TRUE(terminal.Type("\xe2\x82\xac" "a"));  // the euro sign, then an ordinary key
+  ASSERT_TRUE(
+      terminal.Type("\xe2\x82\xac"
+                    "a"));  // the euro sign, then an ordinary key
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #3: 97.", 2s)) << terminal.ScreenDump();
 }
 
@@ -101,7 +102,9 @@ TEST_P(TerminalConsoleTest, GivesAltWithAKeyAsOneExtendedKey) {
   ASSERT_TRUE(StartProbe()) << terminal.ScreenDump();
   ASSERT_TRUE(terminal.Type("\x1bx"));  // Alt-X, as terminals send it
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #1: 0 45.", 2s)) << terminal.ScreenDump();
-  ASSERT_TRUE(terminal.Type("\x1b" "1"));
+  ASSERT_TRUE(
+      terminal.Type("\x1b"
+                    "1"));
   EXPECT_TRUE(terminal.WaitForRow(5, "KEY #2: 0 120.", 2s)) << terminal.ScreenDump();
   // A sequence the terminal's description does not know is one refused key, not Esc
   // and text.
@@ -151,14 +154,15 @@ TEST_P(TerminalConsoleTest, ShowsThePcPaletteOnTheTerminalsColours) {
     EXPECT_FALSE(cell.blink);
   }
   for (int back = 0; back < 8; ++back) {
-    EXPECT_EQ(terminal.CellColors(1 + back, 2).bg.index, kPcToAnsi[back]) << "PC background " << back;
+    EXPECT_EQ(terminal.CellColors(1 + back, 2).bg.index, kPcToAnsi[back])
+        << "PC background " << back;
   }
   EXPECT_TRUE(terminal.CellColors(1, 3).blink);
   EXPECT_EQ(terminal.CellColors(1, 3).fg.index, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest,
-                         ::testing::ValuesIn(ui::test::kAllTerms), ui::test::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest, ::testing::ValuesIn(ui::test::kAllTerms),
+                         ui::test::TermTestName);
 
 }  // namespace
 

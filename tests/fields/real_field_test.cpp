@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
-#include "support/keys.h"
 #include "support/console_fixture.h"
+#include "support/keys.h"
 
 namespace ui {
 namespace {
@@ -145,11 +145,13 @@ TEST_P(RealFieldJoins, EraseWithABeepOnlyWhatNoLongerFits) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, RealFieldJoins,
-    ::testing::Values(
-        JoinCase{"DeleteTooLong", "23456.789" + kHome + Repeated(kRight, 5) + kDel, "___________", 0, 1},
-        JoinCase{"BackspaceTooLong", "23456.789" + kHome + Repeated(kRight, 6) + kBackspace, "___________", 0,
-                 1},
-        JoinCase{"DeleteThatFits", "2345.678" + kHome + Repeated(kRight, 4) + kDel, "2345678____", 4, 0}),
+    ::testing::Values(JoinCase{"DeleteTooLong", "23456.789" + kHome + Repeated(kRight, 5) + kDel,
+                               "___________", 0, 1},
+                      JoinCase{"BackspaceTooLong",
+                               "23456.789" + kHome + Repeated(kRight, 6) + kBackspace,
+                               "___________", 0, 1},
+                      JoinCase{"DeleteThatFits", "2345.678" + kHome + Repeated(kRight, 4) + kDel,
+                               "2345678____", 4, 0}),
     test::CaseName());
 
 TEST_F(RealFieldTest, EscConvertsAndStoresTheEntryAndGivesCancelMark) {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
-#include "support/keys.h"
 #include "support/console_fixture.h"
+#include "support/keys.h"
 
 namespace ui {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "case_table.h"
 #include "dataentry/console/screen_writer.h"
-#include "support/keys.h"
 #include "support/console_fixture.h"
+#include "support/keys.h"
 
 namespace ui {
 namespace {

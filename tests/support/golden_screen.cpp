@@ -20,14 +20,14 @@ std::filesystem::path GoldenScreenPath(std::string_view name) {
       return ::testing::AssertionFailure() << path << " has more than " << kGoldenRows << " lines";
     }
     if (line.size() != kGoldenCols) {
-      return ::testing::AssertionFailure()
-             << path << " line " << count + 1 << " has " << line.size() << " columns, not "
-             << kGoldenCols;
+      return ::testing::AssertionFailure() << path << " line " << count + 1 << " has "
+                                           << line.size() << " columns, not " << kGoldenCols;
     }
     rows[count++] = line;
   }
   if (count != kGoldenRows) {
-    return ::testing::AssertionFailure() << path << " has " << count << " lines, not " << kGoldenRows;
+    return ::testing::AssertionFailure()
+           << path << " has " << count << " lines, not " << kGoldenRows;
   }
   return ::testing::AssertionSuccess();
 }
@@ -53,9 +53,9 @@ std::string SideBySide(const ScreenRows& expected, const ScreenRows& actual) {
     return failure;
   }
   if (actual == expected) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "the screen differs from " << GoldenScreenPath(name)
-                                       << " in the rows marked *:\n"
-                                       << SideBySide(expected, actual);
+  return ::testing::AssertionFailure()
+         << "the screen differs from " << GoldenScreenPath(name) << " in the rows marked *:\n"
+         << SideBySide(expected, actual);
 }
 
 }  // namespace ui::test

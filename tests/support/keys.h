@@ -65,8 +65,8 @@ inline std::string KeyNames(std::string_view keys) {
     after_character = character;
   };
   while (!keys.empty()) {
-    const auto *const known = std::find_if(named.begin(), named.end(),
-                                    [&](const auto& key) { return keys.starts_with(*key.first); });
+    const auto* const known = std::find_if(
+        named.begin(), named.end(), [&](const auto& key) { return keys.starts_with(*key.first); });
     if (known != named.end()) {
       add(known->second, false);
       keys.remove_prefix(known->first->size());

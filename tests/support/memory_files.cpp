@@ -182,8 +182,7 @@ int MemoryFiles::Open(const char* path, int flags, mode_t mode) {
     }
     if (Writes(flags)) return Fail(ENXIO);
   }
-  if ((flags & O_TRUNC) && Writes(flags) && node.kind == FileKind::kRegular &&
-      !Resize(node, 0)) {
+  if ((flags & O_TRUNC) && Writes(flags) && node.kind == FileKind::kRegular && !Resize(node, 0)) {
     return -1;
   }
   const int fd = next_fd_++;
@@ -220,9 +219,7 @@ ssize_t MemoryFiles::Read(int fd, void* buffer, std::size_t count, off_t offset)
     case FileKind::kFifo:
       if (!(d->flags & O_NONBLOCK)) blocked_ = true;  // nothing ever arrives
       return Fail(d->flags & O_NONBLOCK ? EAGAIN : EINTR);
-    case FileKind::kCharDevice:
-      std::memset(buffer, 0, count);
-      return static_cast<ssize_t>(count);
+    case FileKind::kCharDevice: std::memset(buffer, 0, count); return static_cast<ssize_t>(count);
     default: return Fail(EISDIR);
   }
 }

@@ -21,8 +21,8 @@ namespace ui::test {
   int count = 0;
   while (std::getline(in, line) && !line.starts_with("```")) {
     if (count == kGoldenRows) {
-      return ::testing::AssertionFailure() << "the picture " << name << " has more than "
-                                           << kGoldenRows << " lines";
+      return ::testing::AssertionFailure()
+             << "the picture " << name << " has more than " << kGoldenRows << " lines";
     }
     if (line.size() > kGoldenCols) {
       return ::testing::AssertionFailure() << "line " << count + 1 << " of the picture " << name
@@ -32,8 +32,8 @@ namespace ui::test {
     rows[count++] = line;
   }
   if (count != kGoldenRows) {
-    return ::testing::AssertionFailure() << "the picture " << name << " has " << count
-                                         << " lines, not " << kGoldenRows;
+    return ::testing::AssertionFailure()
+           << "the picture " << name << " has " << count << " lines, not " << kGoldenRows;
   }
   return ::testing::AssertionSuccess();
 }

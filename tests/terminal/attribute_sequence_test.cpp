@@ -39,8 +39,8 @@ TEST_P(AttributeSequenceTest, TakesTheTerminalFromAnyStyleToAnyOther) {
   EmulatedTerminal screen(80, 25, caps->erases_in_color());
   const auto any_style = [&] {
     if (random() % 8 == 0) return TermStyle{};  // the terminal's defaults
-    return StyleOf(static_cast<std::uint8_t>(random() % 32), static_cast<std::uint8_t>(random() % 8),
-                   abilities);
+    return StyleOf(static_cast<std::uint8_t>(random() % 32),
+                   static_cast<std::uint8_t>(random() % 8), abilities);
   };
   for (int i = 0; i < 400; ++i) {
     const TermStyle from = any_style();

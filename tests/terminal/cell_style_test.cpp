@@ -51,8 +51,7 @@ TEST_P(CellStyleTest, MapsThePcColoursOntoTheTerminal) {
   EXPECT_EQ(StyleOf(c.fore, c.back, abilities), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CellStyleTest, ::testing::ValuesIn(kStyleCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, CellStyleTest, ::testing::ValuesIn(kStyleCases), test::CaseName());
 
 TEST(CellStyle, LeavesOutWhatTheTerminalCannotShow) {
   const StyleAbilities none{ColorDepth::kMonochrome, false, false, false};
@@ -79,10 +78,14 @@ struct LookCase {
 const LookCase kLookCases[] = {
     {"BlankTextColourIsInvisible", {' ', {7, 4}}, {' ', {14, 4, true, true}}, true},
     {"BlankBackgroundShows", {' ', {7, 4}}, {' ', {7, 1}}, false},
-    {"ReversedBlankShowsItsTextColour", {' ', {7, 4, false, false, true}},
-     {' ', {7, 1, false, true, true}}, true},
-    {"ReversedBlankDiffersByTextColour", {' ', {7, 4, false, false, true}},
-     {' ', {2, 4, false, false, true}}, false},
+    {"ReversedBlankShowsItsTextColour",
+     {' ', {7, 4, false, false, true}},
+     {' ', {7, 1, false, true, true}},
+     true},
+    {"ReversedBlankDiffersByTextColour",
+     {' ', {7, 4, false, false, true}},
+     {' ', {2, 4, false, false, true}},
+     false},
     {"ReverseAgainstPlainBlank", {' ', {7, 4, false, false, true}}, {' ', {7, 4}}, false},
     {"CharacterShowsEverything", {'a', {7, 4}}, {'a', {7, 4, true}}, false},
     {"OtherCharacter", {'a', {7, 4}}, {'b', {7, 4}}, false},
@@ -97,8 +100,7 @@ TEST_P(SameLookTest, ComparesWhatTheViewerSees) {
   EXPECT_EQ(SameLook(c.b, c.a), c.same);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SameLookTest, ::testing::ValuesIn(kLookCases),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, SameLookTest, ::testing::ValuesIn(kLookCases), test::CaseName());
 
 struct AbilitiesCase {
   const char* term;

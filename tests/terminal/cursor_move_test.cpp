@@ -37,8 +37,10 @@ TEST_P(CursorMoveTest, ArrivesWhereItWasSent) {
     ASSERT_EQ(screen.CursorCol(), from.col);
     ASSERT_EQ(screen.CursorRow(), from.row);
     screen.Feed(CursorMove(*caps, from, to));
-    ASSERT_EQ(screen.CursorCol(), to.col) << from.col << "," << from.row << " -> " << to.col << "," << to.row;
-    ASSERT_EQ(screen.CursorRow(), to.row) << from.col << "," << from.row << " -> " << to.col << "," << to.row;
+    ASSERT_EQ(screen.CursorCol(), to.col)
+        << from.col << "," << from.row << " -> " << to.col << "," << to.row;
+    ASSERT_EQ(screen.CursorRow(), to.row)
+        << from.col << "," << from.row << " -> " << to.col << "," << to.row;
   }
   EXPECT_EQ(screen.Scrolls(), 0);
 }
@@ -49,8 +51,8 @@ TEST_P(CursorMoveTest, IsNoLongerThanAnySingleWayThere) {
     TermPosition from, to;
   };
   const Move moves[] = {
-      {{10, 5}, {11, 5}}, {{10, 5}, {9, 5}},  {{10, 5}, {10, 6}}, {{10, 5}, {10, 4}},
-      {{10, 5}, {0, 6}},  {{10, 5}, {70, 5}}, {{70, 5}, {2, 5}},  {{10, 5}, {10, 20}},
+      {{10, 5}, {11, 5}}, {{10, 5}, {9, 5}},    {{10, 5}, {10, 6}}, {{10, 5}, {10, 4}},
+      {{10, 5}, {0, 6}},  {{10, 5}, {70, 5}},   {{70, 5}, {2, 5}},  {{10, 5}, {10, 20}},
       {{3, 3}, {0, 0}},   {{40, 12}, {41, 13}},
   };
   for (const Move& m : moves) {

@@ -14,11 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace std::string_literals;
-using test::PrintTo;
-using test::Key;
-using test::Scan;
 using test::kEscKey;
+using test::Key;
 using test::kRefused;
+using test::PrintTo;
+using test::Scan;
 
 const KeyClock::time_point kStart = KeyClock::time_point{} + 1h;
 
@@ -65,35 +65,55 @@ TEST_P(KeyDecoderScript, GivesItsKeys) {
 INSTANTIATE_TEST_SUITE_P(
     Bytes, KeyDecoderScript,
     ::testing::Values(
-        ScriptCase{"PrintableAndControlBytesAreThemselves", {At(0, "a Z~\t\001\032\003")},
+        ScriptCase{"PrintableAndControlBytesAreThemselves",
+                   {At(0, "a Z~\t\001\032\003")},
                    {Key('a'), Key(' '), Key('Z'), Key('~'), Key('\t'), Key(1), Key(26), Key(3)}},
         ScriptCase{"EnterAndCtrlJStayApart", {At(0, "\r\n")}, {Key(13), Key(10)}},
         ScriptCase{"DelAndCtrlHAreBackspace", {At(0, "\177\b")}, {Key(8), Key(8)}},
         ScriptCase{"NulIsCtrlAtAndKeepsTheNextKey", {At(0, "\0H"s)}, {Scan(pc::kCtrlAt), Key('H')}},
-        ScriptCase{"StrayHighBytesAreEachRefused", {At(0, "\x80\xbf\xc0\xc1\xf5\xff\x9b" "A")},
-                   {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused, kRefused,
-                    Key('A')}}),
+        ScriptCase{
+            "StrayHighBytesAreEachRefused",
+            {At(0,
+                "\x80\xbf\xc0\xc1\xf5\xff\x9b"
+                "A")},
+            {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused, kRefused, Key('A')}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, KeyDecoderScript,
     ::testing::Values(
         ScriptCase{"TwoByteCharacterIsOneRefusedKey", {At(0, "\xc3\xbc")}, {kRefused}},
-        ScriptCase{"ThreeByteCharacterThenAKey", {At(0, "\xe2\x82\xac" "a")}, {kRefused, Key('a')}},
-        ScriptCase{"FourByteCharacter", {At(0, "\xf0\x9f\x98\x80" "b")}, {kRefused, Key('b')}},
-        ScriptCase{"CharacterCutShortByAKey", {At(0, "\xe2\x82" "a")}, {kRefused, Key('a')}},
-        ScriptCase{"CharacterCutShortByAnotherCharacter", {At(0, "\xc3\xc3\xbc")},
-                   {kRefused, kRefused}},
+        ScriptCase{"ThreeByteCharacterThenAKey",
+                   {At(0,
+                       "\xe2\x82\xac"
+                       "a")},
+                   {kRefused, Key('a')}},
+        ScriptCase{"FourByteCharacter",
+                   {At(0,
+                       "\xf0\x9f\x98\x80"
+                       "b")},
+                   {kRefused, Key('b')}},
+        ScriptCase{"CharacterCutShortByAKey",
+                   {At(0,
+                       "\xe2\x82"
+                       "a")},
+                   {kRefused, Key('a')}},
+        ScriptCase{
+            "CharacterCutShortByAnotherCharacter", {At(0, "\xc3\xc3\xbc")}, {kRefused, kRefused}},
         ScriptCase{"CharacterCutShortByEsc", {At(0, "\xc3\033[A")}, {kRefused, Scan(pc::kUp)}},
         ScriptCase{"LeadByteAloneWaitsForALook", {At(0, "\xc3")}, {}, true},
         ScriptCase{"LeadByteThatStallsIsRefused", {At(0, "\xc3"), Look(26)}, {kRefused}},
-        ScriptCase{"LeadByteJoinedWithinTheDelay", {At(0, "\xc3"), Look(20), At(21, "\xbc")},
-                   {kRefused}},
-        ScriptCase{"StalledLeadThenItsLateContinuation", {At(0, "\xc3"), Look(26), At(27, "\xbc")},
+        ScriptCase{
+            "LeadByteJoinedWithinTheDelay", {At(0, "\xc3"), Look(20), At(21, "\xbc")}, {kRefused}},
+        ScriptCase{"StalledLeadThenItsLateContinuation",
+                   {At(0, "\xc3"), Look(26), At(27, "\xbc")},
                    {kRefused, kRefused}},
-        ScriptCase{"ExtraContinuationByteIsAKeyOfItsOwn", {At(0, "\xc3\xbc\xbc")},
-                   {kRefused, kRefused}},
-        ScriptCase{"AltWithACharacterIsOneRefusedKey", {At(0, "\033\xc3\xbc" "c")},
+        ScriptCase{
+            "ExtraContinuationByteIsAKeyOfItsOwn", {At(0, "\xc3\xbc\xbc")}, {kRefused, kRefused}},
+        ScriptCase{"AltWithACharacterIsOneRefusedKey",
+                   {At(0,
+                       "\033\xc3\xbc"
+                       "c")},
                    {kRefused, Key('c')}}),
     test::CaseName());
 
@@ -107,36 +127,44 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"EscIsAKeyAfterALookAt26ms", {At(0, "\033"), Look(26)}, {kEscKey}},
         ScriptCase{"KeyAt24msAfterALookIsAlt", {At(0, "\033"), Look(24), At(24, "x")}, {Scan(45)}},
         ScriptCase{"KeyAt25msAfterALookIsAlt", {At(0, "\033"), Look(25), At(25, "x")}, {Scan(45)}},
-        ScriptCase{"KeyAt26msAfterALookIsItsOwn", {At(0, "\033"), Look(26), At(26, "x")},
+        ScriptCase{"KeyAt26msAfterALookIsItsOwn",
+                   {At(0, "\033"), Look(26), At(26, "x")},
                    {kEscKey, Key('x')}},
         // The program was busy and read both late: nothing says the key came late.
         ScriptCase{"KeyReadLateWithoutALookStaysJoined", {At(0, "\033"), At(80, "n")}, {Scan(49)}},
         // A tone's delay: the terminal is looked at the Esc's deadline and at the delay's end.
         ScriptCase{"EscAndNTypedDuringAToneAreTwoKeys",
-                   {At(0, "\033"), Look(26), At(60, "n"), Look(100)}, {kEscKey, Key('n')}},
-        ScriptCase{"SequenceAfterAnEscKeyIsRead", {At(0, "\033"), Look(30), At(40, "\033[A")},
+                   {At(0, "\033"), Look(26), At(60, "n"), Look(100)},
+                   {kEscKey, Key('n')}},
+        ScriptCase{"SequenceAfterAnEscKeyIsRead",
+                   {At(0, "\033"), Look(30), At(40, "\033[A")},
                    {kEscKey, Scan(pc::kUp)}},
-        ScriptCase{"SequenceBytesAfterALateLookAreText", {At(0, "\033"), Look(26), At(30, "[A")},
+        ScriptCase{"SequenceBytesAfterALateLookAreText",
+                   {At(0, "\033"), Look(26), At(30, "[A")},
                    {kEscKey, Key('['), Key('A')}},
         ScriptCase{"EscEscGivesTheFirstAtOnce", {At(0, "\033\033")}, {kEscKey}, true},
-        ScriptCase{"EscEscThenALookGivesTwoEscKeys", {At(0, "\033\033"), Look(26)},
-                   {kEscKey, kEscKey}},
-        ScriptCase{"EscBeforeASequenceIsAKeyOfItsOwn", {At(0, "\033\033[B")},
-                   {kEscKey, Scan(pc::kDown)}},
+        ScriptCase{
+            "EscEscThenALookGivesTwoEscKeys", {At(0, "\033\033"), Look(26)}, {kEscKey, kEscKey}},
+        ScriptCase{
+            "EscBeforeASequenceIsAKeyOfItsOwn", {At(0, "\033\033[B")}, {kEscKey, Scan(pc::kDown)}},
         // The delay counts from the last byte of a sequence, not from its Esc.
         ScriptCase{"SequenceStaysOpenWithinTheDelayOfItsLastByte",
-                   {At(0, "\033[1"), At(20, ";"), Look(40), At(41, "5A")}, {Scan(141)}},
+                   {At(0, "\033[1"), At(20, ";"), Look(40), At(41, "5A")},
+                   {Scan(141)}},
         ScriptCase{"SequenceThatStallsIsOneRefusedKey",
-                   {At(0, "\033[1;"), Look(26), At(30, "5A")}, {kRefused, Key('5'), Key('A')}}),
+                   {At(0, "\033[1;"), Look(26), At(30, "5A")},
+                   {kRefused, Key('5'), Key('A')}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     AltKeys, KeyDecoderScript,
     ::testing::Values(
-        ScriptCase{"AltLetters", {At(0, "\033a\033q\033m\033Z")},
+        ScriptCase{"AltLetters",
+                   {At(0, "\033a\033q\033m\033Z")},
                    {Scan(30), Scan(16), Scan(50), Scan(44)}},
         ScriptCase{"AltDigits", {At(0, "\0331\0339\0330")}, {Scan(120), Scan(128), Scan(129)}},
-        ScriptCase{"AltWithOtherKeysIsRefused", {At(0, "\033-\033\r\033\177\033\t\033 \033\0"s)},
+        ScriptCase{"AltWithOtherKeysIsRefused",
+                   {At(0, "\033-\033\r\033\177\033\t\033 \033\0"s)},
                    {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
         // Esc O, Esc P, Esc X begin sequences; nothing after them: Alt with the letter.
         ScriptCase{"AltShiftOThatStalls", {At(0, "\033O"), Look(26)}, {Scan(24)}},
@@ -150,34 +178,41 @@ INSTANTIATE_TEST_SUITE_P(
 // xterm, VT100/VT220, rxvt, screen and tmux: cursor and editing keys.
 INSTANTIATE_TEST_SUITE_P(
     CursorAndEditingKeys, KeyDecoderScript,
-    ::testing::Values(
-        ScriptCase{"CursorKeysInApplicationMode", {At(0, "\033OA\033OB\033OC\033OD\033OH\033OF")},
-                   {Scan(pc::kUp), Scan(pc::kDown), Scan(pc::kRight), Scan(pc::kLeft),
-                    Scan(pc::kHome), Scan(pc::kEnd)}},
-        ScriptCase{"CursorKeysInNormalMode", {At(0, "\033[A\033[B\033[C\033[D\033[H\033[F")},
-                   {Scan(pc::kUp), Scan(pc::kDown), Scan(pc::kRight), Scan(pc::kLeft),
-                    Scan(pc::kHome), Scan(pc::kEnd)}},
-        ScriptCase{"EditingKeysOfTheVt220",
-                   {At(0, "\033[1~\033[2~\033[3~\033[4~\033[5~\033[6~")},
-                   {Scan(pc::kHome), Scan(pc::kIns), Scan(pc::kDel), Scan(pc::kEnd),
-                    Scan(pc::kPgUp), Scan(pc::kPgDn)}},
-        ScriptCase{"HomeAndEndOfRxvt", {At(0, "\033[7~\033[8~")},
-                   {Scan(pc::kHome), Scan(pc::kEnd)}},
-        ScriptCase{"ShiftTab", {At(0, "\033[Z")}, {Scan(pc::kShiftTab)}},
-        ScriptCase{"CursorKeyWithAnExplicitNoModifier", {At(0, "\033[1;1A\033[1A\033O1;1B")},
-                   {Scan(pc::kUp), Scan(pc::kUp), Scan(pc::kDown)}}),
+    ::testing::Values(ScriptCase{"CursorKeysInApplicationMode",
+                                 {At(0, "\033OA\033OB\033OC\033OD\033OH\033OF")},
+                                 {Scan(pc::kUp), Scan(pc::kDown), Scan(pc::kRight), Scan(pc::kLeft),
+                                  Scan(pc::kHome), Scan(pc::kEnd)}},
+                      ScriptCase{"CursorKeysInNormalMode",
+                                 {At(0, "\033[A\033[B\033[C\033[D\033[H\033[F")},
+                                 {Scan(pc::kUp), Scan(pc::kDown), Scan(pc::kRight), Scan(pc::kLeft),
+                                  Scan(pc::kHome), Scan(pc::kEnd)}},
+                      ScriptCase{"EditingKeysOfTheVt220",
+                                 {At(0, "\033[1~\033[2~\033[3~\033[4~\033[5~\033[6~")},
+                                 {Scan(pc::kHome), Scan(pc::kIns), Scan(pc::kDel), Scan(pc::kEnd),
+                                  Scan(pc::kPgUp), Scan(pc::kPgDn)}},
+                      ScriptCase{"HomeAndEndOfRxvt",
+                                 {At(0, "\033[7~\033[8~")},
+                                 {Scan(pc::kHome), Scan(pc::kEnd)}},
+                      ScriptCase{"ShiftTab", {At(0, "\033[Z")}, {Scan(pc::kShiftTab)}},
+                      ScriptCase{"CursorKeyWithAnExplicitNoModifier",
+                                 {At(0, "\033[1;1A\033[1A\033O1;1B")},
+                                 {Scan(pc::kUp), Scan(pc::kUp), Scan(pc::kDown)}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     FunctionKeys, KeyDecoderScript,
     ::testing::Values(
-        ScriptCase{"F1ToF4OfSs3", {At(0, "\033OP\033OQ\033OR\033OS")},
+        ScriptCase{"F1ToF4OfSs3",
+                   {At(0, "\033OP\033OQ\033OR\033OS")},
                    {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4)}},
-        ScriptCase{"F1ToF4OfCsi", {At(0, "\033[P\033[Q\033[R\033[S")},
+        ScriptCase{"F1ToF4OfCsi",
+                   {At(0, "\033[P\033[Q\033[R\033[S")},
                    {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4)}},
-        ScriptCase{"F1ToF5OfRxvtAndPutty", {At(0, "\033[11~\033[12~\033[13~\033[14~\033[15~")},
+        ScriptCase{"F1ToF5OfRxvtAndPutty",
+                   {At(0, "\033[11~\033[12~\033[13~\033[14~\033[15~")},
                    {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4), Scan(pc::kF5)}},
-        ScriptCase{"F6ToF12", {At(0, "\033[17~\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~")},
+        ScriptCase{"F6ToF12",
+                   {At(0, "\033[17~\033[18~\033[19~\033[20~\033[21~\033[23~\033[24~")},
                    {Scan(pc::kF6), Scan(pc::kF7), Scan(pc::kF8), Scan(pc::kF9), Scan(pc::kF10),
                     Scan(133), Scan(134)}},
         ScriptCase{"NumbersBetweenTheFunctionKeysAreRefused",
@@ -196,19 +231,23 @@ INSTANTIATE_TEST_SUITE_P(
                    {At(0, "\033[1;5A\033[1;5B\033[2;5~\033[3;5~")},
                    {Scan(141), Scan(145), Scan(146), Scan(147)}},
         ScriptCase{"AltWithTheEnhancedKeyboardsKeys",
-                   {At(0, "\033[1;3H\033[1;3A\033[5;3~\033[1;3D\033[1;3C\033[1;3F\033[1;3B"
-                          "\033[6;3~\033[2;3~\033[3;3~")},
+                   {At(0,
+                       "\033[1;3H\033[1;3A\033[5;3~\033[1;3D\033[1;3C\033[1;3F\033[1;3B"
+                       "\033[6;3~\033[2;3~\033[3;3~")},
                    {Scan(151), Scan(152), Scan(153), Scan(155), Scan(157), Scan(159), Scan(160),
                     Scan(161), Scan(162), Scan(163)}},
         ScriptCase{"ShiftWithACursorKeyIsThePlainKey",
                    {At(0, "\033[1;2A\033[1;2D\033[1;2H\033[6;2~\033[3;2~\033O1;2C")},
                    {Scan(pc::kUp), Scan(pc::kLeft), Scan(pc::kHome), Scan(pc::kPgDn),
                     Scan(pc::kDel), Scan(pc::kRight)}},
-        ScriptCase{"ShiftFunctionKeys", {At(0, "\033[1;2P\033[1;2S\033[15;2~\033[21;2~\033[23;2~")},
+        ScriptCase{"ShiftFunctionKeys",
+                   {At(0, "\033[1;2P\033[1;2S\033[15;2~\033[21;2~\033[23;2~")},
                    {Scan(84), Scan(87), Scan(88), Scan(93), Scan(135)}},
-        ScriptCase{"CtrlFunctionKeys", {At(0, "\033[1;5P\033[15;5~\033[21;5~\033[24;5~")},
+        ScriptCase{"CtrlFunctionKeys",
+                   {At(0, "\033[1;5P\033[15;5~\033[21;5~\033[24;5~")},
                    {Scan(94), Scan(98), Scan(103), Scan(138)}},
-        ScriptCase{"AltFunctionKeys", {At(0, "\033[1;3P\033[19;3~\033[21;3~\033[23;3~")},
+        ScriptCase{"AltFunctionKeys",
+                   {At(0, "\033[1;3P\033[19;3~\033[21;3~\033[23;3~")},
                    {Scan(104), Scan(111), Scan(113), Scan(139)}},
         // As on the PC keyboard: Alt counts before Ctrl, Ctrl before Shift.
         ScriptCase{"TwoModifiersGiveTheStrongerOnesCode",
@@ -217,29 +256,33 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"MetaAndUnknownModifiersAreRefused",
                    {At(0, "\033[1;9A\033[1;16C\033[1;17D\033[15;10~")},
                    {kRefused, kRefused, kRefused, kRefused}},
-        ScriptCase{"ModifierWithoutTheLeadingOneIsRefused", {At(0, "\033[5A\033[2;5;1~")},
+        ScriptCase{"ModifierWithoutTheLeadingOneIsRefused",
+                   {At(0, "\033[5A\033[2;5;1~")},
                    {kRefused, kRefused}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Keypad, KeyDecoderScript,
-    ::testing::Values(
-        ScriptCase{"EnterOfTheApplicationKeypad", {At(0, "\033OM")}, {Key(13)}},
-        ScriptCase{"CharactersOfTheApplicationKeypad",
-                   {At(0, "\033Oj\033Ok\033Ol\033Om\033On\033Oo\033Op\033Oq\033Or\033Os\033Ot"
-                          "\033Ou\033Ov\033Ow\033Ox\033Oy\033OX")},
-                   {Key('*'), Key('+'), Key(','), Key('-'), Key('.'), Key('/'), Key('0'),
-                    Key('1'), Key('2'), Key('3'), Key('4'), Key('5'), Key('6'), Key('7'),
-                    Key('8'), Key('9'), Key('=')}}),
+    ::testing::Values(ScriptCase{"EnterOfTheApplicationKeypad", {At(0, "\033OM")}, {Key(13)}},
+                      ScriptCase{
+                          "CharactersOfTheApplicationKeypad",
+                          {At(0,
+                              "\033Oj\033Ok\033Ol\033Om\033On\033Oo\033Op\033Oq\033Or\033Os\033Ot"
+                              "\033Ou\033Ov\033Ow\033Ox\033Oy\033OX")},
+                          {Key('*'), Key('+'), Key(','), Key('-'), Key('.'), Key('/'), Key('0'),
+                           Key('1'), Key('2'), Key('3'), Key('4'), Key('5'), Key('6'), Key('7'),
+                           Key('8'), Key('9'), Key('=')}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     LinuxConsole, KeyDecoderScript,
     ::testing::Values(
-        ScriptCase{"F1ToF5", {At(0, "\033[[A\033[[B\033[[C\033[[D\033[[E")},
+        ScriptCase{"F1ToF5",
+                   {At(0, "\033[[A\033[[B\033[[C\033[[D\033[[E")},
                    {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4), Scan(pc::kF5)}},
         ScriptCase{"OtherLettersAreRefused", {At(0, "\033[[F\033[[z")}, {kRefused, kRefused}},
-        ScriptCase{"ControlByteEndsIt", {At(0, "\033[[\r\033[[\177")},
+        ScriptCase{"ControlByteEndsIt",
+                   {At(0, "\033[[\r\033[[\177")},
                    {kRefused, Key(13), kRefused, Key(8)}},
         ScriptCase{"StallsAsOneRefusedKey", {At(0, "\033[["), Look(26)}, {kRefused}}),
     test::CaseName());
@@ -248,23 +291,41 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     UnknownSequences, KeyDecoderScript,
     ::testing::Values(
-        ScriptCase{"MouseReport", {At(0, "\033[<0;35;12M" "a")}, {kRefused, Key('a')}},
-        ScriptCase{"ModeReportWithIntermediate", {At(0, "\033[?1;2$y" "a")}, {kRefused, Key('a')}},
+        ScriptCase{"MouseReport",
+                   {At(0,
+                       "\033[<0;35;12M"
+                       "a")},
+                   {kRefused, Key('a')}},
+        ScriptCase{"ModeReportWithIntermediate",
+                   {At(0,
+                       "\033[?1;2$y"
+                       "a")},
+                   {kRefused, Key('a')}},
         ScriptCase{"CursorPositionReportWithPrivateMarker", {At(0, "\033[?12;40R")}, {kRefused}},
         ScriptCase{"SubParameters", {At(0, "\033[1:5A")}, {kRefused}},
         ScriptCase{"ThreeParameters", {At(0, "\033[1;5;2A")}, {kRefused}},
-        ScriptCase{"BracketAsTheFinalByteOutsideTheLinuxForm", {At(0, "\033[1[\033O[" "A")},
+        ScriptCase{"BracketAsTheFinalByteOutsideTheLinuxForm",
+                   {At(0,
+                       "\033[1[\033O["
+                       "A")},
                    {kRefused, kRefused, Key('A')}},
-        ScriptCase{"UnknownFinalByte", {At(0, "\033[1;5Z\033[M\033Oz")},
-                   {kRefused, kRefused, kRefused}},
+        ScriptCase{
+            "UnknownFinalByte", {At(0, "\033[1;5Z\033[M\033Oz")}, {kRefused, kRefused, kRefused}},
         ScriptCase{"OscColourReplyEndedBySt",
-                   {At(0, "\033]11;rgb:0000/0000/0000\033\\" "b")}, {kRefused, Key('b')}},
-        ScriptCase{"OscEndedByBel", {At(0, "\033]0;title \xc3\xbc\t\a" "c")}, {kRefused, Key('c')}},
+                   {At(0,
+                       "\033]11;rgb:0000/0000/0000\033\\"
+                       "b")},
+                   {kRefused, Key('b')}},
+        ScriptCase{"OscEndedByBel",
+                   {At(0,
+                       "\033]0;title \xc3\xbc\t\a"
+                       "c")},
+                   {kRefused, Key('c')}},
         ScriptCase{"DcsSosPmApc",
                    {At(0, "\033P1$r0m\033\\\033Xtext\033\\\033^pm\033\\\033_apc\a")},
                    {kRefused, kRefused, kRefused, kRefused}},
-        ScriptCase{"EscAndBracketBeginAnOscNotAltBracket", {At(0, "\033]2;x\a]")},
-                   {kRefused, Key(']')}}),
+        ScriptCase{
+            "EscAndBracketBeginAnOscNotAltBracket", {At(0, "\033]2;x\a]")}, {kRefused, Key(']')}}),
     test::CaseName());
 
 // A byte that no sequence may hold ends it as one refused key and is read afresh.
@@ -276,22 +337,24 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ParameterAfterIntermediate", {At(0, "\033[ 1")}, {kRefused, Key('1')}},
         ScriptCase{"HighByteInCsi", {At(0, "\033[1\xc3\xbc")}, {kRefused, kRefused}},
         ScriptCase{"ControlByteInOsc", {At(0, "\033]0;ab\001")}, {kRefused, Key(1)}},
-        ScriptCase{"EscWithoutBackslashInOsc", {At(0, "\033]0;ab\033[B")},
-                   {kRefused, Scan(pc::kDown)}},
-        ScriptCase{"EscEscInOsc", {At(0, "\033]0;ab\033\033"), Look(26)},
-                   {kRefused, kEscKey, kEscKey}}),
+        ScriptCase{
+            "EscWithoutBackslashInOsc", {At(0, "\033]0;ab\033[B")}, {kRefused, Scan(pc::kDown)}},
+        ScriptCase{
+            "EscEscInOsc", {At(0, "\033]0;ab\033\033"), Look(26)}, {kRefused, kEscKey, kEscKey}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     StalledSequences, KeyDecoderScript,
     ::testing::Values(
         ScriptCase{"CsiWaitsForALook", {At(0, "\033[1;5")}, {}, true},
-        ScriptCase{"CsiWithIntermediate", {At(0, "\033[2$"), Look(26), At(30, "x")},
-                   {kRefused, Key('x')}},
+        ScriptCase{
+            "CsiWithIntermediate", {At(0, "\033[2$"), Look(26), At(30, "x")}, {kRefused, Key('x')}},
         ScriptCase{"Ss3", {At(0, "\033O2"), Look(26)}, {kRefused}},
-        ScriptCase{"OscWithoutTerminator", {At(0, "\033]11;rgb:00"), Look(40), At(50, "d")},
+        ScriptCase{"OscWithoutTerminator",
+                   {At(0, "\033]11;rgb:00"), Look(40), At(50, "d")},
                    {kRefused, Key('d')}},
-        ScriptCase{"OscWithHalfAnSt", {At(0, "\033]0;x\033"), Look(26), At(30, "\\")},
+        ScriptCase{"OscWithHalfAnSt",
+                   {At(0, "\033]0;x\033"), Look(26), At(30, "\\")},
                    {kRefused, Key('\\')}},
         ScriptCase{"OscJoinedAcrossALookWithinTheDelay",
                    {At(0, "\033]0;x"), Look(10), At(20, "yz"), Look(40), At(41, "\a")},
@@ -318,19 +381,19 @@ std::vector<ScriptCase> LongSequenceCases() {
   };
   const std::size_t bound = KeyDecoder::kSequenceBound;
   return {
-      ScriptCase{"TwoHundredByteCsi", {At(0, kCsi + kLongParameters + "m" + "e")},
-                 {kRefused, Key('e')}},
+      ScriptCase{
+          "TwoHundredByteCsi", {At(0, kCsi + kLongParameters + "m" + "e")}, {kRefused, Key('e')}},
       ScriptCase{"OscJustBelowTheBound", {At(0, osc(bound - 1) + "f")}, {kRefused, Key('f')}},
       ScriptCase{"OscOfTheBound", {At(0, osc(bound) + "f")}, {kRefused, Key('f')}},
       ScriptCase{"OscJustAboveTheBound", {At(0, osc(bound + 1) + "f")}, {kRefused, Key('f')}},
       ScriptCase{"OscOfAMegabyte", {At(0, osc(1 << 20) + "f")}, {kRefused, Key('f')}},
-      ScriptCase{"UnterminatedOscAboveTheBoundThatStalls",
-                 {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(27),
-                  At(28, "h")},
-                 {kRefused, Key('h')}},
+      ScriptCase{
+          "UnterminatedOscAboveTheBoundThatStalls",
+          {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(27), At(28, "h")},
+          {kRefused, Key('h')}},
       ScriptCase{"KeyOfTheBoundIsRead", {At(0, padded_home(bound))}, {Scan(pc::kHome)}},
-      ScriptCase{"KeyAboveTheBoundIsRefused", {At(0, padded_home(bound + 1) + "g")},
-                 {kRefused, Key('g')}},
+      ScriptCase{
+          "KeyAboveTheBoundIsRefused", {At(0, padded_home(bound + 1) + "g")}, {kRefused, Key('g')}},
   };
 }
 
@@ -411,62 +474,92 @@ TEST_P(KeyDecoderTerminalKeys, GiveTheirKeys) {
 const std::vector<KeySequence> kVt100FunctionKeys{
     {"\033OP", Scan(pc::kF1)}, {"\033Ot", Scan(pc::kF5)}, {"\033Ox", Scan(pc::kF10)}};
 // Two keys where one begins the other.
-const std::vector<KeySequence> kNestedKeys{{"\033[1", Scan(pc::kF9)},
-                                           {"\033[11~", Scan(pc::kF1)}};
+const std::vector<KeySequence> kNestedKeys{{"\033[1", Scan(pc::kF9)}, {"\033[11~", Scan(pc::kF1)}};
 
 INSTANTIATE_TEST_SUITE_P(
     Precedence, KeyDecoderTerminalKeys,
     ::testing::Values(
-        TerminalKeysCase{"TerminalKeyBeforeTheKeypad", kVt100FunctionKeys,
-                         {At(0, "\033Ot\033Ox\033Ou")}, {Scan(pc::kF5), Scan(pc::kF10), Key('5')}},
+        TerminalKeysCase{"TerminalKeyBeforeTheKeypad",
+                         kVt100FunctionKeys,
+                         {At(0, "\033Ot\033Ox\033Ou")},
+                         {Scan(pc::kF5), Scan(pc::kF10), Key('5')}},
         TerminalKeysCase{"KeypadWithoutTerminalKeys", {}, {At(0, "\033Ot")}, {Key('4')}},
         // Esc begins every terminal key: alone, or with a key that begins none, it is read
         // as without them.
-        TerminalKeysCase{"EscAloneAndEscEscBesideTerminalKeys", kVt100FunctionKeys,
+        TerminalKeysCase{"EscAloneAndEscEscBesideTerminalKeys",
+                         kVt100FunctionKeys,
                          {At(0, "\033"), Look(26), At(30, "\033\033"), Look(56)},
                          {kEscKey, kEscKey, kEscKey}},
-        TerminalKeysCase{"AltKeyBesideTerminalKeys", kVt100FunctionKeys,
-                         {At(0, "\033x\033O"), Look(26)}, {Scan(45), Scan(24)}},
-        TerminalKeysCase{"LinuxShiftTabIsEscTab", {{"\033\t", Scan(pc::kShiftTab)}},
-                         {At(0, "\033\t")}, {Scan(pc::kShiftTab)}},
+        TerminalKeysCase{"AltKeyBesideTerminalKeys",
+                         kVt100FunctionKeys,
+                         {At(0, "\033x\033O"), Look(26)},
+                         {Scan(45), Scan(24)}},
+        TerminalKeysCase{"LinuxShiftTabIsEscTab",
+                         {{"\033\t", Scan(pc::kShiftTab)}},
+                         {At(0, "\033\t")},
+                         {Scan(pc::kShiftTab)}},
         TerminalKeysCase{"EscTabWithoutItIsAltTab", {}, {At(0, "\033\t")}, {kRefused}},
-        TerminalKeysCase{"TerminalKeyOutsideTheGrammar", {{"\033[2$", Scan(pc::kIns)}},
-                         {At(0, "\033[2$" "a")}, {Scan(pc::kIns), Key('a')}},
-        TerminalKeysCase{"StandardFormsReadWhatTheTerminalKeysLack", kVt100FunctionKeys,
+        TerminalKeysCase{"TerminalKeyOutsideTheGrammar",
+                         {{"\033[2$", Scan(pc::kIns)}},
+                         {At(0,
+                             "\033[2$"
+                             "a")},
+                         {Scan(pc::kIns), Key('a')}},
+        TerminalKeysCase{"StandardFormsReadWhatTheTerminalKeysLack",
+                         kVt100FunctionKeys,
                          {At(0, "\033OQ\033[15~\033[1;5D\033[H")},
                          {Scan(pc::kF2), Scan(pc::kF5), Scan(115), Scan(pc::kHome)}},
         TerminalKeysCase{"PrefixOfATerminalKeyFallsBackToTheStandardForms",
-                         {{"\033[11~", Scan(pc::kF1)}}, {At(0, "\033[15~\033[1;5A\033[1\r")},
+                         {{"\033[11~", Scan(pc::kF1)}},
+                         {At(0, "\033[15~\033[1;5A\033[1\r")},
                          {Scan(pc::kF5), Scan(141), kRefused, Key(13)}},
-        TerminalKeysCase{"SequenceStartingWithAnotherByte", {{"\x9b" "A", Scan(pc::kUp)}},
-                         {At(0, "\x9b" "A\x9b" "x")}, {Scan(pc::kUp), kRefused, Key('x')}},
-        TerminalKeysCase{"OneByteSequencesAreLeftOut", {{"\177", Scan(pc::kDel)}, {"", Scan(1)}},
-                         {At(0, "\177")}, {Key(8)}},
-        TerminalKeysCase{"SequenceAboveTheBoundIsLeftOut",
-                         {{"\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a",
-                           Scan(pc::kF1)}},
-                         {At(0, "\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a")},
-                         {kRefused}},
+        TerminalKeysCase{"SequenceStartingWithAnotherByte",
+                         {{"\x9b"
+                           "A",
+                           Scan(pc::kUp)}},
+                         {At(0,
+                             "\x9b"
+                             "A\x9b"
+                             "x")},
+                         {Scan(pc::kUp), kRefused, Key('x')}},
+        TerminalKeysCase{"OneByteSequencesAreLeftOut",
+                         {{"\177", Scan(pc::kDel)}, {"", Scan(1)}},
+                         {At(0, "\177")},
+                         {Key(8)}},
+        TerminalKeysCase{
+            "SequenceAboveTheBoundIsLeftOut",
+            {{"\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a", Scan(pc::kF1)}},
+            {At(0, "\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a")},
+            {kRefused}},
         TerminalKeysCase{"FirstOfTwoNamesForOneSequenceCounts",
                          {{"\033[5~", Scan(pc::kF3)}, {"\033[5~", Scan(pc::kF4)}},
-                         {At(0, "\033[5~")}, {Scan(pc::kF3)}}),
+                         {At(0, "\033[5~")},
+                         {Scan(pc::kF3)}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     LongestMatch, KeyDecoderTerminalKeys,
     ::testing::Values(
         TerminalKeysCase{"LongerKey", kNestedKeys, {At(0, "\033[11~")}, {Scan(pc::kF1)}},
-        TerminalKeysCase{"ShorterKeyThatStalls", kNestedKeys, {At(0, "\033[1"), Look(26)},
-                         {Scan(pc::kF9)}},
-        TerminalKeysCase{"ShorterKeyThenText", kNestedKeys, {At(0, "\033[1x")},
-                         {Scan(pc::kF9), Key('x')}},
-        TerminalKeysCase{"ShorterKeyThenThePartOfTheLongerRereadAfresh", kNestedKeys,
-                         {At(0, "\033[11x")}, {Scan(pc::kF9), Key('1'), Key('x')}},
-        TerminalKeysCase{"ShorterKeyThenAStalledPrefixOfTheLonger", kNestedKeys,
-                         {At(0, "\033[11"), Look(26)}, {Scan(pc::kF9), Key('1')}},
-        TerminalKeysCase{"PrefixThatStallsIsReadByTheStandardForms", kNestedKeys,
-                         {At(0, "\033["), Look(26)}, {kRefused}},
-        TerminalKeysCase{"ShorterKeyThenASequence", kNestedKeys, {At(0, "\033[1\033[A")},
+        TerminalKeysCase{
+            "ShorterKeyThatStalls", kNestedKeys, {At(0, "\033[1"), Look(26)}, {Scan(pc::kF9)}},
+        TerminalKeysCase{
+            "ShorterKeyThenText", kNestedKeys, {At(0, "\033[1x")}, {Scan(pc::kF9), Key('x')}},
+        TerminalKeysCase{"ShorterKeyThenThePartOfTheLongerRereadAfresh",
+                         kNestedKeys,
+                         {At(0, "\033[11x")},
+                         {Scan(pc::kF9), Key('1'), Key('x')}},
+        TerminalKeysCase{"ShorterKeyThenAStalledPrefixOfTheLonger",
+                         kNestedKeys,
+                         {At(0, "\033[11"), Look(26)},
+                         {Scan(pc::kF9), Key('1')}},
+        TerminalKeysCase{"PrefixThatStallsIsReadByTheStandardForms",
+                         kNestedKeys,
+                         {At(0, "\033["), Look(26)},
+                         {kRefused}},
+        TerminalKeysCase{"ShorterKeyThenASequence",
+                         kNestedKeys,
+                         {At(0, "\033[1\033[A")},
                          {Scan(pc::kF9), Scan(pc::kUp)}}),
     test::CaseName());
 

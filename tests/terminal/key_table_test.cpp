@@ -33,34 +33,34 @@ TEST_P(ModifiedKeyTest, GivesThePcCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ModifiedKeyTest,
-    ::testing::Values(
-        ModifiedCase{"NoParameterIsPlain", TerminalKey::kPgUp, 0, Scan(pc::kPgUp)},
-        ModifiedCase{"NegativeIsPlain", TerminalKey::kLeft, -4, Scan(pc::kLeft)},
-        ModifiedCase{"OneIsPlain", TerminalKey::kF12, 1, Scan(134)},
-        ModifiedCase{"ShiftIns", TerminalKey::kIns, 2, Scan(pc::kIns)},
-        ModifiedCase{"ShiftF10", TerminalKey::kF10, 2, Scan(93)},
-        ModifiedCase{"ShiftF11", TerminalKey::kF11, 2, Scan(135)},
-        ModifiedCase{"AltDown", TerminalKey::kDown, 3, Scan(160)},
-        ModifiedCase{"ShiftAltF2", TerminalKey::kF2, 4, Scan(105)},
-        ModifiedCase{"CtrlPgUp", TerminalKey::kPgUp, 5, Scan(pc::kCtrlPgUp)},
-        ModifiedCase{"CtrlF1", TerminalKey::kF1, 5, Scan(94)},
-        ModifiedCase{"ShiftCtrlEnd", TerminalKey::kEnd, 6, Scan(117)},
-        ModifiedCase{"CtrlAltDel", TerminalKey::kDel, 7, Scan(163)},
-        ModifiedCase{"AllThreeF12", TerminalKey::kF12, 8, Scan(140)},
-        ModifiedCase{"Meta", TerminalKey::kUp, 9, kRefused},
-        ModifiedCase{"MetaCtrl", TerminalKey::kF5, 13, kRefused},
-        ModifiedCase{"EveryModifier", TerminalKey::kHome, 16, kRefused},
-        ModifiedCase{"AboveEveryModifier", TerminalKey::kHome, 18, kRefused}),
+    ::testing::Values(ModifiedCase{"NoParameterIsPlain", TerminalKey::kPgUp, 0, Scan(pc::kPgUp)},
+                      ModifiedCase{"NegativeIsPlain", TerminalKey::kLeft, -4, Scan(pc::kLeft)},
+                      ModifiedCase{"OneIsPlain", TerminalKey::kF12, 1, Scan(134)},
+                      ModifiedCase{"ShiftIns", TerminalKey::kIns, 2, Scan(pc::kIns)},
+                      ModifiedCase{"ShiftF10", TerminalKey::kF10, 2, Scan(93)},
+                      ModifiedCase{"ShiftF11", TerminalKey::kF11, 2, Scan(135)},
+                      ModifiedCase{"AltDown", TerminalKey::kDown, 3, Scan(160)},
+                      ModifiedCase{"ShiftAltF2", TerminalKey::kF2, 4, Scan(105)},
+                      ModifiedCase{"CtrlPgUp", TerminalKey::kPgUp, 5, Scan(pc::kCtrlPgUp)},
+                      ModifiedCase{"CtrlF1", TerminalKey::kF1, 5, Scan(94)},
+                      ModifiedCase{"ShiftCtrlEnd", TerminalKey::kEnd, 6, Scan(117)},
+                      ModifiedCase{"CtrlAltDel", TerminalKey::kDel, 7, Scan(163)},
+                      ModifiedCase{"AllThreeF12", TerminalKey::kF12, 8, Scan(140)},
+                      ModifiedCase{"Meta", TerminalKey::kUp, 9, kRefused},
+                      ModifiedCase{"MetaCtrl", TerminalKey::kF5, 13, kRefused},
+                      ModifiedCase{"EveryModifier", TerminalKey::kHome, 16, kRefused},
+                      ModifiedCase{"AboveEveryModifier", TerminalKey::kHome, 18, kRefused}),
     test::CaseName());
 
 TEST(AltKey, GivesThePcScanCodeOfEveryLetterAndDigit) {
   // The PC keyboard's rows: scan codes 16-25, 30-38 and 44-50; digits 1-9 and 0 are 120-129.
   const std::map<char, std::uint8_t> scans{
-      {'q', 16}, {'w', 17}, {'e', 18}, {'r', 19}, {'t', 20}, {'y', 21}, {'u', 22}, {'i', 23},
-      {'o', 24}, {'p', 25}, {'a', 30}, {'s', 31}, {'d', 32}, {'f', 33}, {'g', 34}, {'h', 35},
-      {'j', 36}, {'k', 37}, {'l', 38}, {'z', 44}, {'x', 45}, {'c', 46}, {'v', 47}, {'b', 48},
-      {'n', 49}, {'m', 50}, {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123}, {'5', 124},
-      {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129}};
+      {'q', 16},  {'w', 17},  {'e', 18},  {'r', 19},  {'t', 20},  {'y', 21},
+      {'u', 22},  {'i', 23},  {'o', 24},  {'p', 25},  {'a', 30},  {'s', 31},
+      {'d', 32},  {'f', 33},  {'g', 34},  {'h', 35},  {'j', 36},  {'k', 37},
+      {'l', 38},  {'z', 44},  {'x', 45},  {'c', 46},  {'v', 47},  {'b', 48},
+      {'n', 49},  {'m', 50},  {'1', 120}, {'2', 121}, {'3', 122}, {'4', 123},
+      {'5', 124}, {'6', 125}, {'7', 126}, {'8', 127}, {'9', 128}, {'0', 129}};
   for (const auto& [key, scan] : scans) {
     SCOPED_TRACE(key);
     EXPECT_EQ(AltKey(static_cast<std::uint8_t>(key)), Scan(scan));
@@ -85,8 +85,7 @@ using Capabilities = std::map<std::string, std::string>;
 
 class FakeTerminfo {
  public:
-  explicit FakeTerminfo(Capabilities capabilities)
-      : capabilities_(std::move(capabilities)) {}
+  explicit FakeTerminfo(Capabilities capabilities) : capabilities_(std::move(capabilities)) {}
   const char* operator()(const char* name) {
     asked_.insert(name);
     if (const auto it = capabilities_.find(name); it != capabilities_.end()) {
@@ -113,15 +112,17 @@ std::map<std::string, PcKeyCode> Learn(FakeTerminfo& terminfo) {
 
 TEST(TerminalKeySequences, GivesThePcKeyOfEachCapability) {
   FakeTerminfo terminfo(Capabilities{
-      {"kcuu1", "\033OA"}, {"kcud1", "\033OB"}, {"kcub1", "\033OD"}, {"kcuf1", "\033OC"},
-      {"khome", "\033[1~"}, {"kend", "\033[4~"}, {"kpp", "\033[5~"}, {"knp", "\033[6~"},
-      {"kich1", "\033[2~"}, {"kdch1", "\033[3~"}, {"kcbt", "\033\t"}, {"kent", "\033OM"},
-      {"kf1", "\033[[A"}, {"kf5", "\033[[E"}, {"kf6", "\033[17~"}, {"kf10", "\033[21~"},
-      {"kf11", "\033[23~"}, {"kf12", "\033[24~"},
-      {"kri", "\033[1;2A"}, {"kind", "\033[1;2B"}, {"kLFT", "\033[1;2D"}, {"kDC", "\033[3;2~"},
-      {"kLFT5", "\033[1;5D"}, {"kRIT5", "\033[1;5C"}, {"kEND5", "\033[1;5F"},
-      {"kNXT5", "\033[6;5~"}, {"kHOM5", "\033[1;5H"}, {"kPRV5", "\033[5;5~"},
-      {"kUP5", "\033[1;5A"}, {"kUP3", "\033[1;3A"}, {"kDC7", "\033[3;7~"}, {"kIC8", "\033[2;8~"},
+      {"kcuu1", "\033OA"},    {"kcud1", "\033OB"},    {"kcub1", "\033OD"},
+      {"kcuf1", "\033OC"},    {"khome", "\033[1~"},   {"kend", "\033[4~"},
+      {"kpp", "\033[5~"},     {"knp", "\033[6~"},     {"kich1", "\033[2~"},
+      {"kdch1", "\033[3~"},   {"kcbt", "\033\t"},     {"kent", "\033OM"},
+      {"kf1", "\033[[A"},     {"kf5", "\033[[E"},     {"kf6", "\033[17~"},
+      {"kf10", "\033[21~"},   {"kf11", "\033[23~"},   {"kf12", "\033[24~"},
+      {"kri", "\033[1;2A"},   {"kind", "\033[1;2B"},  {"kLFT", "\033[1;2D"},
+      {"kDC", "\033[3;2~"},   {"kLFT5", "\033[1;5D"}, {"kRIT5", "\033[1;5C"},
+      {"kEND5", "\033[1;5F"}, {"kNXT5", "\033[6;5~"}, {"kHOM5", "\033[1;5H"},
+      {"kPRV5", "\033[5;5~"}, {"kUP5", "\033[1;5A"},  {"kUP3", "\033[1;3A"},
+      {"kDC7", "\033[3;7~"},  {"kIC8", "\033[2;8~"},
   });
   const std::map<std::string, PcKeyCode> expected{
       {"\033OA", Scan(pc::kUp)},       {"\033OB", Scan(pc::kDown)},
@@ -147,20 +148,20 @@ TEST(TerminalKeySequences, GivesThePcKeyOfEachCapability) {
 TEST(TerminalKeySequences, AsksForEveryNamedKey) {
   FakeTerminfo terminfo(Capabilities{});
   EXPECT_TRUE(TerminalKeySequences(std::ref(terminfo)).empty());
-  for (const char* name : {"kcuu1", "kcud1", "kcub1", "kcuf1", "khome", "kend", "kpp", "knp",
-                           "kich1", "kdch1", "kcbt", "kent", "kbs", "kf1", "kf2", "kf3", "kf4",
-                           "kf5", "kf6", "kf7", "kf8", "kf9", "kf10", "kf11", "kf12", "kri",
-                           "kind", "kUP", "kDN", "kLFT", "kRIT", "kHOM", "kEND", "kPRV", "kNXT",
-                           "kIC", "kDC", "kUP3", "kDN8", "kLFT5", "kRIT4", "kHOM6", "kEND7",
-                           "kPRV5", "kNXT5", "kIC3", "kDC8"}) {
+  for (const char* name :
+       {"kcuu1", "kcud1", "kcub1", "kcuf1", "khome", "kend", "kpp",  "knp",  "kich1", "kdch1",
+        "kcbt",  "kent",  "kbs",   "kf1",   "kf2",   "kf3",  "kf4",  "kf5",  "kf6",   "kf7",
+        "kf8",   "kf9",   "kf10",  "kf11",  "kf12",  "kri",  "kind", "kUP",  "kDN",   "kLFT",
+        "kRIT",  "kHOM",  "kEND",  "kPRV",  "kNXT",  "kIC",  "kDC",  "kUP3", "kDN8",  "kLFT5",
+        "kRIT4", "kHOM6", "kEND7", "kPRV5", "kNXT5", "kIC3", "kDC8"}) {
     EXPECT_EQ(terminfo.Asked().count(name), 1u) << name;
   }
 }
 
 TEST(TerminalKeySequences, LeavesOutWhatIsNoKeySequence) {
   FakeTerminfo terminfo(Capabilities{
-      {"kbs", "\177"},        // one byte: read as its byte
-      {"kcuu1", ""},          // cancelled
+      {"kbs", "\177"},  // one byte: read as its byte
+      {"kcuu1", ""},    // cancelled
       {"kf2", "\033OQ"},
       {"ka1", "\033Ow"},      // the keypad's 7 in application mode: read as '7'
       {"kf13", "\033[1;2P"},  // Shift-F1 on xterm, Shift-F3 on the linux console

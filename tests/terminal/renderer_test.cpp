@@ -33,12 +33,14 @@ bool TestTerm(const std::string& term) { return term.starts_with("uitest-"); }
 
 void CompileTestTerminfo() {
   static const bool compiled = [] {
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                      ("uitest-terminfo-" + std::to_string(getpid()));
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("uitest-terminfo-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::filesystem::path source = dir / "uitest.src";
-    std::ofstream(source) << kNoGlitchTerm << "|vt100 without the newline glitch,\n\txenl@, use=vt100,\n"
-                          << kNoMarginsTerm << "|vt100 without automatic margins,\n\tam@, use=vt100,\n"
+    std::ofstream(source) << kNoGlitchTerm
+                          << "|vt100 without the newline glitch,\n\txenl@, use=vt100,\n"
+                          << kNoMarginsTerm
+                          << "|vt100 without automatic margins,\n\tam@, use=vt100,\n"
                           << kPlainXterm << "|xterm without bce and msgr,\n"
                           << "\tbce@, msgr@, use=xterm-256color,\n";
     const std::string command = "tic -o '" + dir.string() + "' '" + source.string() + "' 2>&1";
@@ -60,8 +62,8 @@ void PrintTo(const Setup& setup, std::ostream* out) {
 }
 
 std::string SetupName(const ::testing::TestParamInfo<Setup>& info) {
-  return test::TestName(std::string(info.param.term) + "_" + std::to_string(info.param.cols) +
-                        "x" + std::to_string(info.param.rows));
+  return test::TestName(std::string(info.param.term) + "_" + std::to_string(info.param.cols) + "x" +
+                        std::to_string(info.param.rows));
 }
 
 // A renderer and the emulated terminal it draws on.
@@ -100,8 +102,8 @@ class Rig {
         if (col < kScreenCols && row < kScreenRows) continue;
         const term_test::ShownCell& cell = screen_.At(col, row);
         if (cell.ch != U' ' || cell.bg != -1 || cell.reverse) {
-          return ::testing::AssertionFailure() << "column " << col + 1 << ", row " << row + 1
-                                               << " outside the image was changed";
+          return ::testing::AssertionFailure()
+                 << "column " << col + 1 << ", row " << row + 1 << " outside the image was changed";
         }
       }
     }
@@ -136,11 +138,14 @@ void RandomEdit(ScreenModel& model, std::mt19937& random) {
     case 6:
       if (pick(4) == 0) model.WriteNewLine();  // scrolls at the bottom row
       break;
-    case 7: model.WriteText(std::string(static_cast<std::size_t>(1 + pick(30)), "-= _x"[pick(5)])); break;
+    case 7:
+      model.WriteText(std::string(static_cast<std::size_t>(1 + pick(30)), "-= _x"[pick(5)]));
+      break;
     default: {
       constexpr std::string_view kChars = "abcXYZ 019:._ \xe9";
       std::string text;
-      for (int i = pick(20); i >= 0; --i) text.push_back(kChars[static_cast<std::size_t>(pick(kChars.size()))]);
+      for (int i = pick(20); i >= 0; --i)
+        text.push_back(kChars[static_cast<std::size_t>(pick(kChars.size()))]);
       model.WriteText(text);
       break;
     }
@@ -301,8 +306,9 @@ TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
   rig.Render();
   model.SetTextColor(colors ? 2 : 15);
   model.WriteText("b");
-  EXPECT_EQ(rig.Render(),
-            (colors ? rig.caps().Format(ParamCap::kForeground, 2) : rig.caps().Get(Cap::kBold)) + "b");
+  EXPECT_EQ(
+      rig.Render(),
+      (colors ? rig.caps().Format(ParamCap::kForeground, 2) : rig.caps().Get(Cap::kBold)) + "b");
   EXPECT_TRUE(rig.Shows());
 }
 
@@ -313,9 +319,8 @@ INSTANTIATE_TEST_SUITE_P(Terms, RendererTest,
                          ::testing::Values(Setup{"xterm-256color", 80, 25},
                                            Setup{"tmux-256color", 80, 25}, Setup{"screen", 80, 25},
                                            Setup{"linux", 80, 25}, Setup{"vt100", 80, 25},
-                                           Setup{"xterm-256color", 100, 30},
-                                           Setup{"linux", 81, 26}, Setup{"screen", 90, 25},
-                                           Setup{kNoGlitchTerm, 80, 25},
+                                           Setup{"xterm-256color", 100, 30}, Setup{"linux", 81, 26},
+                                           Setup{"screen", 90, 25}, Setup{kNoGlitchTerm, 80, 25},
                                            Setup{kNoMarginsTerm, 80, 25},
                                            Setup{kPlainXterm, 80, 25}, Setup{kPlainXterm, 90, 30}),
                          SetupName);

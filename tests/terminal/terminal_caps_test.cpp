@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "emulated_terminal.h"
 #include "dataentry/terminal/terminal_error.h"
+#include "emulated_terminal.h"
 #include "terminal_rig.h"
 
 namespace ui {

@@ -117,8 +117,7 @@ TEST_F(TerminalSignalsTest, DisarmingPutsBackWhatWasThere) {
         Arm();
         const bool replaced = !Is(SIGINT, ExitWith42) && !Is(SIGTERM, SIG_DFL);
         DisarmTerminalRestore();
-        const bool back =
-            Is(SIGINT, ExitWith42) && Is(SIGTERM, SIG_DFL) && Is(SIGWINCH, SIG_DFL);
+        const bool back = Is(SIGINT, ExitWith42) && Is(SIGTERM, SIG_DFL) && Is(SIGWINCH, SIG_DFL);
         _exit(replaced && back ? 48 : 1);
       },
       ::testing::ExitedWithCode(48), "");

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "dataentry/console/screen_model.h"
-#include "emulated_terminal.h"
 #include "dataentry/terminal/cell_style.h"
 #include "dataentry/terminal/terminal_caps.h"
+#include "emulated_terminal.h"
 
 namespace ui::term_test {
 

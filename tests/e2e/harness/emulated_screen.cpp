@@ -65,9 +65,8 @@ EmulatedScreen::EmulatedScreen() : vt_(vterm_new(kRows, kCols)) {
       .damage = nullptr,
       .moverect = nullptr,
       .movecursor = nullptr,
-      .settermprop = [](VTermProp prop, VTermValue* value, void* user) {
-        return OnTermProp(prop, value, user);
-      },
+      .settermprop = [](VTermProp prop, VTermValue* value,
+                        void* user) { return OnTermProp(prop, value, user); },
       .bell = &EmulatedScreen::OnBell,
       .resize = nullptr,
       .sb_pushline = nullptr,

@@ -1,14 +1,13 @@
 #include "key_sequences.h"
 
+#include <curses.h>
 #include <fcntl.h>
+#include <term.h>  // last: it defines many short macros
 #include <unistd.h>
 
 #include <map>
 #include <mutex>
 #include <optional>
-
-#include <curses.h>
-#include <term.h>  // last: it defines many short macros
 
 namespace e2e {
 namespace {
@@ -107,8 +106,9 @@ KeySequence LookUpKey(std::string_view term, std::string_view key_name) {
     const auto found = caps->find(key.capability);
     if (found != caps->end()) return {found->second, {}, true};
     if (key.standard != nullptr) return {key.standard, {}, false};
-    return {{}, "TERM=" + std::string(term) + " cannot send the key " + key.name +
-                    ": its terminfo entry has no " + key.capability};
+    return {{},
+            "TERM=" + std::string(term) + " cannot send the key " + key.name +
+                ": its terminfo entry has no " + key.capability};
   }
   return {{}, "unknown key name \"" + std::string(key_name) + "\""};
 }

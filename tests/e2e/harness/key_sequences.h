@@ -9,7 +9,7 @@ namespace e2e {
 // The bytes a terminal sends for one key, or why it cannot send that key.
 struct KeySequence {
   std::string bytes;
-  std::string problem;        // empty when `bytes` is valid
+  std::string problem;         // empty when `bytes` is valid
   bool from_terminfo = false;  // the entry's own sequence, not the standard form
   bool ok() const { return problem.empty(); }
 };

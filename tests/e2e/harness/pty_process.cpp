@@ -28,7 +28,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 
 [[noreturn]] void Exec(int report, char* const* argv, char* const* envp) {
   // Start with the signals as a shell would give them, whatever the test runner did.
-  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU}) signal(sig, SIG_DFL);
+  for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGPIPE, SIGTSTP, SIGTTOU})
+    signal(sig, SIG_DFL);
   sigset_t none;
   sigemptyset(&none);
   sigprocmask(SIG_SETMASK, &none, nullptr);
@@ -77,8 +78,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 // In the child, between fork and exec: only async-signal-safe calls. A failure is sent to
 // the parent through `report` as the errno value.
 [[noreturn]] void RunChild(int slave, int master, int report, int job_pid, const char* workdir,
-                           char* const* argv, char* const* envp,
-                           const PtyProcess::Launch& launch) {
+                           char* const* argv, char* const* envp, const PtyProcess::Launch& launch) {
   close(master);
   int error = 0;
   if (login_tty(slave) != 0) error = errno;
@@ -153,13 +153,15 @@ std::optional<std::string> PtyProcess::Spawn(const Launch& launch, termios& mode
   if (job_pid[0] >= 0) {
     pid_t job = -1;
     ssize_t got_pid;
-    do got_pid = read(job_pid[0], &job, sizeof job); while (got_pid < 0 && errno == EINTR);
+    do got_pid = read(job_pid[0], &job, sizeof job);
+    while (got_pid < 0 && errno == EINTR);
     close(job_pid[0]);
     if (got_pid == sizeof job) program_pid_ = job;
   }
   int child_error = 0;
   ssize_t got;
-  do got = read(report[0], &child_error, sizeof child_error); while (got < 0 && errno == EINTR);
+  do got = read(report[0], &child_error, sizeof child_error);
+  while (got < 0 && errno == EINTR);
   close(report[0]);
   if (got == sizeof child_error) {
     Stop(std::chrono::milliseconds(0));

@@ -1,7 +1,7 @@
 #include "terminal.h"
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -11,8 +11,6 @@
 
 #include "key_sequences.h"
 #include "process_state.h"
-
-
 
 namespace e2e {
 namespace {
@@ -75,11 +73,10 @@ bool Terminal::Start(RunOptions options) {
   } else {
     workdir_ = options_.workdir;
   }
-  PtyProcess::Launch launch{options_.program,        options_.args,
-                            workdir_,                ChildEnvironment(options_),
-                            EmulatedScreen::kCols,   EmulatedScreen::kRows,
-                            options_.as_job,         options_.file_size_limit,
-                            options_.user};
+  PtyProcess::Launch launch{
+      options_.program,      options_.args,         workdir_,        ChildEnvironment(options_),
+      EmulatedScreen::kCols, EmulatedScreen::kRows, options_.as_job, options_.file_size_limit,
+      options_.user};
   process_ = std::make_unique<PtyProcess>();
   if (const auto problem = process_->Spawn(launch, modes_.before)) {
     ADD_FAILURE() << *problem;
@@ -345,8 +342,8 @@ bool Terminal::AwaitRead(std::uint64_t total) {
     const auto state = ReadProcessState(process_->pid());
     if (!state || state->bytes_read >= total || output_ended_) return true;  // read, or gone
     if (Clock::now() >= end) {
-      ADD_FAILURE() << "the program did not read the typed keys within "
-                    << kDefaultDeadline.count() << " ms\n"
+      ADD_FAILURE() << "the program did not read the typed keys within " << kDefaultDeadline.count()
+                    << " ms\n"
                     << ScreenDump();
       return false;
     }

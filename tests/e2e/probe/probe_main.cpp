@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kTextRow = 6;     // 0-based rows of the screen's parts
+constexpr int kTextRow = 6;  // 0-based rows of the screen's parts
 constexpr int kKeyRow = 9;
 constexpr int kSlowRow = 11;
 constexpr int kCursorRow = 14;
@@ -46,9 +46,14 @@ void ShowColours() {
   mvaddstr(4, 0, "RED-ON-BLUE");
   attrset(bright);
   mvaddstr(4, 12, "BRIGHT");
-  const struct { int col; attr_t attr; const char* text; } emphasis[] = {
-      {20, A_BOLD, "BOLD"}, {25, A_REVERSE, "REVERSE"}, {33, A_BLINK, "BLINK"},
-      {39, A_UNDERLINE, "UNDERLINE"}};
+  const struct {
+    int col;
+    attr_t attr;
+    const char* text;
+  } emphasis[] = {{20, A_BOLD, "BOLD"},
+                  {25, A_REVERSE, "REVERSE"},
+                  {33, A_BLINK, "BLINK"},
+                  {39, A_UNDERLINE, "UNDERLINE"}};
   for (const auto& e : emphasis) {
     attrset(e.attr);
     mvaddstr(4, e.col, e.text);
@@ -89,7 +94,10 @@ int main(int argc, char** argv) {
     const int key = getch();
     switch (key) {
       case 'q': endwin(); return 0;
-      case 'E': endwin(); std::printf("probe: report after restore\n"); return 7;
+      case 'E':
+        endwin();
+        std::printf("probe: report after restore\n");
+        return 7;
       case 'K': std::exit(5);
       case 'A': std::abort();
       case 'B': beep(); break;
