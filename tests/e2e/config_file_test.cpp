@@ -164,6 +164,15 @@ Snapshot Take(const fs::path& dir, const fs::path& file) {
   return s;
 }
 
+// The save's colours (blue on yellow) in the same file: its inode and mode kept, and no other
+// name in the directory.
+void ExpectSavedInPlace(const Snapshot& before, const Snapshot& after) {
+  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
+  EXPECT_EQ(after.inode, before.inode);
+  EXPECT_EQ(after.mode, before.mode);
+  EXPECT_EQ(after.names, before.names);
+}
+
 // Runs the save in dir with options, then quits when it succeeded; gives the exit status.
 e2e::ExitStatus RunSave(e2e::RunOptions options) {
   e2e::Terminal t;
@@ -186,10 +195,8 @@ TEST(SaveInPlace, KeepsTheInodeAndMode0600AndShortensALongerFile) {
   const Snapshot before = Take(dir.path(), file);
   EXPECT_EQ(RunSave(In(dir.path())), e2e::ExitStatus::Code(0));
   const Snapshot after = Take(dir.path(), file);
-  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
-  EXPECT_EQ(after.inode, before.inode);
+  ExpectSavedInPlace(before, after);
   EXPECT_EQ(after.mode, S_IFREG | 0600);
-  EXPECT_EQ(after.names, before.names);
 }
 
 TEST(SaveInPlace, WritesThroughASymbolicLinkThatStaysALink) {
@@ -200,12 +207,9 @@ TEST(SaveInPlace, WritesThroughASymbolicLinkThatStaysALink) {
   const Snapshot before = Take(dir.path(), target);
   EXPECT_EQ(RunSave(In(dir.path())), e2e::ExitStatus::Code(0));
   const Snapshot after = Take(dir.path(), target);
-  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
-  EXPECT_EQ(after.inode, before.inode);
-  EXPECT_EQ(after.mode, before.mode);
+  ExpectSavedInPlace(before, after);
   EXPECT_TRUE(fs::is_symlink(dir.path() / "ZO24.CFG"));
   EXPECT_EQ(fs::read_symlink(dir.path() / "ZO24.CFG"), "colours.dat");
-  EXPECT_EQ(after.names, before.names);
 }
 
 // File modes bind only a user without privileges: as root the program runs as nobody.
@@ -231,10 +235,7 @@ TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
   const Snapshot after = Take(dir, file);
   chmod(dir.c_str(), 0755);  // so that the directory can be removed
   EXPECT_EQ(status, e2e::ExitStatus::Code(0));
-  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
-  EXPECT_EQ(after.inode, before.inode);
-  EXPECT_EQ(after.mode, before.mode);
-  EXPECT_EQ(after.names, before.names);
+  ExpectSavedInPlace(before, after);
 }
 
 // A tmpfs of one page, made full by the old file or by another one.
@@ -247,10 +248,7 @@ TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
   const Snapshot before = Take(disk.path(), file);
   EXPECT_EQ(RunSave(In(disk.path())), e2e::ExitStatus::Code(0));
   const Snapshot after = Take(disk.path(), file);
-  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
-  EXPECT_EQ(after.inode, before.inode);
-  EXPECT_EQ(after.mode, before.mode);
-  EXPECT_EQ(after.names, before.names);
+  ExpectSavedInPlace(before, after);
 }
 
 TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "golden_screen.h"
 #include "mounted_dir.h"
@@ -17,6 +18,7 @@
 namespace {
 
 using ui::test::ConfigBytes;
+using ui::test::FileNames;
 using ui::test::ReadFile;
 using ui::test::TempDir;
 using ui::test::WriteFile;
@@ -136,14 +138,8 @@ TEST(DemoFlow, SavesBlueAndYellowForTheNextStart) {
     ASSERT_TRUE(Quit(t));
     EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   }
-  const std::string saved = dir.Read("ZO24.CFG");
-  std::string expected(128, '\0');
-  expected[0] = 0x01;
-  expected[2] = 0x0e;
-  EXPECT_EQ(saved, expected);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
-                          std::filesystem::directory_iterator()),
-            1);  // no temporary file left behind
+  EXPECT_EQ(dir.Read("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});  // no other file
 
   e2e::Terminal next;
   ASSERT_TRUE(next.Start(In(dir.path())));

@@ -32,6 +32,17 @@ class StopContinueTest : public ::testing::TestWithParam<const char*> {
     const termios modes = t.CurrentModes();
     return (modes.c_lflag & (ICANON | ECHO | ISIG)) == 0 && (modes.c_iflag & (IXON | ICRNL)) == 0;
   }
+  // SIGCONT: raw keys again, the screen as it was before the stop (the shell's lines gone),
+  // and the next key typed into the name field.
+  void ContinueAndEditOn(const std::string& screen) {
+    ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
+    ASSERT_TRUE(t.WaitUntil([&] { return Raw() && !t.Screen().Contains("$ fg"); }))
+        << t.ScreenDump();
+    ASSERT_TRUE(t.WaitForIdle());
+    EXPECT_EQ(t.ScreenDump(), screen);
+    ASSERT_TRUE(t.Type("a") && t.WaitForIdle());
+    EXPECT_EQ(t.Row(8).substr(20, 4), "Ada_") << t.ScreenDump();
+  }
   e2e::Terminal t;
 };
 
@@ -41,12 +52,8 @@ TEST_P(StopContinueTest, ComesBackFromSigstopWithRawKeysAndTheWholeScreen) {
   ASSERT_EQ(kill(t.Pid(), SIGSTOP), 0);
   ASSERT_TRUE(t.WaitForStop());
   ASSERT_TRUE(ShellMeanwhile()) << t.ScreenDump();
-  ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
-  ASSERT_TRUE(t.WaitUntil([&] { return Raw() && !t.Screen().Contains("$ fg"); })) << t.ScreenDump();
-  ASSERT_TRUE(t.WaitForIdle());
-  EXPECT_EQ(t.ScreenDump(), screen);
-  ASSERT_TRUE(t.Type("a") && t.WaitForIdle());
-  EXPECT_EQ(t.Row(8).substr(20, 4), "Ada_") << t.ScreenDump();
+  ContinueAndEditOn(screen);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(t.Press("Esc") && t.WaitForText("Do it again?") && t.WaitForIdle());
   ASSERT_TRUE(t.Type("n") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
   ASSERT_TRUE(t.Press("Esc") && t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y"));
@@ -62,12 +69,7 @@ TEST_P(StopContinueTest, GivesTheTerminalBackOnSigtstpAndTakesItAgainOnSigcont) 
   EXPECT_EQ(e2e::ModeDifferences(t.TtyModes().before, t.CurrentModes()), "");
   EXPECT_TRUE(t.WaitUntil([&] { return !t.Screen().AltScreen(); }));  // full-screen mode left
   ASSERT_TRUE(ShellMeanwhile()) << t.ScreenDump();
-  ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
-  ASSERT_TRUE(t.WaitUntil([&] { return Raw() && !t.Screen().Contains("$ fg"); })) << t.ScreenDump();
-  ASSERT_TRUE(t.WaitForIdle());
-  EXPECT_EQ(t.ScreenDump(), screen);
-  ASSERT_TRUE(t.Type("a") && t.WaitForIdle());
-  EXPECT_EQ(t.Row(8).substr(20, 4), "Ada_") << t.ScreenDump();
+  ContinueAndEditOn(screen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, StopContinueTest, ::testing::ValuesIn(ui::test::kAllTerms),
