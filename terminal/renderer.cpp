@@ -22,11 +22,6 @@ TermStyle Plain(TermStyle style) {
 
 }  // namespace
 
-// The bytes of one render.
-struct Renderer::Frame {
-  std::string bytes;
-};
-
 Renderer::Renderer(const TerminalCaps& caps, StyleAbilities abilities)
     : caps_(caps), abilities_(abilities) {}
 
@@ -60,14 +55,12 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
       target_[Index(row, col)] = CellOf(cells[col], abilities_);
     }
   }
-  Frame frame;
-  Draw(target_, frame, changed);
-  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, frame);
+  Draw(target_, out, changed);
+  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, out);
   // The next character typed is most likely written in the current colours.
   const TermStyle current = StyleOf(model.TextColor(), model.Background(), abilities_);
-  frame.bytes += Attributes(current);
+  out += Attributes(current);
   pen_ = current;
-  out += frame.bytes;
 }
 
 void Renderer::Print(const ScreenModel& model, std::string& out) {
@@ -88,27 +81,26 @@ void Renderer::Print(const ScreenModel& model, std::string& out) {
     }
   }
   Forget();
-  Frame frame;
   std::array<bool, kScreenRows> every_row;
   every_row.fill(true);
-  Draw(target, frame, every_row);
-  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, frame);
-  out += frame.bytes;
+  Draw(target, out, every_row);
+  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, out);
   out += caps_.Get(Cap::kAttributesOff);
   // What was printed is not the live image: a render after this starts afresh.
   Forget();
 }
 
-void Renderer::Draw(const Image& target, Frame& frame, const std::array<bool, kScreenRows>& rows) {
-  if (forgotten_) Repaint(target, frame);
+void Renderer::Draw(const Image& target, std::string& out,
+                    const std::array<bool, kScreenRows>& rows) {
+  if (forgotten_) Repaint(target, out);
   for (int row = 0; row < kScreenRows; ++row) {
-    if (rows[row]) DrawRow(row, target, frame);
+    if (rows[row]) DrawRow(row, target, out);
   }
 }
 
 // Clears the terminal, in the most common background of the blanks where the clearing
 // takes the current background and reaches no cell outside the image.
-void Renderer::Repaint(const Image& target, Frame& frame) {
+void Renderer::Repaint(const Image& target, std::string& out) {
   TermStyle clear_style;
   if (caps_.erases_in_color() && cols_ == kScreenCols && rows_ == kScreenRows) {
     std::map<std::int16_t, int> blanks;
@@ -123,9 +115,9 @@ void Renderer::Repaint(const Image& target, Frame& frame) {
       }
     }
   }
-  frame.bytes += AttributeSequence(caps_, pen_, clear_style);
+  out += AttributeSequence(caps_, pen_, clear_style);
   pen_ = clear_style;
-  frame.bytes += caps_.Get(Cap::kClearScreen);
+  out += caps_.Get(Cap::kClearScreen);
   cursor_ = TermPosition{};
   wrap_pending_ = false;
   TermStyle erased;
@@ -145,18 +137,18 @@ bool Renderer::Drawable(int row, int col) const {
            !caps_.eats_newline() && cols_ == kScreenCols && rows_ == kScreenRows);
 }
 
-void Renderer::DrawRow(int row, const Image& target, Frame& frame) {
+void Renderer::DrawRow(int row, const Image& target, std::string& out) {
   int col = 0;
   for (;;) {
     while (col < kScreenCols && !Differs(row, col, target)) ++col;
     if (col == kScreenCols) break;
     int next = col;
-    if (TryErase(row, col, target, frame, next)) {
+    if (TryErase(row, col, target, out, next)) {
       col = next;
       continue;
     }
-    Reach(row, col, target, frame);
-    col = WriteFrom(row, col, target, frame);
+    Reach(row, col, target, out);
+    col = WriteFrom(row, col, target, out);
   }
 }
 
@@ -164,7 +156,7 @@ void Renderer::DrawRow(int row, const Image& target, Frame& frame) {
 // is shorter than writing its changed cells. Without bce the cleared cells take the
 // terminal's default background, so only blanks of that background are cleared there; el
 // is used beyond the image only where it leaves the terminal's default background behind.
-bool Renderer::TryErase(int row, int col, const Image& target, Frame& frame, int& next) {
+bool Renderer::TryErase(int row, int col, const Image& target, std::string& out, int& next) {
   const TermCell& first = target[Index(row, col)];
   if (!Blank(first)) return false;
   const std::int16_t bg = first.style.bg;
@@ -197,10 +189,10 @@ bool Renderer::TryErase(int row, int col, const Image& target, Frame& frame, int
                                  AttributeSequence(caps_, after_move, StyleFor(first)).size() +
                                  static_cast<std::size_t>(changed);
   if (by_erasing >= by_writing) return false;
-  MoveTo(TermPosition{col, row}, frame);
-  frame.bytes += Attributes(erasing);
+  MoveTo(TermPosition{col, row}, out);
+  out += Attributes(erasing);
   pen_ = erasing;
-  frame.bytes += erase;
+  out += erase;
   TermStyle erased;
   if (bce) erased.bg = bg;
   for (int c = col; c <= last; ++c) sent_[Index(row, c)] = TermCell{' ', erased};
@@ -210,7 +202,7 @@ bool Renderer::TryErase(int row, int col, const Image& target, Frame& frame, int
 
 // Takes the cursor to `col` of `row`: by a move, or by writing again the unchanged cells
 // in between when that is shorter.
-void Renderer::Reach(int row, int col, const Image& target, Frame& frame) {
+void Renderer::Reach(int row, int col, const Image& target, std::string& out) {
   if (wrap_pending_ && wrap_to_ == TermPosition{col, row}) return;  // the next character goes there
   const TermStyle& goal_style = target[Index(row, col)].style;
   if (cursor_ && cursor_->row == row && cursor_->col < col && pen_) {
@@ -228,16 +220,16 @@ void Renderer::Reach(int row, int col, const Image& target, Frame& frame) {
     }
     by_writing += AttributeSequence(caps_, pen, goal_style).size();
     if (by_writing < by_moving) {
-      for (int c = cursor_->col; c < col; ++c) PutCell(row, c, target[Index(row, c)], frame);
+      for (int c = cursor_->col; c < col; ++c) PutCell(row, c, target[Index(row, c)], out);
       return;
     }
   }
-  MoveTo(TermPosition{col, row}, frame);
+  MoveTo(TermPosition{col, row}, out);
 }
 
 // Writes the cell at `col` (or a run of equal cells with rep, where that is shorter);
 // gives the column after what it wrote.
-int Renderer::WriteFrom(int row, int col, const Image& target, Frame& frame) {
+int Renderer::WriteFrom(int row, int col, const Image& target, std::string& out) {
   const TermCell& cell = target[Index(row, col)];
   if (caps_.Has(ParamCap::kRepeatChar)) {
     int count = 0;
@@ -250,9 +242,9 @@ int Renderer::WriteFrom(int row, int col, const Image& target, Frame& frame) {
       const std::string repeat = caps_.Format(ParamCap::kRepeatChar, cell.ch, count);
       if (repeat.size() < static_cast<std::size_t>(changed)) {
         const TermStyle style = StyleFor(cell);
-        frame.bytes += Attributes(style);
+        out += Attributes(style);
         pen_ = style;
-        frame.bytes += repeat;
+        out += repeat;
         for (int c = col; c < col + count; ++c) sent_[Index(row, c)] = TermCell{cell.ch, style};
         Advance(count);
         // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
@@ -263,15 +255,15 @@ int Renderer::WriteFrom(int row, int col, const Image& target, Frame& frame) {
       }
     }
   }
-  PutCell(row, col, cell, frame);
+  PutCell(row, col, cell, out);
   return col + 1;
 }
 
-void Renderer::PutCell(int row, int col, const TermCell& cell, Frame& frame) {
+void Renderer::PutCell(int row, int col, const TermCell& cell, std::string& out) {
   const TermStyle style = StyleFor(cell);
-  frame.bytes += Attributes(style);
+  out += Attributes(style);
   pen_ = style;
-  frame.bytes.push_back(cell.ch);
+  out.push_back(cell.ch);
   sent_[Index(row, col)] = TermCell{cell.ch, style};
   Advance(1);
 }
@@ -299,11 +291,11 @@ std::string Renderer::MoveBytes(TermPosition to, TermStyle* plain) const {
   return out + CursorMove(caps_, cursor_, to);
 }
 
-void Renderer::MoveTo(TermPosition to, Frame& frame) {
+void Renderer::MoveTo(TermPosition to, std::string& out) {
   TermStyle after = pen_.value_or(TermStyle{});
   const std::string move = MoveBytes(to, &after);
   if (move.empty()) return;
-  frame.bytes += move;
+  out += move;
   if (pen_) pen_ = after;
   cursor_ = to;
   wrap_pending_ = false;

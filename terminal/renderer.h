@@ -35,16 +35,15 @@ class Renderer {
  private:
   static constexpr int kCells = kScreenCols * kScreenRows;
   using Image = std::array<TermCell, kCells>;
-  struct Frame;
 
   // Draws the given rows of target (after a repaint, when everything was forgotten).
-  void Draw(const Image& target, Frame& frame, const std::array<bool, kScreenRows>& rows);
-  void Repaint(const Image& target, Frame& frame);
-  void DrawRow(int row, const Image& target, Frame& frame);
-  bool TryErase(int row, int col, const Image& target, Frame& frame, int& next);
-  void Reach(int row, int col, const Image& target, Frame& frame);
-  int WriteFrom(int row, int col, const Image& target, Frame& frame);
-  void PutCell(int row, int col, const TermCell& cell, Frame& frame);
+  void Draw(const Image& target, std::string& out, const std::array<bool, kScreenRows>& rows);
+  void Repaint(const Image& target, std::string& out);
+  void DrawRow(int row, const Image& target, std::string& out);
+  bool TryErase(int row, int col, const Image& target, std::string& out, int& next);
+  void Reach(int row, int col, const Image& target, std::string& out);
+  int WriteFrom(int row, int col, const Image& target, std::string& out);
+  void PutCell(int row, int col, const TermCell& cell, std::string& out);
 
   bool Differs(int row, int col, const Image& target) const;
   bool Drawable(int row, int col) const;
@@ -55,7 +54,7 @@ class Renderer {
   // The bytes of a move, with the attributes switched off first where the terminal cannot
   // move in standout mode; `plain` receives the attributes after it.
   std::string MoveBytes(TermPosition to, TermStyle* plain) const;
-  void MoveTo(TermPosition to, Frame& frame);
+  void MoveTo(TermPosition to, std::string& out);
   void Advance(int count);  // the cursor after `count` characters written
 
   const TerminalCaps& caps_;
