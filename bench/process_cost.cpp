@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
+#include "process_state.h"
+
 namespace bench {
 namespace {
 
-std::string ProcFile(pid_t pid, const char* name) {
-  return "/proc/" + std::to_string(pid) + "/" + name;
-}
+using e2e::ProcFile;
 
 // utime + stime of /proc/<pid>/stat (fields 14 and 15), in clock ticks.
 std::optional<std::chrono::nanoseconds> CpuTimeFromStat(pid_t pid) {
@@ -44,17 +44,7 @@ std::optional<std::chrono::nanoseconds> CpuTime(pid_t pid) {
 }
 
 std::optional<std::uint64_t> PeakResidentKiB(pid_t pid) {
-  std::ifstream in(ProcFile(pid, "status"));
-  std::string key;
-  while (in >> key) {
-    if (key == "VmHWM:") {
-      std::uint64_t kib = 0;
-      if (in >> kib) return kib;
-      return std::nullopt;
-    }
-    in.ignore(4096, '\n');
-  }
-  return std::nullopt;
+  return e2e::ProcField(ProcFile(pid, "status"), "VmHWM");
 }
 
 }  // namespace bench

@@ -29,10 +29,6 @@ bool UntimedInputWait(long nr, const std::uint64_t (&arg)[6]) {
   }
 }
 
-std::string ProcFile(pid_t pid, const char* name) {
-  return "/proc/" + std::to_string(pid) + "/" + name;
-}
-
 std::optional<bool> WaitsForInput(pid_t pid) {
   // "nr arg1 ... arg6 sp pc" while blocked in a call, "running" otherwise.
   std::ifstream in(ProcFile(pid, "syscall"));
@@ -47,21 +43,6 @@ std::optional<bool> WaitsForInput(pid_t pid) {
   }
   const long nr = std::stol(first);
   return nr >= 0 && UntimedInputWait(nr, arg);
-}
-
-// The value of the line "name: value" (or "name:\tvalue") of a /proc file.
-std::optional<std::uint64_t> Field(const std::string& path, const std::string& name) {
-  std::ifstream in(path);
-  std::string key;
-  std::uint64_t value = 0;
-  while (in >> key) {
-    if (key == name + ":") {
-      if (in >> value) return value;
-      return std::nullopt;
-    }
-    in.ignore(4096, '\n');
-  }
-  return std::nullopt;
 }
 
 // The one-letter state of the line "State:\tT (stopped)".
@@ -81,11 +62,29 @@ std::optional<char> StateLetter(const std::string& path) {
 
 }  // namespace
 
+std::string ProcFile(pid_t pid, const char* name) {
+  return "/proc/" + std::to_string(pid) + "/" + name;
+}
+
+std::optional<std::uint64_t> ProcField(const std::string& path, const std::string& name) {
+  std::ifstream in(path);
+  std::string key;
+  std::uint64_t value = 0;
+  while (in >> key) {
+    if (key == name + ":") {
+      if (in >> value) return value;
+      return std::nullopt;
+    }
+    in.ignore(4096, '\n');
+  }
+  return std::nullopt;
+}
+
 std::optional<ProcessState> ReadProcessState(pid_t pid) {
   const std::string status = ProcFile(pid, "status");
-  const auto voluntary = Field(status, "voluntary_ctxt_switches");
-  const auto involuntary = Field(status, "nonvoluntary_ctxt_switches");
-  const auto bytes_read = Field(ProcFile(pid, "io"), "rchar");
+  const auto voluntary = ProcField(status, "voluntary_ctxt_switches");
+  const auto involuntary = ProcField(status, "nonvoluntary_ctxt_switches");
+  const auto bytes_read = ProcField(ProcFile(pid, "io"), "rchar");
   const auto waiting = WaitsForInput(pid);
   const auto state = StateLetter(status);
   if (!voluntary || !involuntary || !bytes_read || !waiting || !state) return std::nullopt;

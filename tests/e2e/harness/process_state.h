@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace e2e {
 
@@ -23,5 +24,11 @@ struct ProcessState {
 
 // Nothing when the kernel does not say (the process is gone, or /proc/<pid> cannot be read).
 std::optional<ProcessState> ReadProcessState(pid_t pid);
+
+// The path of /proc/<pid>/<name>.
+std::string ProcFile(pid_t pid, const char* name);
+// The number of the line "name: value" (or "name:\tvalue") of a /proc file; nothing when
+// the file or the line is missing.
+std::optional<std::uint64_t> ProcField(const std::string& path, const std::string& name);
 
 }  // namespace e2e
