@@ -3,8 +3,6 @@
 include(CMakePackageConfigHelpers)
 
 set(UI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake)
-set(UI_DATAENTRY_LAYERS dataentry_text dataentry_console dataentry_terminal dataentry_fields
-                        dataentry_datefield)
 
 foreach(target ${UI_DATAENTRY_LAYERS} dates_library)
   get_target_property(headers ${target} UI_PUBLIC_HEADERS)
