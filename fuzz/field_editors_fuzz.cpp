@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 #include "dataentry/console/commands.h"
@@ -17,32 +16,12 @@
 #include "dataentry/fields/real_field.h"
 #include "dataentry/fields/string_field.h"
 #include "dataentry/fields/yes_no.h"
+#include "fuzz_input.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-// The input read from the front: the field's kind, place and starting value first, the
-// keys after them. Bytes past the end read as 0.
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  std::uint64_t Bytes(int count) {
-    std::uint64_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | Byte();
-    return value;
-  }
-  const std::uint8_t* Rest() const { return data_ + at_; }
-  std::size_t RestSize() const { return at_ < size_ ? size_ - at_ : 0; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
+using fuzz::Check;
+using fuzz::Input;
 
 // Any finite double: mostly a decimal m / 10^k (which reaches the rounding carries such as
 // 9.995 at two decimals), else the raw bits of one.
@@ -111,8 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < in.RestSize(); ++i) console.Key(in.Rest()[i]);
   // Every editor can be left: Erase empties an entry that does not convert, and a message
   // needs a space.
-  console.Key(ui::CmdErase).Key(ui::CmdCancel).Key(' ');
-  for (int i = 0; i < 8; ++i) console.Key(ui::CmdErase).Key(ui::CmdCancel).Key(' ');
+  for (int i = 0; i < 9; ++i) console.Key(ui::CmdErase).Key(ui::CmdCancel).Key(' ');
 
   switch (kind) {
     case 0: {

@@ -12,22 +12,20 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "dataentry/console/pc_keys.h"
 #include "dataentry/terminal/key_table.h"
+#include "fuzz_input.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using Capabilities = std::map<std::string, std::string>;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzz::Check;
 
 // The PC's extended codes: Ctrl-@, Shift-Tab, Alt letters, F1-F10, the cursor and editing
 // keys, Shift/Ctrl/Alt-F1..F10, Ctrl cursor keys, Alt digits, F11/F12 and the enhanced

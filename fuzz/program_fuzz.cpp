@@ -12,8 +12,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +24,7 @@
 #include "dates/date_arith.h"
 #include "demo/config_file.h"
 #include "demo/run_time_error.h"
+#include "fuzz_input.h"
 #include "memory_files.h"
 
 namespace {
@@ -33,28 +32,10 @@ namespace {
 using ui::FileCall;
 using ui::FileKind;
 
-// A broken promise: says which check, then ends the run as a crash.
-void Check(bool condition, unsigned line = __builtin_LINE()) {
-  if (condition) return;
-  std::fprintf(stderr, "program_fuzz.cpp:%u: check failed\n", line);
-  std::abort();
-}
+using fuzz::Check;
+using fuzz::Input;
 
 constexpr const char* kConfigName = "ZO24.CFG";
-
-// The input read from the front; bytes past the end read as 0.
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool Empty() const { return at_ >= size_; }
-  std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
-  unsigned Word() { return Byte() << 8 | Byte(); }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t at_ = 0;
-};
 
 // One extended key: 0, then its scan code.
 constexpr std::uint16_t Ext(ui::pc::Scan scan) { return 0x100 | scan; }
@@ -133,10 +114,9 @@ void QueueKeys(Input& in, ui::MemoryConsole& console) {
 }
 
 ui::SystemDate DateFrom(Input& in) {
-  const auto year = static_cast<std::int16_t>(1 + in.Word() % 9999);
+  const auto year = static_cast<std::int16_t>(1 + in.Bytes(2) % 9999);
   const auto month = static_cast<std::uint8_t>(1 + in.Byte() % 12);
-  static constexpr std::array<int, 12> kDays{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const int days = kDays[month - 1u] + (month == 2 && ui::IsLeapYear(year) ? 1 : 0);
+  const int days = ui::date_detail::MonthLength(year, month);
   return {year, month, static_cast<std::uint8_t>(1 + in.Byte() % days)};
 }
 
@@ -222,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: watch.kind = FileKind::kRegular; break;
   }
   if (watch.kind == FileKind::kRegular) {
-    const std::size_t length = in.Word() % 2049;  // 0, 4, 127, 128, 129 ... 2 KiB
+    const std::size_t length = in.Bytes(2) % 2049;  // 0, 4, 127, 128, 129 ... 2 KiB
     std::string bytes;
     for (std::size_t i = 0; i < length; ++i) bytes += static_cast<char>(i < 128 ? in.Byte() : 0x5a);
     files.Put(kConfigName, bytes, file_form & 0x80 ? 0444 : (file_form & 0x40 ? 0600 : 0644));
