@@ -128,12 +128,8 @@ TEST_F(LoadConfigTest, OnAMonochromeDisplayTheFileIsNotRead) {
 
 // Only a regular file counts: another kind of file of the name is missing, and is opened
 // without waiting (a FIFO with nobody at the other end would wait for ever).
-struct KindCase {
-  const char* name;
-  FileKind kind;
-};
-
-class LoadConfigKindTest : public LoadConfigTest, public ::testing::WithParamInterface<KindCase> {};
+class LoadConfigKindTest : public LoadConfigTest,
+                           public ::testing::WithParamInterface<OtherKind> {};
 
 TEST_P(LoadConfigKindTest, CountsAsMissingAndNeverWaits) {
   MemoryFiles files;
@@ -149,11 +145,7 @@ TEST_P(LoadConfigKindTest, CountsAsMissingAndNeverWaits) {
   EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, LoadConfigKindTest,
-                         ::testing::Values(KindCase{"Fifo", FileKind::kFifo},
-                                           KindCase{"Socket", FileKind::kSocket},
-                                           KindCase{"Device", FileKind::kCharDevice},
-                                           KindCase{"Directory", FileKind::kDirectory}),
+INSTANTIATE_TEST_SUITE_P(Kinds, LoadConfigKindTest, ::testing::ValuesIn(kOtherKinds),
                          test::CaseName());
 
 TEST_F(LoadConfigTest, AFileWhoseKindCannotBeToldCountsAsMissing) {

@@ -18,7 +18,6 @@
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
 #include "demo/program.h"
-#include "demo/unfinished_file.h"
 #include "memory_files.h"
 #include "temp_dir.h"
 
@@ -282,12 +281,8 @@ TEST_F(SaveToMemoryTest, CreatesANewFileOnlyWithExclusiveCreation) {
   EXPECT_EQ(files.Mode("ZO24.CFG"), 0644u);
 }
 
-struct KindCase {
-  const char* name;
-  FileKind kind;
-};
-
-class SaveOverKindTest : public SaveToMemoryTest, public ::testing::WithParamInterface<KindCase> {};
+class SaveOverKindTest : public SaveToMemoryTest,
+                         public ::testing::WithParamInterface<OtherKind> {};
 
 TEST_P(SaveOverKindTest, NeverWritesToOrReplacesAnotherKindOfFile) {
   files.PutKind("ZO24.CFG", GetParam().kind);
@@ -298,11 +293,7 @@ TEST_P(SaveOverKindTest, NeverWritesToOrReplacesAnotherKindOfFile) {
   EXPECT_FALSE(files.Blocked());
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, SaveOverKindTest,
-                         ::testing::Values(KindCase{"Fifo", FileKind::kFifo},
-                                           KindCase{"Socket", FileKind::kSocket},
-                                           KindCase{"Device", FileKind::kCharDevice},
-                                           KindCase{"Directory", FileKind::kDirectory}),
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveOverKindTest, ::testing::ValuesIn(kOtherKinds),
                          test::CaseName());
 
 // A signal that ends the program while a new file is written removes it: in a child of the

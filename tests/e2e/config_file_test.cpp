@@ -28,6 +28,7 @@ namespace {
 
 using ui::test::ConfigBytes;
 using ui::test::FileNames;
+using ui::test::PrintTo;
 using ui::test::ReadFile;
 using ui::test::TempDir;
 using ui::test::WriteFile;
@@ -82,8 +83,6 @@ struct KindCase {
   std::function<void(const fs::path& path)> make;
   mode_t kind;
 };
-
-void PrintTo(const KindCase& c, std::ostream* out) { *out << c.name; }
 
 void MakeSocket(const fs::path& path) {
   const int sock = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -164,10 +163,11 @@ Snapshot Take(const fs::path& dir, const fs::path& file) {
   return s;
 }
 
-// The save's colours (blue on yellow) in the same file: its inode and mode kept, and no other
-// name in the directory.
-void ExpectSavedInPlace(const Snapshot& before, const Snapshot& after) {
-  EXPECT_EQ(after.bytes, ConfigBytes(1, 14));
+// The file holds `bytes`, by default the save's colours (blue on yellow), in the same file:
+// its inode and mode kept, and no other name in the directory.
+void ExpectSavedInPlace(const Snapshot& before, const Snapshot& after,
+                        const std::string& bytes = ConfigBytes(1, 14)) {
+  EXPECT_EQ(after.bytes, bytes);
   EXPECT_EQ(after.inode, before.inode);
   EXPECT_EQ(after.mode, before.mode);
   EXPECT_EQ(after.names, before.names);
@@ -271,8 +271,6 @@ struct LimitCase {
   bool file_present;
 };
 
-using ui::test::PrintTo;
-
 class SizeLimitTest : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(SizeLimitTest, StopsWithError101AndLeavesTheFileAsItWas) {
@@ -288,11 +286,7 @@ TEST_P(SizeLimitTest, StopsWithError101AndLeavesTheFileAsItWas) {
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(101));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
   EXPECT_NE(t.Output().find("Runtime error 101: disk write error"), std::string::npos);
-  const Snapshot after = Take(dir.path(), file);
-  EXPECT_EQ(after.bytes, before.bytes);
-  EXPECT_EQ(after.inode, before.inode);
-  EXPECT_EQ(after.mode, before.mode);
-  EXPECT_EQ(after.names, before.names);
+  ExpectSavedInPlace(before, Take(dir.path(), file), before.bytes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SizeLimitTest,

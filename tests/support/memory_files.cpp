@@ -120,15 +120,11 @@ void MemoryFiles::FailCall(FileCall kind, int call, int error) {
   failures_[static_cast<std::size_t>(kind)] = {call, error};
 }
 
-void MemoryFiles::FailEvery(FileCall kind, int error) {
-  failures_[static_cast<std::size_t>(kind)] = {-2, error};
-}
-
 bool MemoryFiles::Injected(FileCall kind) {
   const auto k = static_cast<std::size_t>(kind);
   const int call = calls_[k]++;
   const Failure& failure = failures_[k];
-  if (failure.call == -2 || (failure.call >= 0 && failure.call == call)) {
+  if (failure.call >= 0 && failure.call == call) {
     failure_injected_ = true;
     errno = failure.error;
     return true;

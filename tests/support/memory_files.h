@@ -19,6 +19,18 @@ namespace ui {
 
 enum class FileKind { kRegular, kFifo, kSocket, kCharDevice, kDirectory };
 
+// Every kind but a regular file, as the rows of a test table.
+struct OtherKind {
+  const char* name;
+  FileKind kind;
+};
+inline constexpr std::array<OtherKind, 4> kOtherKinds{{
+    {"Fifo", FileKind::kFifo},
+    {"Socket", FileKind::kSocket},
+    {"Device", FileKind::kCharDevice},
+    {"Directory", FileKind::kDirectory},
+}};
+
 enum class FileCall { kOpen, kFstat, kPread, kPwrite, kFtruncate, kFsync, kClose, kUnlink };
 constexpr std::size_t kFileCallKinds = 8;
 
@@ -48,14 +60,11 @@ class MemoryFiles {
   void SetDiskRoom(std::size_t bytes) { disk_room_ = bytes; }
   // No file grows past this length (EFBIG), as under a file-size limit.
   void SetFileSizeLimit(off_t length) { size_limit_ = length; }
-  void SetUmask(mode_t mask) { umask_ = mask; }
   // Every write takes at most this many bytes.
   void SetWriteChunk(std::size_t bytes) { write_chunk_ = bytes; }
   // The call-th call (from 0) of that kind fails with error and changes nothing (a close
   // still lets its descriptor go, as the system's does).
   void FailCall(FileCall kind, int call, int error);
-  // Every call of that kind from now on fails with error.
-  void FailEvery(FileCall kind, int error);
 
   // An injected failure has happened.
   bool FailureInjected() const { return failure_injected_; }
@@ -109,7 +118,7 @@ class MemoryFiles {
   mode_t umask_ = 022;
   std::size_t write_chunk_ = static_cast<std::size_t>(-1);
   struct Failure {
-    int call = -1;  // -1: none; -2: every call
+    int call = -1;  // -1: none
     int error = 0;
   };
   std::array<Failure, kFileCallKinds> failures_{};

@@ -56,11 +56,6 @@ struct EmulatedTerminal::Callbacks {
     self.cells_ = std::move(moved);
     return 1;
   }
-
-  static int Bell(void* user) {
-    ++Self(user).bells_;
-    return 1;
-  }
 };
 
 EmulatedTerminal::EmulatedTerminal(int cols, int rows, bool back_color_erase)
@@ -80,7 +75,7 @@ EmulatedTerminal::EmulatedTerminal(int cols, int rows, bool back_color_erase)
       .initpen = nullptr,
       .setpenattr = nullptr,
       .settermprop = nullptr,
-      .bell = &Callbacks::Bell,
+      .bell = nullptr,
       .resize = nullptr,
       .setlineinfo = nullptr,
   };

@@ -37,7 +37,6 @@ class EmulatedTerminal {
   int CursorRow() const;
   int Scrolls() const { return scrolls_; }
   int BottomRightWrites() const { return bottom_right_writes_; }
-  int Bells() const { return bells_; }
   int cols() const { return cols_; }
   int rows() const { return rows_; }
 
@@ -54,7 +53,6 @@ class EmulatedTerminal {
   std::vector<ShownCell> cells_;
   int scrolls_ = 0;
   int bottom_right_writes_ = 0;
-  int bells_ = 0;
 };
 
 }  // namespace ui::term_test

@@ -58,9 +58,10 @@ class Terminal {
   bool WaitForText(std::string_view text, milliseconds deadline = kDefaultDeadline);
   bool WaitForRow(int row, std::string_view text, milliseconds deadline = kDefaultDeadline);
   bool WaitUntil(const std::function<bool()>& condition, milliseconds deadline = kDefaultDeadline);
-  // Waits until the program has drawn everything and waits for its next key: it sleeps in
-  // a read (or an untimed poll) of its input, and its output has been quiet for a moment.
-  // A program that sleeps for a delay or waits for the rest of an escape sequence is busy.
+  // Waits until the program has drawn everything and waits for its next key: it has read
+  // every key typed, sleeps in a read (or an untimed poll) of its input, and everything it
+  // wrote has been read from the terminal. A program that sleeps for a delay or waits for
+  // the rest of an escape sequence (a timed poll) is busy.
   bool WaitForIdle(milliseconds deadline = kDefaultDeadline);
   // Reads the output until the program has ended and closed the terminal; a program still
   // running at the deadline gives Kind::kRunning.

@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
   nonl();
   keypad(stdscr, TRUE);
   if (argc == 4 && std::string(argv[1]) == "define") define_key(argv[2], std::atoi(argv[3]));
-  set_escdelay(45);  // longer than the idle quiet spell, so that idle must see the poll
+  set_escdelay(45);  // after an Esc, a timed poll long enough that idle must tell it from a wait
   ShowColours();
   ShowSetting(argc, argv);
   std::string text;
