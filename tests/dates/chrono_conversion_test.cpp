@@ -5,6 +5,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "support/mdy.h"
+
 namespace ui {
 namespace {
 
@@ -50,7 +52,7 @@ TEST(ChronoConversion, ToYearMonthDayKeepsTheFieldsAndIsOkOnlyForValidDates) {
     EXPECT_EQ(f.year, r.fields.year) << r.date.Year;
     EXPECT_EQ(f.month, r.fields.month) << r.date.Month;
     EXPECT_EQ(f.day, r.fields.day) << r.date.Day;
-    EXPECT_EQ(ymd.ok(), r.ok) << r.date.Month << '/' << r.date.Day << '/' << r.date.Year;
+    EXPECT_EQ(ymd.ok(), r.ok) << test::Show(r.date);
   }
 }
 

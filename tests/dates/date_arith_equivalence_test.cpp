@@ -5,21 +5,17 @@
 
 #include <bit>
 #include <cstdint>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "dates/date_arith.h"
 #include "reference_date_arith.h"
+#include "support/mdy.h"
 
 namespace ui {
 namespace {
 
-std::string Show(DateRec d) {
-  std::ostringstream out;
-  out << d.Month << '/' << d.Day << '/' << d.Year;
-  return out.str();
-}
+using test::Show;
 
 std::vector<std::int16_t> Span(int first, int last) {
   std::vector<std::int16_t> values;

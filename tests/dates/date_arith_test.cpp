@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cstdint>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -17,12 +16,7 @@ namespace {
 namespace chr = std::chrono;
 
 using test::Mdy;
-
-std::string Show(DateRec d) {
-  std::ostringstream out;
-  out << d.Month << '/' << d.Day << '/' << d.Year;
-  return out.str();
-}
+using test::Show;
 
 TEST(DateArith, IsLeapYearFollowsTheGregorianRule) {
   struct Row {

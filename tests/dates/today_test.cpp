@@ -9,6 +9,7 @@
 #include <string>
 
 #include "dates/chrono_conversion.h"
+#include "support/mdy.h"
 
 namespace ui {
 namespace {
@@ -65,8 +66,7 @@ TEST_F(TodayTest, WithoutASourceTakesTheSystemClockInTheLocalTimeZone) {
     // The date may turn between the two readings of the clock.
     const DateRec first = FromYearMonthDay(chr::floor<chr::days>(before + zone.offset));
     const DateRec last = FromYearMonthDay(chr::floor<chr::days>(after + zone.offset));
-    EXPECT_TRUE(date == first || date == last)
-        << zone.tz << ": " << date.Month << '/' << date.Day << '/' << date.Year;
+    EXPECT_TRUE(date == first || date == last) << zone.tz << ": " << test::Show(date);
   }
 }
 
