@@ -1,16 +1,14 @@
 #include "dataentry/terminal/renderer.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 
 #include "dataentry/terminal/terminal_caps.h"
 #include "emulated_terminal.h"
+#include "support/temp_dir.h"
 #include "support/terms.h"
 #include "terminal_rig.h"
 
@@ -32,20 +30,18 @@ constexpr const char* kPlainXterm = "uitest-xterm-plain";
 bool TestTerm(const std::string& term) { return term.starts_with("uitest-"); }
 
 void CompileTestTerminfo() {
+  // Kept for the whole run, removed at its end.
+  static const test::TempDir dir;
   static const bool compiled = [] {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("uitest-terminfo-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const std::filesystem::path source = dir / "uitest.src";
-    std::ofstream(source) << kNoGlitchTerm
-                          << "|vt100 without the newline glitch,\n\txenl@, use=vt100,\n"
-                          << kNoMarginsTerm
-                          << "|vt100 without automatic margins,\n\tam@, use=vt100,\n"
-                          << kPlainXterm << "|xterm without bce and msgr,\n"
-                          << "\tbce@, msgr@, use=xterm-256color,\n";
-    const std::string command = "tic -o '" + dir.string() + "' '" + source.string() + "' 2>&1";
+    dir.Write("uitest.src",
+              std::string(kNoGlitchTerm) +
+                  "|vt100 without the newline glitch,\n\txenl@, use=vt100,\n" + kNoMarginsTerm +
+                  "|vt100 without automatic margins,\n\tam@, use=vt100,\n" + kPlainXterm +
+                  "|xterm without bce and msgr,\n" + "\tbce@, msgr@, use=xterm-256color,\n");
+    const std::string command =
+        "tic -o '" + dir.path().string() + "' '" + (dir.path() / "uitest.src").string() + "' 2>&1";
     if (std::system(command.c_str()) != 0) return false;
-    setenv("TERMINFO", dir.c_str(), 1);
+    setenv("TERMINFO", dir.path().c_str(), 1);
     return true;
   }();
   ASSERT_TRUE(compiled) << "tic could not compile the tests' terminal type";
