@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_steps.h"
 #include "mounted_dir.h"
 #include "support/case_table.h"
 #include "support/config_bytes.h"
@@ -43,16 +44,8 @@ struct stat LinkStat(const fs::path& path) {
   return info;
 }
 
-e2e::RunOptions In(const fs::path& dir) {
-  e2e::RunOptions options;
-  options.workdir = dir;
-  return options;
-}
-
-bool ToMenu(e2e::Terminal& t) {
-  return t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle() && t.Type(" ") &&
-         t.WaitForText("MAIN MENU") && t.WaitForIdle();
-}
+using e2e::In;
+using e2e::ToMenu;
 
 // From the start: the colour screen, blue and yellow confirmed with Y.
 bool SaveBlueOnYellow(e2e::Terminal& t) {
@@ -63,8 +56,7 @@ bool SaveBlueOnYellow(e2e::Terminal& t) {
 }
 
 bool Quit(e2e::Terminal& t) {
-  return t.WaitForText("MAIN MENU") && t.WaitForIdle() && t.Press("Esc") &&
-         t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y");
+  return t.WaitForText("MAIN MENU") && t.WaitForIdle() && e2e::QuitFromMenu(t);
 }
 
 // Whether a child of this process may become the unprivileged user.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "demo_steps.h"
 #include "golden_screen.h"
 #include "mounted_dir.h"
 #include "support/config_bytes.h"
@@ -23,14 +24,9 @@ using ui::test::ReadFile;
 using ui::test::TempDir;
 using ui::test::WriteFile;
 
+using e2e::In;
+using e2e::ToMenu;
 using namespace std::chrono_literals;
-
-e2e::RunOptions In(const std::filesystem::path& dir, const std::string& term = "xterm-256color") {
-  e2e::RunOptions options;
-  options.term = term;
-  options.workdir = dir;
-  return options;
-}
 
 std::string TodayShort() {
   const std::time_t now = std::time(nullptr);
@@ -42,19 +38,8 @@ std::string TodayShort() {
   return text;
 }
 
-// From the start to the main menu, waiting for its choice field.
-bool ToMenu(e2e::Terminal& t) {
-  return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") &&
-         t.WaitForIdle() && t.Type(" ") &&
-         t.WaitForRow(4, "                                   MAIN MENU") && t.WaitForIdle();
-}
-
 bool ChooseColors(e2e::Terminal& t) {
   return t.Type("4") && t.Press("Enter") && t.WaitForText("CHANGE COLORS") && t.WaitForIdle();
-}
-
-bool Quit(e2e::Terminal& t) {
-  return t.Press("Esc") && t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y");
 }
 
 TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
@@ -113,7 +98,7 @@ TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
   ASSERT_TRUE(ChooseColors(t)) << t.ScreenDump();
   ASSERT_TRUE(t.Press("Esc") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
 
-  ASSERT_TRUE(Quit(t));
+  ASSERT_TRUE(e2e::QuitFromMenu(t));
   ASSERT_TRUE(t.WaitForText("Thank you for trying the Corvanta User Interface Demonstration"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
@@ -135,7 +120,7 @@ TEST(DemoFlow, SavesBlueAndYellowForTheNextStart) {
     EXPECT_EQ(t.CellColors(1, 1).bg.index, 4);  // applied before the answer
     ASSERT_TRUE(t.Type("y") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
     EXPECT_EQ(t.CellColors(26, 3).fg.index, 11);
-    ASSERT_TRUE(Quit(t));
+    ASSERT_TRUE(e2e::QuitFromMenu(t));
     EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   }
   EXPECT_EQ(dir.Read("ZO24.CFG"), ConfigBytes(1, 14));
@@ -158,7 +143,7 @@ TEST(DemoFlow, ConfirmingTheSamePairWritesNothing) {
   ASSERT_TRUE(t.WaitForText("Is this OK? (Y/N)") && t.WaitForIdle());
   ASSERT_TRUE(t.Type("y") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
   EXPECT_FALSE(dir.Has("ZO24.CFG"));
-  ASSERT_TRUE(Quit(t));
+  ASSERT_TRUE(e2e::QuitFromMenu(t));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
 }
 
@@ -171,7 +156,7 @@ TEST(DemoFlow, RefusesToChangeColoursOnAMonochromeTerminal) {
   ASSERT_TRUE(t.WaitForRow(23, "               YOU CANNOT CHANGE COLORS ON A MONOCHROME MONITOR"))
       << t.ScreenDump();
   ASSERT_TRUE(t.WaitForIdle() && t.Type(" ") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
-  ASSERT_TRUE(Quit(t));
+  ASSERT_TRUE(e2e::QuitFromMenu(t));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   EXPECT_FALSE(dir.Has("ZO24.CFG"));
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "demo_steps.h"
 #include "support/config_bytes.h"
 #include "support/golden_screen.h"
 #include "support/temp_dir.h"
@@ -20,19 +21,9 @@ namespace {
 using ui::test::ConfigBytes;
 using ui::test::TempDir;
 
+using e2e::AtTitle;
+using e2e::In;
 using namespace std::chrono_literals;
-
-e2e::RunOptions In(const TempDir& dir, const std::string& term = "xterm-256color") {
-  e2e::RunOptions options;
-  options.term = term;
-  options.workdir = dir.path();
-  return options;
-}
-
-bool AtTitle(e2e::Terminal& t) {
-  return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") &&
-         t.WaitForIdle();
-}
 
 class TitleTest : public ::testing::TestWithParam<const char*> {
  protected:
@@ -41,7 +32,7 @@ class TitleTest : public ::testing::TestWithParam<const char*> {
 };
 
 TEST_P(TitleTest, ShowsTheTitleAndEndsWithEscAtRowTwentyThree) {
-  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  ASSERT_TRUE(t.Start(In(dir.path(), GetParam())));
   ASSERT_TRUE(AtTitle(t)) << t.ScreenDump();
   EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "title"));  // as the unit tests see it
   ASSERT_TRUE(t.Press("Esc"));
@@ -55,7 +46,7 @@ TEST_P(TitleTest, ShowsTheTitleAndEndsWithEscAtRowTwentyThree) {
 }
 
 TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
-  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  ASSERT_TRUE(t.Start(In(dir.path(), GetParam())));
   ASSERT_TRUE(AtTitle(t));
   const int bells = t.Screen().Bells();
   for (const char* key : {"Enter", "Up", "Down", "F1"}) ASSERT_TRUE(t.Press(key));
@@ -74,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Terms, TitleTest, ::testing::ValuesIn(ui::test::kAllTer
 TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
   TempDir dir;
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(t.Start(In(dir.path())));
   ASSERT_TRUE(AtTitle(t));
   EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);
   EXPECT_EQ(t.CellColors(31, 6).fg.index, 7);
@@ -92,7 +83,7 @@ TEST(Startup, TakesBlueAndYellowFromTheConfigurationFile) {
   TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14));
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(t.Start(In(dir.path())));
   ASSERT_TRUE(AtTitle(t));
   EXPECT_EQ(t.CellColors(1, 1).bg.index, 4);  // PC 1, blue
   EXPECT_EQ(t.CellColors(80, 25).bg.index, 4);
@@ -105,7 +96,7 @@ TEST(Startup, OnATerminalWithoutColoursIgnoresTheFileAndUsesReverseVideo) {
   TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14));
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir, "vt100")));
+  ASSERT_TRUE(t.Start(In(dir.path(), "vt100")));
   ASSERT_TRUE(AtTitle(t));
   EXPECT_FALSE(t.CellColors(31, 7).reverse);
   EXPECT_FALSE(t.CellColors(31, 6).bold);
@@ -117,7 +108,7 @@ TEST(Startup, AShortConfigurationFileStopsWithRunTimeError100) {
   TempDir dir;
   dir.Write("ZO24.CFG", ConfigBytes(1, 14, 4));
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(t.Start(In(dir.path())));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(100));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
   const std::string& out = t.Output();
@@ -143,7 +134,7 @@ class SignalEnd : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(SignalEnd, GivesTheTerminalBack) {
   TempDir dir;
   e2e::Terminal t;
-  e2e::RunOptions options = In(dir);
+  e2e::RunOptions options = In(dir.path());
   // A sanitizer build's own crash handlers come before the console's and would end the
   // program with their report: the program is tested as it is built for use.
   options.env = {"ASAN_OPTIONS=handle_segv=0:handle_sigbus=0:handle_sigfpe=0:handle_abort=0"};
@@ -174,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(Signals, SignalEnd,
 TEST(Startup, EndsWhenTheTerminalGoesAway) {
   TempDir dir;
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(t.Start(In(dir.path())));
   ASSERT_TRUE(AtTitle(t));
   t.Hangup();
   const e2e::ExitStatus status = t.WaitForExit(3s);
@@ -185,7 +176,7 @@ TEST(Startup, EndsWhenTheTerminalGoesAway) {
 TEST(Startup, ShowsANoticeWhileTheTerminalIsTooSmallAndRedrawsAfterwards) {
   TempDir dir;
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir)));
+  ASSERT_TRUE(t.Start(In(dir.path())));
   ASSERT_TRUE(AtTitle(t));
   ASSERT_TRUE(t.Resize(60, 20));
   ASSERT_TRUE(t.WaitForText("80 columns by 25 rows")) << t.ScreenDump();
@@ -202,7 +193,7 @@ TEST(Startup, ShowsANoticeWhileTheTerminalIsTooSmallAndRedrawsAfterwards) {
 // (never black on black).
 TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
   dir.Write("ZO24.CFG", ConfigBytes(1, 14));
-  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  ASSERT_TRUE(t.Start(In(dir.path(), GetParam())));
   ASSERT_TRUE(AtTitle(t));
   ASSERT_TRUE(t.Resize(60, 20));
   ASSERT_TRUE(t.WaitForText("80 columns by 25 rows") && t.WaitForIdle()) << t.ScreenDump();
@@ -231,7 +222,7 @@ TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
 TEST_P(StartupRefusal, RefusesTheTerminalTypeWithOneLine) {
   TempDir dir;
   e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir, GetParam())));
+  ASSERT_TRUE(t.Start(In(dir.path(), GetParam())));
   const e2e::ExitStatus status = t.WaitForExit();
   EXPECT_EQ(status, e2e::ExitStatus::Code(1));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));

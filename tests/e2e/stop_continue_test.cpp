@@ -5,6 +5,7 @@
 #include <csignal>
 #include <string>
 
+#include "demo_steps.h"
 #include "support/terms.h"
 #include "terminal.h"
 
@@ -17,10 +18,9 @@ class StopContinueTest : public ::testing::TestWithParam<const char*> {
     e2e::RunOptions options;
     options.term = GetParam();
     options.as_job = as_job;
-    return t.Start(options) && t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle() &&
-           t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle() && t.Type("2") &&
-           t.Press("Enter") && t.WaitForRow(1, "SCREEN 1 -- STRINGS") && t.WaitForIdle() &&
-           t.Type("Ad") && t.WaitForIdle();
+    return t.Start(options) && e2e::ToMenu(t) && t.Type("2") && t.Press("Enter") &&
+           t.WaitForRow(1, "SCREEN 1 -- STRINGS") && t.WaitForIdle() && t.Type("Ad") &&
+           t.WaitForIdle();
   }
   // What a shell does while the program is stopped: its own modes, its own output.
   bool ShellMeanwhile() {
@@ -56,7 +56,7 @@ TEST_P(StopContinueTest, ComesBackFromSigstopWithRawKeysAndTheWholeScreen) {
   if (HasFatalFailure()) return;
   ASSERT_TRUE(t.Press("Esc") && t.WaitForText("Do it again?") && t.WaitForIdle());
   ASSERT_TRUE(t.Type("n") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
-  ASSERT_TRUE(t.Press("Esc") && t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y"));
+  ASSERT_TRUE(e2e::QuitFromMenu(t));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <tuple>
 
+#include "demo_steps.h"
 #include "support/config_bytes.h"
 #include "support/temp_dir.h"
 #include "support/terms.h"
@@ -31,14 +32,7 @@ class TerminalBytesTest : public ::testing::TestWithParam<std::tuple<const char*
   bool Start() {
     const auto& [term, colours] = GetParam();
     if (colours.back >= 0) dir.Write("ZO24.CFG", ConfigBytes(colours.back, colours.fore));
-    e2e::RunOptions options;
-    options.term = term;
-    options.workdir = dir.path();
-    return t.Start(options);
-  }
-  bool AtTitle() {
-    return t.WaitForRow(24, "                         PRESS SPACE BAR TO CONTINUE") &&
-           t.WaitForIdle();
+    return t.Start(e2e::In(dir.path(), term));
   }
   std::string Label() const {
     return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " +
@@ -50,8 +44,7 @@ class TerminalBytesTest : public ::testing::TestWithParam<std::tuple<const char*
 
 TEST_P(TerminalBytesTest, ATypedCharacterCostsAtMostTwoBytes) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(AtTitle()) << t.ScreenDump();
-  ASSERT_TRUE(t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle());
+  ASSERT_TRUE(e2e::ToMenu(t)) << t.ScreenDump();
   ASSERT_TRUE(t.Type("2") && t.Press("Enter") && t.WaitForRow(1, "SCREEN 1 -- STRINGS"));
   ASSERT_TRUE(t.WaitForIdle()) << t.ScreenDump();
   const std::string name = "Adam Ng";
@@ -61,7 +54,8 @@ TEST_P(TerminalBytesTest, ATypedCharacterCostsAtMostTwoBytes) {
     ASSERT_TRUE(t.Type(std::string(1, name[i])));
     ASSERT_TRUE(t.WaitForIdle()) << t.ScreenDump();
     const std::size_t cost = t.Output().size() - before;
-    costs += " " + std::to_string(cost);
+    costs += ' ';
+    costs += std::to_string(cost);
     EXPECT_LE(cost, 2u) << "'" << name[i] << "' cost " << cost
                         << " bytes: " << testing::PrintToString(t.Output().substr(before));
     EXPECT_EQ(t.Row(8).substr(20, i + 1), name.substr(0, i + 1)) << t.ScreenDump();
@@ -71,7 +65,7 @@ TEST_P(TerminalBytesTest, ATypedCharacterCostsAtMostTwoBytes) {
 
 TEST_P(TerminalBytesTest, RepaintsTheWholeScreenAfterAContinue) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(AtTitle()) << t.ScreenDump();
+  ASSERT_TRUE(e2e::AtTitle(t)) << t.ScreenDump();
   const std::string before_screen = t.ScreenDump();
   const std::size_t before = t.Output().size();
   ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
@@ -83,7 +77,7 @@ TEST_P(TerminalBytesTest, RepaintsTheWholeScreenAfterAContinue) {
 
 TEST_P(TerminalBytesTest, PrintsTheLastScreenAfterTheEnd) {
   ASSERT_TRUE(Start());
-  ASSERT_TRUE(AtTitle()) << t.ScreenDump();
+  ASSERT_TRUE(e2e::AtTitle(t)) << t.ScreenDump();
   const std::size_t before = t.Output().size();
   ASSERT_TRUE(t.Press("Esc"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));

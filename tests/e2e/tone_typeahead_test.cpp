@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "demo_steps.h"
 #include "support/terms.h"
 #include "terminal.h"
 
@@ -19,8 +20,7 @@ TEST_P(ToneTypeaheadTest, TakesEscAndALaterKeyTypedDuringABuzzAsTwoKeys) {
   e2e::RunOptions options;
   options.term = GetParam();
   ASSERT_TRUE(t.Start(options));
-  ASSERT_TRUE(t.WaitForRow(24, "PRESS SPACE BAR TO CONTINUE") && t.WaitForIdle());
-  ASSERT_TRUE(t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle()) << t.ScreenDump();
+  ASSERT_TRUE(e2e::ToMenu(t)) << t.ScreenDump();
   const int bells = t.Screen().Bells();
   ASSERT_TRUE(t.Type("x"));  // no digit: the choice field buzzes for 100 ms
   ASSERT_TRUE(t.WaitUntil([&] { return t.Screen().Bells() == bells + 1; }));
