@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -15,6 +14,7 @@
 #include "console_fixture.h"
 #include "demo/file_ops.h"
 #include "memory_files.h"
+#include "mounted_dir.h"
 #include "temp_dir.h"
 
 namespace ui {
@@ -95,21 +95,15 @@ TEST_F(LoadConfigTest, AFileThatCannotBeOpenedForWritingCountsAsMissing) {
 
 TEST_F(LoadConfigTest, AFileOnAReadOnlyMountCountsAsMissing) {
   std::filesystem::create_directory("source");
-  std::filesystem::create_directory("readonly");
   WriteFile("source/ZO24.CFG", ConfigBytes(1, 14));
-  if (mount("source", "readonly", nullptr, MS_BIND, nullptr) != 0) {
-    GTEST_SKIP() << "bind mounts are not allowed here";
+  MountedDir readonly(dir);
+  if (!readonly.BindReadOnly(dir.path() / "source")) {
+    GTEST_SKIP() << "read-only bind mounts are not allowed here";
   }
-  const bool remounted =
-      mount(nullptr, "readonly", nullptr, MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-  std::filesystem::current_path("readonly");
-  if (remounted) {
-    LoadConfig();
-    ExpectColors(0, 7);
-  }
+  std::filesystem::current_path(readonly.path());
+  LoadConfig();
   std::filesystem::current_path(dir.path());
-  umount("readonly");
-  if (!remounted) GTEST_SKIP() << "read-only remount not allowed here";
+  ExpectColors(0, 7);
 }
 
 TEST_F(LoadConfigTest, OnAMonochromeDisplayTheFileIsNotRead) {

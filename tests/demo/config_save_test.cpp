@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +18,7 @@
 #include "demo/file_ops.h"
 #include "demo/program.h"
 #include "memory_files.h"
+#include "mounted_dir.h"
 #include "temp_dir.h"
 
 namespace ui {
@@ -109,20 +109,15 @@ TEST_F(SaveToDiskTest, RefusesALinkToNowhereWithoutCreatingItsTarget) {
 class SaveToFullDiskTest : public SaveToDiskTest {
  protected:
   bool MountFull(const std::string& name, std::size_t size) {
-    std::filesystem::create_directory("full");
-    if (mount("tmpfs", "full", "tmpfs", 0, "size=4k") != 0) return false;
-    mounted_ = true;
-    WriteFile("full/" + name, ConfigBytes(3, 4, size));
-    std::filesystem::current_path("full");
+    if (!full_.MountTmpfsOfOnePage()) return false;
+    WriteFile(full_.path() / name, ConfigBytes(3, 4, size));
+    std::filesystem::current_path(full_.path());
     return true;
   }
-  ~SaveToFullDiskTest() override {
-    std::filesystem::current_path(dir.path());
-    if (mounted_) umount2("full", MNT_DETACH);
-  }
+  ~SaveToFullDiskTest() override { std::filesystem::current_path(dir.path()); }
 
  private:
-  bool mounted_ = false;
+  MountedDir full_{dir};  // unmounted after the way out of it
 };
 
 TEST_F(SaveToFullDiskTest, OverwritingInPlaceNeedsNoRoom) {

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "demo_steps.h"
-#include "mounted_dir.h"
 #include "support/case_table.h"
 #include "support/config_bytes.h"
+#include "support/mounted_dir.h"
 #include "support/temp_dir.h"
 #include "terminal.h"
 
@@ -233,7 +233,7 @@ TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
 // A tmpfs of one page, made full by the old file or by another one.
 TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
   TempDir base;
-  e2e::MountedDir disk(base);
+  ui::test::MountedDir disk(base);
   if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   const fs::path file = disk.path() / "ZO24.CFG";
   WriteFile(file, ConfigBytes(2, 15));
@@ -245,7 +245,7 @@ TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
 
 TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {
   TempDir base;
-  e2e::MountedDir disk(base);
+  ui::test::MountedDir disk(base);
   if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   WriteFile(disk.path() / "filler", std::string(4096, 'x'));  // as much as fits
   e2e::Terminal t;

@@ -11,8 +11,8 @@
 
 #include "demo_steps.h"
 #include "golden_screen.h"
-#include "mounted_dir.h"
 #include "support/config_bytes.h"
+#include "support/mounted_dir.h"
 #include "support/temp_dir.h"
 #include "terminal.h"
 
@@ -166,7 +166,7 @@ TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
   const std::filesystem::path source = base.path() / "source";
   std::filesystem::create_directory(source);
   ASSERT_TRUE(WriteFile(source / "ZO24.CFG", ConfigBytes(2, 15)));
-  e2e::MountedDir readonly(base);
+  ui::test::MountedDir readonly(base);
   if (!readonly.BindReadOnly(source)) GTEST_SKIP() << "read-only bind mounts are not allowed here";
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(readonly.path())));
