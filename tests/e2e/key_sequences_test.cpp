@@ -71,20 +71,13 @@ TEST(LookUpKey, SaysWhetherTheSequenceIsTheEntrysOwn) {
 }
 
 TEST(LookUpKey, KnowsEveryKeyNameOfEveryTerminalType) {
+  const auto names = KeyNames();
+  ASSERT_FALSE(names.empty());
   for (const char* term : ui::test::kAllTerms) {
-    for (const std::string& name : KeyNames()) {
+    for (const std::string& name : names) {
       const KeySequence key = LookUpKey(term, name);
       EXPECT_TRUE(key.ok() && !key.bytes.empty()) << term << " " << name << ": " << key.problem;
     }
-  }
-}
-
-TEST(LookUpKey, KnowsEveryKeyNameOfAnXterm) {
-  const auto names = KeyNames();
-  ASSERT_FALSE(names.empty());
-  for (const std::string& name : names) {
-    const KeySequence key = LookUpKey("xterm-256color", name);
-    EXPECT_TRUE(key.ok() && !key.bytes.empty()) << name << ": " << key.problem;
   }
 }
 
