@@ -14,7 +14,7 @@ Console& ActiveConsole() {
 }
 
 void Console::Halt(int exit_code, const std::string& report) {
-  Finish(report.empty());
+  Finish(!report.empty());
   throw ProgramHalt{exit_code, report};
 }
 

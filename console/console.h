@@ -53,11 +53,11 @@ class Console {
   virtual SystemDate GetSystemDate() = 0;
   // Off: Ctrl-Break never stops the program and reads as the code 3.
   virtual void SetBreakCheck(bool on) = 0;
-  // The run is over: the screen is brought up to date and the device let go; the terminal
-  // console leaves the last screen standing on the terminal when keep_last_screen.
-  virtual void Finish(bool keep_last_screen) = 0;
+  // The run is over: the device is let go with the last screen left standing on it. When
+  // report_follows, the report's line goes on the row after the cursor's.
+  virtual void Finish(bool report_follows) = 0;
 
-  // Ends the run: Finish (keeping the last screen when the report is empty), then throws
+  // Ends the run: Finish (a report follows when it is not empty), then throws
   // ProgramHalt{exit_code, report}.
   [[noreturn]] void Halt(int exit_code, const std::string& report);
 

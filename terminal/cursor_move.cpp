@@ -67,30 +67,44 @@ Way Formatted(const TerminalCaps& caps, ParamCap cap, int value) {
   return Single(caps.Format(cap, value));
 }
 
-// Along one line: `one` steps once, `by` steps a count of places, `absolute` goes to a place.
+// Along one line: `one` steps once, `by` steps a count of places, `absolute` (where
+// `absolute_too`) goes to a place.
 Way Along(const TerminalCaps& caps, int from, int to, Cap forward_one, ParamCap forward_by,
-          Cap back_one, ParamCap back_by, ParamCap absolute) {
+          Cap back_one, ParamCap back_by, ParamCap absolute, bool absolute_too) {
   if (from == to) return Way{};
   const int distance = to > from ? to - from : from - to;
-  Way best = Formatted(caps, absolute, to);
+  Way best = absolute_too ? Formatted(caps, absolute, to) : Impossible();
   KeepShorter(best, Single(caps.Get(to > from ? forward_one : back_one), distance));
   KeepShorter(best, Formatted(caps, to > from ? forward_by : back_by, distance));
   return best;
 }
 
-Way Horizontal(const TerminalCaps& caps, int from, int to) {
+Way Horizontal(const TerminalCaps& caps, int from, int to, bool absolute_too) {
   return Along(caps, from, to, Cap::kRight, ParamCap::kRightBy, Cap::kLeft, ParamCap::kLeftBy,
-               ParamCap::kColumn);
+               ParamCap::kColumn, absolute_too);
 }
 
-Way Vertical(const TerminalCaps& caps, int from, int to) {
+Way Vertical(const TerminalCaps& caps, int from, int to, bool absolute_too) {
   return Along(caps, from, to, Cap::kDown, ParamCap::kDownBy, Cap::kUp, ParamCap::kUpBy,
-               ParamCap::kRow);
+               ParamCap::kRow, absolute_too);
 }
 
 Way Joined(Way a, const Way& b) {
   a.Append(b);
   return a;
+}
+
+// From a known place: up or down and then along the row, from where the cursor stands or
+// from the row's start after cr.
+Way FromKnownPlace(const TerminalCaps& caps, TermPosition from, TermPosition to,
+                   bool absolute_too) {
+  const Way vertical = Vertical(caps, from.row, to.row, absolute_too);
+  Way best = Joined(vertical, Horizontal(caps, from.col, to.col, absolute_too));
+  if (caps.Has(Cap::kCarriageReturn)) {
+    KeepShorter(best, Joined(Joined(Single(caps.Get(Cap::kCarriageReturn)), vertical),
+                             Horizontal(caps, 0, to.col, absolute_too)));
+  }
+  return best;
 }
 
 }  // namespace
@@ -100,15 +114,13 @@ std::string CursorMove(const TerminalCaps& caps, const std::optional<TermPositio
   if (from && *from == to) return {};
   Way best = Single(caps.Format(ParamCap::kMoveTo, to.row, to.col));
   if (to == TermPosition{} && caps.Has(Cap::kHome)) KeepShorter(best, Single(caps.Get(Cap::kHome)));
-  if (from) {
-    const Way vertical = Vertical(caps, from->row, to.row);
-    KeepShorter(best, Joined(vertical, Horizontal(caps, from->col, to.col)));
-    if (caps.Has(Cap::kCarriageReturn)) {
-      KeepShorter(best, Joined(Joined(Single(caps.Get(Cap::kCarriageReturn)), vertical),
-                               Horizontal(caps, 0, to.col)));
-    }
-  }
+  if (from) KeepShorter(best, FromKnownPlace(caps, *from, to, true));
   return best.Bytes();
+}
+
+std::string RelativeCursorMove(const TerminalCaps& caps, TermPosition from, TermPosition to) {
+  const Way best = FromKnownPlace(caps, from, to, false);
+  return best.possible ? best.Bytes() : std::string();
 }
 
 }  // namespace ui

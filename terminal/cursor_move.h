@@ -20,5 +20,9 @@ struct TermPosition {
 // The terminal's output must be raw (no newline translation): cud1 is often a newline.
 std::string CursorMove(const TerminalCaps& caps, const std::optional<TermPosition>& from,
                        TermPosition to);
+// The shortest bytes that take the cursor from `from` to `to` by moves relative to where it
+// stands only (cr, cuf/cub/cud/cuu with and without a count), for rows whose place on the
+// screen is not known; empty when the terminal has no such moves.
+std::string RelativeCursorMove(const TerminalCaps& caps, TermPosition from, TermPosition to);
 
 }  // namespace ui

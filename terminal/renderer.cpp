@@ -1,5 +1,6 @@
 #include "dataentry/terminal/renderer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <type_traits>
@@ -45,7 +46,7 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
   // Cells are compared as bytes: a row is one memcmp.
   static_assert(std::has_unique_object_representations_v<Cell>);
   std::array<bool, kScreenRows> changed{};
-  for (int row = 0; row < kScreenRows; ++row) {
+  for (int row = 0; row < ImageRows(); ++row) {
     const Cell* cells = &model.At(1, row + 1);
     Cell* drawn = &drawn_model_[Index(row, 0)];
     if (!forgotten_ && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0) continue;
@@ -57,43 +58,93 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
   }
   Draw(target_, out, changed);
   MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, out);
-  // The next character typed is most likely written in the current colours.
+  PenToCurrent(model, out);
+}
+
+// The next character typed is most likely written in the current colours.
+void Renderer::PenToCurrent(const ScreenModel& model, std::string& out) {
   const TermStyle current = StyleOf(model.TextColor(), model.Background(), abilities_);
   out += Attributes(current);
   pen_ = current;
 }
 
-void Renderer::Print(const ScreenModel& model, std::string& out) {
-  Image target;
-  const std::int16_t black = StyleOf(7, 0, abilities_).bg;
-  for (int row = 0; row < kScreenRows; ++row) {
-    int first = 0;  // the row's shown text from `first` up to `last`, both included
-    int last = -1;
-    for (int col = 0; col < kScreenCols; ++col) {
-      const TermCell cell = CellOf(model.At(col + 1, row + 1), abilities_);
-      target[Index(row, col)] = cell;
-      if (Blank(cell) && cell.style.bg == black) continue;
-      if (last < 0) first = col;
-      last = col;
-    }
-    for (int col = 0; col < kScreenCols; ++col) {
-      if (col < first || col > last) target[Index(row, col)] = TermCell{};
-    }
-  }
+void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
+  rows = std::clamp(rows, 1, kScreenRows);
+  // Nothing is known of the normal screen; the cells are written as the live screen's are.
   Forget();
-  std::array<bool, kScreenRows> every_row;
-  every_row.fill(true);
-  Draw(target, out, every_row);
-  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, out);
-  out += caps_.Get(Cap::kAttributesOff);
+  Image target;
+  bool wrapped = false;
+  int col = 0;  // where the last row left the cursor, when it is known
+  for (int row = 0; row < rows; ++row) {
+    if (row > 0 && !wrapped) {
+      // A line scrolled in takes the pen's background with bce: none beyond the image (only
+      // a reset gives the default background back).
+      TermStyle breaking = MovingStyle(pen_.value_or(TermStyle{}));
+      if (caps_.erases_in_color() && cols_ > kScreenCols && breaking.bg >= 0) breaking = {};
+      out += Attributes(breaking);
+      pen_ = breaking;
+      out += "\r\n";
+    }
+    for (int c = 0; c < kScreenCols; ++c) {
+      target[Index(row, c)] = CellOf(model.At(c + 1, row + 1), abilities_);
+    }
+    col = PrintRow(row, target, row == rows - 1, wrapped, out);
+    wrapped = col == kScreenCols && WrapsAtOnce();
+  }
+  // After the image's last column the cursor may wait at the margin: cr takes it back.
+  const bool known = col < kScreenCols;
+  const TermPosition to{model.CursorCol() - 1, std::min(model.CursorRow(), rows) - 1};
+  TermStyle after = pen_.value_or(TermStyle{});
+  out += MoveBytes(
+      (known ? "" : "\r") + RelativeCursorMove(caps_, TermPosition{known ? col : 0, rows - 1}, to),
+      &after);
+  if (pen_) pen_ = after;
+  PenToCurrent(model, out);
   // What was printed is not the live image: a render after this starts afresh.
   Forget();
 }
 
+// Writes the cells from column 1 (they are forgotten again after the print), the run of
+// blanks of one background that ends the row cleared where that is shorter; gives the
+// column after the last one written or cleared.
+int Renderer::PrintRow(int row, const Image& target, bool last, bool after_wrap, std::string& out) {
+  const TermCell& end = target[Index(row, kScreenCols - 1)];
+  int tail = kScreenCols;
+  if (Blank(end)) {
+    tail = kScreenCols - 1;
+    while (tail > 0 && Blank(target[Index(row, tail - 1)]) &&
+           target[Index(row, tail - 1)].style.bg == end.style.bg) {
+      --tail;
+    }
+  }
+  // After a wrap some terminals still wait at the margin of the row above: a character
+  // written goes to the new line on every terminal, a clear does not.
+  if (after_wrap) tail = std::max(tail, 1);
+  // The last row's last cell is not written where that scrolls the screen.
+  const int writable = last && WrapsAtOnce() ? kScreenCols - 1 : kScreenCols;
+  for (int c = 0; c < std::min(tail, writable); ++c) PutCell(row, c, target[Index(row, c)], out);
+  if (tail == kScreenCols) return writable;
+  const std::string erase = EraseBytes(tail, kScreenCols - tail, end.style.bg);
+  const TermStyle erasing = ErasingStyle(end.style.bg);
+  if (!erase.empty() &&
+      (writable < kScreenCols ||
+       Attributes(erasing).size() + erase.size() <
+           Attributes(StyleFor(end)).size() + static_cast<std::size_t>(kScreenCols - tail))) {
+    out += Attributes(erasing);
+    pen_ = erasing;
+    out += erase;
+    return tail;
+  }
+  for (int c = tail; c < writable; ++c) PutCell(row, c, target[Index(row, c)], out);
+  return writable;
+}
+
+int Renderer::ImageRows() const { return std::min(rows_, kScreenRows); }
+
 void Renderer::Draw(const Image& target, std::string& out,
                     const std::array<bool, kScreenRows>& rows) {
   if (forgotten_) Repaint(target, out);
-  for (int row = 0; row < kScreenRows; ++row) {
+  for (int row = 0; row < ImageRows(); ++row) {
     if (rows[row]) DrawRow(row, target, out);
   }
 }
@@ -102,10 +153,10 @@ void Renderer::Draw(const Image& target, std::string& out,
 // takes the current background and reaches no cell outside the image.
 void Renderer::Repaint(const Image& target, std::string& out) {
   TermStyle clear_style;
-  if (caps_.erases_in_color() && cols_ == kScreenCols && rows_ == kScreenRows) {
+  if (caps_.erases_in_color() && cols_ == kScreenCols && rows_ <= kScreenRows) {
     std::map<std::int16_t, int> blanks;
-    for (const TermCell& cell : target) {
-      if (Blank(cell)) ++blanks[cell.style.bg];
+    for (int i = 0; i < ImageRows() * kScreenCols; ++i) {
+      if (Blank(target[i])) ++blanks[target[i].style.bg];
     }
     int most = 0;
     for (const auto& [bg, count] : blanks) {
@@ -130,11 +181,34 @@ bool Renderer::Differs(int row, int col, const Image& target) const {
   return Drawable(row, col) && !SameLook(sent_[Index(row, col)], target[Index(row, col)]);
 }
 
-// With automatic margins but without the newline glitch, writing the terminal's bottom
-// right cell scrolls the screen: that cell is never written.
+bool Renderer::WrapsAtOnce() const {
+  return caps_.auto_margins() && !caps_.eats_newline() && cols_ == kScreenCols;
+}
+
+// Where the cursor wraps at once, writing the terminal's bottom right cell scrolls the
+// screen: that cell is never written.
 bool Renderer::Drawable(int row, int col) const {
-  return !(row == kScreenRows - 1 && col == kScreenCols - 1 && caps_.auto_margins() &&
-           !caps_.eats_newline() && cols_ == kScreenCols && rows_ == kScreenRows);
+  return !(WrapsAtOnce() && row == rows_ - 1 && col == kScreenCols - 1);
+}
+
+// Without bce the cleared cells take the terminal's default background, so only blanks of
+// that background are cleared there; el is used beyond the image only where it leaves the
+// terminal's default background behind.
+std::string Renderer::EraseBytes(int col, int count, std::int16_t bg) const {
+  const bool bce = caps_.erases_in_color();
+  if (!bce && bg >= 0) return {};
+  const bool to_end = col + count == kScreenCols;
+  if (to_end && caps_.Has(Cap::kClearToEol) && (cols_ == kScreenCols || !bce || bg < 0)) {
+    return caps_.Get(Cap::kClearToEol);
+  }
+  if (caps_.Has(ParamCap::kEraseChars)) return caps_.Format(ParamCap::kEraseChars, count);
+  return {};
+}
+
+TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
+  TermStyle erasing = Plain(pen_.value_or(TermStyle{}));
+  if (caps_.erases_in_color()) erasing.bg = bg;
+  return erasing;
 }
 
 void Renderer::DrawRow(int row, const Image& target, std::string& out) {
@@ -153,15 +227,11 @@ void Renderer::DrawRow(int row, const Image& target, std::string& out) {
 }
 
 // Clears a run of blanks of one background that starts at `col` with el or ech, when that
-// is shorter than writing its changed cells. Without bce the cleared cells take the
-// terminal's default background, so only blanks of that background are cleared there; el
-// is used beyond the image only where it leaves the terminal's default background behind.
+// is shorter than writing its changed cells.
 bool Renderer::TryErase(int row, int col, const Image& target, std::string& out, int& next) {
   const TermCell& first = target[Index(row, col)];
   if (!Blank(first)) return false;
   const std::int16_t bg = first.style.bg;
-  const bool bce = caps_.erases_in_color();
-  if (!bce && bg >= 0) return false;
   int last = col;
   int changed = 0;
   for (int c = col; c < kScreenCols; ++c) {
@@ -170,17 +240,9 @@ bool Renderer::TryErase(int row, int col, const Image& target, std::string& out,
     last = c;
     if (Differs(row, c, target)) ++changed;
   }
-  std::string erase;
-  const bool to_end = last == kScreenCols - 1;
-  if (to_end && caps_.Has(Cap::kClearToEol) && (cols_ == kScreenCols || !bce || bg < 0)) {
-    erase = caps_.Get(Cap::kClearToEol);
-  } else if (caps_.Has(ParamCap::kEraseChars)) {
-    erase = caps_.Format(ParamCap::kEraseChars, last - col + 1);
-  } else {
-    return false;
-  }
-  TermStyle erasing = Plain(pen_.value_or(TermStyle{}));
-  if (bce) erasing.bg = bg;
+  const std::string erase = EraseBytes(col, last - col + 1, bg);
+  if (erase.empty()) return false;
+  const TermStyle erasing = ErasingStyle(bg);
   TermStyle after_move = pen_.value_or(TermStyle{});
   const std::string move = MoveBytes(TermPosition{col, row}, &after_move);
   const std::size_t by_erasing =
@@ -194,7 +256,7 @@ bool Renderer::TryErase(int row, int col, const Image& target, std::string& out,
   pen_ = erasing;
   out += erase;
   TermStyle erased;
-  if (bce) erased.bg = bg;
+  erased.bg = bg;  // without bce only the default background is cleared
   for (int c = col; c <= last; ++c) sent_[Index(row, c)] = TermCell{' ', erased};
   next = last + 1;
   return true;
@@ -281,14 +343,20 @@ std::string Renderer::Attributes(const TermStyle& to) const {
   return AttributeSequence(caps_, pen_, to);
 }
 
+TermStyle Renderer::MovingStyle(const TermStyle& pen) const {
+  return caps_.moves_in_standout() ? pen : Plain(pen);
+}
+
 std::string Renderer::MoveBytes(TermPosition to, TermStyle* plain) const {
   if (cursor_ && *cursor_ == to) return {};
-  std::string out;
-  if (!caps_.moves_in_standout() && pen_ && Plain(*pen_) != *pen_) {
-    out = AttributeSequence(caps_, pen_, Plain(*pen_));
-    *plain = Plain(*pen_);
-  }
-  return out + CursorMove(caps_, cursor_, to);
+  return MoveBytes(CursorMove(caps_, cursor_, to), plain);
+}
+
+std::string Renderer::MoveBytes(const std::string& move, TermStyle* plain) const {
+  if (move.empty()) return {};
+  if (!pen_ || MovingStyle(*pen_) == *pen_) return move;
+  *plain = MovingStyle(*pen_);
+  return AttributeSequence(caps_, pen_, *plain) + move;
 }
 
 void Renderer::MoveTo(TermPosition to, std::string& out) {

@@ -12,8 +12,8 @@ namespace ui {
 namespace {
 
 constexpr std::array<const char*, static_cast<int>(Cap::kCount)> kFixedNames{
-    "clear", "el",    "cr",  "home", "cuf1",  "cub1",  "cud1",  "cuu1", "sgr0",
-    "bold",  "blink", "rev", "op",   "smcup", "rmcup", "cnorm", "bel"};
+    "clear", "el",  "cr", "home",  "cuf1",  "cub1",  "cud1", "cuu1", "sgr0", "bold",
+    "blink", "rev", "op", "smcup", "rmcup", "cnorm", "smkx", "rmkx", "bel"};
 
 constexpr std::array<const char*, static_cast<int>(ParamCap::kCount)> kParamNames{
     "cup", "hpa", "vpa", "cuf", "cub", "cud", "cuu", "setaf", "setab", "ech", "rep", "sgr"};

@@ -30,6 +30,8 @@ enum class Cap {
   kEnterFullScreen,  // smcup
   kLeaveFullScreen,  // rmcup
   kCursorNormal,     // cnorm
+  kKeypadOn,         // smkx: the keys send what terminfo's key strings say
+  kKeypadOff,        // rmkx
   kBell,             // bel
   kCount
 };

@@ -3,7 +3,9 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <memory>
@@ -22,7 +24,11 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kSizeNotice = "Please make the terminal at least 80 columns by 25 rows.";
+constexpr std::array<const char*, 2> kSizeNotice{
+    "Please make the terminal at least 80 columns by 25 rows.",
+    "Press Ctrl-C to end the program.",
+};
+constexpr PcKeyCode kCtrlC{false, 3};
 
 // Writes all of `bytes`; false when the terminal takes no more.
 bool WriteAll(const std::string& bytes) {
@@ -52,18 +58,29 @@ class TerminalConsole::Impl {
   void SoundOn();
   void DelayMs(std::uint16_t ms);
   std::uint8_t GetVideoMode() const;
-  void Finish(bool keep_last_screen);
+  void Finish(bool report_follows);
 
  private:
+  enum class Goodbye : std::uint8_t {
+    kNone,         // the terminal as it was found, the colours reset
+    kLastScreen,   // the last screen left standing, in the colours last in use
+    kBeforeReport  // the last screen, the colours reset, the cursor on the next row's start
+  };
   void Enter();
-  void Leave(bool print_last_screen);
+  void Leave(Goodbye goodbye);
+  void PrintLastScreen(std::string& bytes);
+  // Whether the model can be shown on the terminal: 80 columns and 25 rows, or 24 rows
+  // while the model's row 25 is blank and the cursor is not on it.
+  bool Fits() const;
   // Takes the events, reads the terminal's size, and brings the screen up to date: the
   // model, or the size notice while the terminal is too small.
   void Refresh();
+  void ReadSize();
   void Render();
   void ShowSizeNotice();
   // One look at the terminal (see TerminalInput::Wait); true when an event is waiting.
   bool Wait(std::optional<KeyClock::time_point> until);
+  void DropKeys();
   void Send(const std::string& bytes);
 
   ScreenModel& screen_;
@@ -76,6 +93,7 @@ class TerminalConsole::Impl {
   bool active_ = false;
   bool large_enough_ = true;
   bool notice_shown_ = false;
+  bool shown_ = false;  // the model has been rendered
   int cols_ = 0;
   int rows_ = 0;
 };
@@ -91,48 +109,88 @@ TerminalConsole::Impl::Impl(ScreenModel& screen) : screen_(screen) {
     throw TerminalError("the modes of the terminal cannot be read");
   }
   std::fflush(stdout);  // whatever the program wrote before goes out ahead of the screen
-  ArmTerminalRestore(caps_->Get(Cap::kLeaveFullScreen) + caps_->Get(Cap::kAttributesOff));
+  ArmTerminalRestore(caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen) +
+                     caps_->Get(Cap::kAttributesOff));
   active_ = true;
   input_.emplace(STDIN_FILENO, TerminalEventFd(),
                  TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
   try {
     Enter();
   } catch (...) {
-    Leave(false);
+    Leave(Goodbye::kNone);
     throw;
   }
 }
 
 TerminalConsole::Impl::~Impl() {
-  if (active_) Leave(false);
+  if (active_) Leave(Goodbye::kNone);
 }
 
-// Raw keys, full-screen mode and a visible cursor (the cursor is never hidden, so there is
-// nothing to undo at the end); everything repainted at the next render. The keypad is left
-// in the mode it is in: the key decoder knows the cursor and keypad keys of both modes.
+// Raw keys, full-screen mode, a visible cursor (the cursor is never hidden, so there is
+// nothing to undo at the end) and the keypad in transmit mode, the mode that terminfo's key
+// strings are written for; everything repainted at the next render.
 void TerminalConsole::Impl::Enter() {
   if (!SetRawModes()) throw TerminalError("the terminal cannot be switched to raw keys");
-  Send(caps_->Get(Cap::kEnterFullScreen) + caps_->Get(Cap::kCursorNormal));
+  Send(caps_->Get(Cap::kEnterFullScreen) + caps_->Get(Cap::kCursorNormal) +
+       caps_->Get(Cap::kKeypadOn));
   renderer_->Forget();
   notice_shown_ = false;
 }
 
-void TerminalConsole::Impl::Leave(bool print_last_screen) {
-  std::string bytes = caps_->Get(Cap::kLeaveFullScreen);
-  if (print_last_screen && large_enough_) {
-    renderer_->Print(screen_, bytes);  // ends with the attributes reset
-  } else {
-    bytes += caps_->Get(Cap::kAttributesOff);
+// Undoes Enter in reverse, then leaves what `goodbye` asks for on the normal screen.
+void TerminalConsole::Impl::Leave(Goodbye goodbye) {
+  std::string bytes = caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen);
+  if (goodbye != Goodbye::kNone) {
+    ReadSize();
+    // Not over the size notice, and not when nothing was ever shown (an error at the start).
+    if (shown_ && Fits()) PrintLastScreen(bytes);
   }
+  if (goodbye != Goodbye::kLastScreen) bytes += caps_->Get(Cap::kAttributesOff);
+  if (goodbye == Goodbye::kBeforeReport) bytes += caps_->Get(Cap::kCarriageReturn) + "\n";
   WriteAll(bytes);  // a terminal that has gone away takes nothing: there is nothing to undo
   RestoreTerminalModes();
   DisarmTerminalRestore();
   active_ = false;
 }
 
+// Printed below the shell's lines, which scroll up as they do for any output. Without a
+// separate full screen the live screen is the normal one: it is brought up to date in place.
+void TerminalConsole::Impl::PrintLastScreen(std::string& bytes) {
+  renderer_->SetTerminalSize(cols_, rows_);
+  if (caps_->Has(Cap::kLeaveFullScreen)) {
+    renderer_->Print(screen_, rows_ >= kScreenRows ? kScreenRows : kScreenRows - 1, bytes);
+  } else {
+    renderer_->Render(screen_, bytes);
+  }
+}
+
+bool TerminalConsole::Impl::Fits() const {
+  if (cols_ < kScreenCols || rows_ < kScreenRows - 1) return false;
+  if (rows_ >= kScreenRows) return true;
+  if (screen_.CursorRow() == kScreenRows) return false;
+  for (int col = 1; col <= kScreenCols; ++col) {
+    const TermCell cell = CellOf(screen_.At(col, kScreenRows), abilities_);
+    if (cell.ch != ' ' || cell.style.reverse) return false;
+  }
+  return true;
+}
+
 void TerminalConsole::Impl::Refresh() {
   const TerminalEvents events = TakeTerminalEvents();
   if (events.continued) Enter();
+  ReadSize();
+  large_enough_ = Fits();
+  if (!large_enough_) {
+    DropKeys();
+    ShowSizeNotice();
+    return;
+  }
+  notice_shown_ = false;
+  renderer_->SetTerminalSize(cols_, rows_);
+  Render();
+}
+
+void TerminalConsole::Impl::ReadSize() {
   winsize size{};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     if (size.ws_col != cols_ || size.ws_row != rows_) notice_shown_ = false;
@@ -142,20 +200,13 @@ void TerminalConsole::Impl::Refresh() {
     cols_ = kScreenCols;  // a terminal that does not tell its size: take it as 80x25
     rows_ = kScreenRows;
   }
-  large_enough_ = cols_ >= kScreenCols && rows_ >= kScreenRows;
-  if (!large_enough_) {
-    input_->Decoder().Clear();  // keys typed while the notice shows are dropped
-    ShowSizeNotice();
-    return;
-  }
-  renderer_->SetTerminalSize(cols_, rows_);
-  Render();
 }
 
 void TerminalConsole::Impl::Render() {
   std::string bytes = std::move(pending_);
   pending_.clear();
   renderer_->Render(screen_, bytes);
+  shown_ = true;
   if (!bytes.empty()) Send(bytes);
 }
 
@@ -166,9 +217,12 @@ void TerminalConsole::Impl::ShowSizeNotice() {
   pending_.clear();
   if (!notice_shown_) {
     bytes += caps_->Get(Cap::kAttributesOff) + caps_->Get(Cap::kClearScreen);
-    // One column short of the width, so that the notice never wraps.
-    bytes +=
-        std::string(kSizeNotice).substr(0, static_cast<std::size_t>(cols_ > 1 ? cols_ - 1 : 0));
+    const auto width = static_cast<std::size_t>(cols_ > 1 ? cols_ - 1 : 0);
+    for (int line = 0; line < static_cast<int>(kSizeNotice.size()) && line < rows_; ++line) {
+      if (line > 0) bytes += caps_->Format(ParamCap::kMoveTo, line, 0);
+      // One column short of the width, so that the notice never wraps.
+      bytes += std::string(kSizeNotice[static_cast<std::size_t>(line)]).substr(0, width);
+    }
     notice_shown_ = true;
     renderer_->Forget();
   }
@@ -177,8 +231,20 @@ void TerminalConsole::Impl::ShowSizeNotice() {
 
 bool TerminalConsole::Impl::Wait(std::optional<KeyClock::time_point> until) {
   const bool event = input_->Wait(until);
-  if (!large_enough_) input_->Decoder().Clear();
+  if (!large_enough_) DropKeys();
   return event;
+}
+
+// The keys typed while the size notice shows are dropped, but for Ctrl-C, which ends the
+// program as an interrupt from the keyboard would: the terminal given back first, then the
+// program's own handler or the default action.
+void TerminalConsole::Impl::DropKeys() {
+  KeyDecoder& decoder = input_->Decoder();
+  bool interrupt = false;
+  while (const std::optional<PcKeyCode> key = decoder.Take())
+    interrupt = interrupt || *key == kCtrlC;
+  decoder.Clear();
+  if (interrupt) std::raise(SIGINT);
 }
 
 std::uint8_t TerminalConsole::Impl::ReadKeyCode() {
@@ -226,10 +292,10 @@ void TerminalConsole::Impl::Send(const std::string& bytes) {
   if (!WriteAll(bytes)) throw TerminalError("the terminal has gone away");
 }
 
-void TerminalConsole::Impl::Finish(bool keep_last_screen) {
+void TerminalConsole::Impl::Finish(bool report_follows) {
   // No last frame on the full screen that is left at once: the last screen is printed on
-  // the normal screen instead, or (at an error stop) the report will stand alone.
-  if (active_) Leave(keep_last_screen);
+  // the normal screen instead.
+  if (active_) Leave(report_follows ? Goodbye::kBeforeReport : Goodbye::kLastScreen);
 }
 
 TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>(Screen())) {}
@@ -238,6 +304,6 @@ std::uint8_t TerminalConsole::ReadKeyCode() { return impl_->ReadKeyCode(); }
 void TerminalConsole::SoundOn(std::uint16_t) { impl_->SoundOn(); }
 void TerminalConsole::DelayMs(std::uint16_t ms) { impl_->DelayMs(ms); }
 std::uint8_t TerminalConsole::GetVideoMode() { return impl_->GetVideoMode(); }
-void TerminalConsole::Finish(bool keep_last_screen) { impl_->Finish(keep_last_screen); }
+void TerminalConsole::Finish(bool report_follows) { impl_->Finish(report_follows); }
 
 }  // namespace ui

@@ -15,8 +15,11 @@ namespace ui {
 // terminal back and repaints), or else the signal's default action. A signal the program
 // ignores stays ignored. Back from a stop (SIGCONT), the console takes the terminal back and
 // repaints. The console puts the program's handlers back when it closes. One console at a
-// time. A terminal smaller than 80x25 shows a short notice instead of the screen until it
-// is large enough, and the keys typed meanwhile are dropped; a resize repaints.
+// time. A terminal of 80x24 serves while row 25 of the model is blank and the cursor is not
+// on it; a smaller one (or row 25 in use) shows a short notice instead of the screen until
+// it is large enough, and the keys typed meanwhile are dropped, but for Ctrl-C, which
+// raises SIGINT; a resize repaints. While the console is open the keypad is in transmit
+// mode (smkx), and it is switched back on every way out.
 class TerminalConsole : public Console {
  public:
   // Takes the terminal on standard input and output over: raw keys, full-screen mode, the
@@ -42,9 +45,11 @@ class TerminalConsole : public Console {
   void SetBorderColor(std::uint8_t) override {}  // a terminal has no border
   SystemDate GetSystemDate() override;           // today in the local time zone
   void SetBreakCheck(bool) override {}           // the keys are raw: Ctrl-C is always a key
-  // Gives the terminal back, with the last screen printed on the normal screen when
-  // keep_last_screen; the console is then done with the terminal.
-  void Finish(bool keep_last_screen) override;
+  // Gives the terminal back with the last screen printed on the normal screen below the
+  // shell's lines and the cursor where the model has it. Without a report to follow, the
+  // colours last in use stay in force; with one, they are reset and the cursor waits at the
+  // start of the row after its own. The console is then done with the terminal.
+  void Finish(bool report_follows) override;
 
  private:
   class Impl;

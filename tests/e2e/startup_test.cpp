@@ -206,7 +206,8 @@ TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
                  cell.fg.blue == cell.bg.blue)
         << "column " << col << ": text and background in one colour";
   }
-  for (int row = 2; row <= 25; ++row) EXPECT_EQ(t.Row(row), std::string(80, ' ')) << row;
+  EXPECT_TRUE(t.Row(2).starts_with("Press Ctrl-C to end the program.")) << t.ScreenDump();
+  for (int row = 3; row <= 25; ++row) EXPECT_EQ(t.Row(row), std::string(80, ' ')) << row;
   ASSERT_TRUE(t.Resize(80, 25));
   ASSERT_TRUE(t.WaitForRow(10, "                                 Brackenfield")) << t.ScreenDump();
   ASSERT_TRUE(t.WaitForIdle());

@@ -24,6 +24,7 @@ struct EmulatedTerminal::Callbacks {
     cell.ch = info->chars[0] == 0 ? U' ' : static_cast<char32_t>(info->chars[0]);
     self.cells_[pos.row * self.cols_ + pos.col] = cell;
     if (pos.row == self.rows_ - 1 && pos.col == self.cols_ - 1) ++self.bottom_right_writes_;
+    if (pos.col == self.cols_ - 1) self.wrap_now_ = self.wraps_at_once_;
     return 1;
   }
 
@@ -41,6 +42,11 @@ struct EmulatedTerminal::Callbacks {
   static int ScrollRect(VTermRect rect, int downward, int rightward, void* user) {
     EmulatedTerminal& self = Self(user);
     ++self.scrolls_;
+    const bool whole_screen = rect.start_row == 0 && rect.end_row == self.rows_ &&
+                              rect.start_col == 0 && rect.end_col == self.cols_;
+    for (int row = 0; whole_screen && row < downward && row < self.rows_; ++row) {
+      self.scrollback_.push_back(self.RowText(row));
+    }
     std::vector<ShownCell> moved = self.cells_;
     const ShownCell erased = self.Erased();
     for (int row = rect.start_row; row < rect.end_row; ++row) {
@@ -58,10 +64,11 @@ struct EmulatedTerminal::Callbacks {
   }
 };
 
-EmulatedTerminal::EmulatedTerminal(int cols, int rows, bool back_color_erase)
+EmulatedTerminal::EmulatedTerminal(int cols, int rows, bool back_color_erase, bool wraps_at_once)
     : cols_(cols),
       rows_(rows),
       back_color_erase_(back_color_erase),
+      wraps_at_once_(wraps_at_once),
       vt_(vterm_new(rows, cols)),
       cells_(static_cast<std::size_t>(cols * rows)) {
   vterm_set_utf8(vt_, 1);
@@ -87,7 +94,27 @@ EmulatedTerminal::EmulatedTerminal(int cols, int rows, bool back_color_erase)
 EmulatedTerminal::~EmulatedTerminal() { vterm_free(vt_); }
 
 void EmulatedTerminal::Feed(std::string_view bytes) {
-  vterm_input_write(vt_, bytes.data(), bytes.size());
+  if (!wraps_at_once_) {
+    vterm_input_write(vt_, bytes.data(), bytes.size());
+    return;
+  }
+  // Byte by byte, so that the wrap comes right after the character that caused it.
+  for (const char& byte : bytes) {
+    vterm_input_write(vt_, &byte, 1);
+    if (!wrap_now_) continue;
+    wrap_now_ = false;
+    vterm_input_write(vt_, "\r\n", 2);
+  }
+}
+
+std::string EmulatedTerminal::RowText(int row) const {
+  std::string text;
+  for (int col = 0; col < cols_; ++col) {
+    const char32_t ch = At(col, row).ch;
+    text.push_back(ch < 128 ? static_cast<char>(ch) : '#');
+  }
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
 }
 
 int EmulatedTerminal::CursorCol() const {

@@ -3,7 +3,9 @@
 // movement, attributes, erasing), and this keeps the cells itself, so that erasing follows
 // the terminal type's rule: with bce the erased cells take the current background, without
 // it the terminal's default one. It also counts what must never happen: scrolling, and
-// writing the bottom right cell.
+// writing the bottom right cell. It keeps the lines scrolled off the top, as a terminal's
+// scrollback does. libvterm waits at the margin after the last column (the newline glitch);
+// a terminal with automatic margins without the glitch is emulated by a wrap at once.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -25,7 +27,7 @@ struct ShownCell {
 
 class EmulatedTerminal {
  public:
-  EmulatedTerminal(int cols, int rows, bool back_color_erase);
+  EmulatedTerminal(int cols, int rows, bool back_color_erase, bool wraps_at_once = false);
   ~EmulatedTerminal();
   EmulatedTerminal(const EmulatedTerminal&) = delete;
   EmulatedTerminal& operator=(const EmulatedTerminal&) = delete;
@@ -36,21 +38,30 @@ class EmulatedTerminal {
   int CursorCol() const;
   int CursorRow() const;
   int Scrolls() const { return scrolls_; }
+  void ForgetScrolls() { scrolls_ = 0; }
+  // The lines scrolled off the top, oldest first, and a row of the screen: their characters
+  // (any other than ASCII as '#') without the blanks at the end.
+  const std::vector<std::string>& Scrollback() const { return scrollback_; }
+  std::string RowText(int row) const;
   int BottomRightWrites() const { return bottom_right_writes_; }
   int cols() const { return cols_; }
   int rows() const { return rows_; }
+  // The attributes the next character is written in.
+  ShownCell Pen() const;
 
  private:
   struct Callbacks;
-  ShownCell Pen() const;
   ShownCell Erased() const;
 
   int cols_;
   int rows_;
   bool back_color_erase_;
+  bool wraps_at_once_;
+  bool wrap_now_ = false;  // a character went to the last column: the cursor wraps at once
   VTerm* vt_ = nullptr;
   VTermState* state_ = nullptr;
   std::vector<ShownCell> cells_;
+  std::vector<std::string> scrollback_;
   int scrolls_ = 0;
   int bottom_right_writes_ = 0;
 };

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "dataentry/terminal/terminal_caps.h"
 #include "emulated_terminal.h"
@@ -62,32 +64,60 @@ std::string SetupName(const ::testing::TestParamInfo<Setup>& info) {
                         std::to_string(info.param.rows));
 }
 
-// A renderer and the emulated terminal it draws on.
+// The model as the console keeps it on a terminal of 24 rows: row 25 blank, the cursor
+// above it.
+void BlankLastRow(ScreenModel& model) {
+  const int col = model.CursorCol();
+  const int row = std::min(model.CursorRow(), kScreenRows - 1);
+  const std::uint8_t fore = model.TextColor();
+  const std::uint8_t back = model.Background();
+  model.SetTextColor(7);
+  model.SetBackground(0);
+  model.MoveCursor(1, kScreenRows);
+  model.ClearLineRest();
+  model.SetTextColor(fore);
+  model.SetBackground(back);
+  model.MoveCursor(col, row);
+}
+
+// A renderer and the emulated terminal it draws on. The terminal wraps at once after the
+// last column where its type says so, unless it `waits_at_margin` as most emulators do
+// whatever their type says.
 class Rig {
  public:
-  Rig(const std::string& term, int cols = kScreenCols, int rows = kScreenRows)
+  Rig(const std::string& term, int cols = kScreenCols, int rows = kScreenRows,
+      bool waits_at_margin = false)
       : caps_(LoadCaps(term)),
         abilities_(AbilitiesOf(*caps_)),
         renderer_(*caps_, abilities_),
-        screen_(cols, rows, caps_->erases_in_color()) {
+        screen_(cols, rows, caps_->erases_in_color(),
+                caps_->auto_margins() && !caps_->eats_newline() && !waits_at_margin) {
     renderer_.SetTerminalSize(cols, rows);
     if (!caps_->auto_margins()) screen_.Feed("\x1b[?7l");  // the emulator's margins off too
   }
   // Renders the model and gives the bytes sent.
   std::string Render() {
+    if (screen_.rows() < kScreenRows) BlankLastRow(model_);
     std::string bytes;
     renderer_.Render(model_, bytes);
     screen_.Feed(bytes);
     return bytes;
   }
+  // Prints the model's rows that fit on the terminal and gives the bytes sent.
   std::string Print() {
+    if (screen_.rows() < kScreenRows) BlankLastRow(model_);
     std::string bytes;
-    renderer_.Print(model_, bytes);
+    renderer_.Print(model_, PrintedRows(), bytes);
     screen_.Feed(bytes);
     return bytes;
   }
+  int PrintedRows() const { return std::min(screen_.rows(), kScreenRows); }
   // With automatic margins but no newline glitch the bottom right cell is never drawn.
   bool BottomRightDrawable() const { return caps_->eats_newline() || !caps_->auto_margins(); }
+  // Nor the last printed row's last cell on a terminal exactly 80 wide.
+  bool LastPrintedCellDrawable() const {
+    return BottomRightDrawable() || screen_.cols() > kScreenCols;
+  }
   ::testing::AssertionResult Shows() const {
     return ShowsModel(screen_, model_, abilities_, !BottomRightDrawable());
   }
@@ -177,44 +207,116 @@ TEST_P(RendererTest, ShowsTheModelAfterEveryRandomChange) {
   }
 }
 
-TEST_P(RendererTest, PrintsTheLastScreenAfresh) {
-  Rig rig(GetParam().term, GetParam().cols, GetParam().rows);
-  std::mt19937 random(99);
-  for (int i = 0; i < 200; ++i) RandomEdit(rig.Model(), random);
-  rig.Render();
-  rig.screen().Feed("\x1b[H\x1b[2Jthe shell's screen");
-  rig.Print();
-  const ScreenModel& model = rig.Model();
-  const auto blank_on_black = [&](int col, int row) {
-    return model.At(col, row).ch == ' ' && model.At(col, row).back == 0;
-  };
-  for (int row = 1; row <= kScreenRows; ++row) {
-    // Blanks on black ahead of a row's text and after it are left to the terminal's own
-    // empty cells.
-    int first = 1;
-    while (first <= kScreenCols && blank_on_black(first, row)) ++first;
-    int last = kScreenCols;
-    while (last > 0 && blank_on_black(last, row)) --last;
-    for (int col = 1; col <= kScreenCols; ++col) {
-      if (!rig.BottomRightDrawable() && col == kScreenCols && row == kScreenRows) continue;
-      const term_test::ShownCell& cell = rig.screen().At(col - 1, row - 1);
-      if (col < first || col > last) {
-        EXPECT_TRUE(cell.ch == U' ' && cell.bg == -1 && !cell.reverse)
-            << "column " << col << ", row " << row << " should be empty";
-      } else {
-        EXPECT_EQ(term_test::SeenOf(cell),
-                  term_test::SeenOf(CellOf(model.At(col, row), rig.abilities())))
-            << "column " << col << ", row " << row;
+// The last screens printed: random, cleared in a colour, and text up to the last column
+// of every row.
+struct PrintedModel {
+  const char* name;
+  void (*build)(ScreenModel& model);
+};
+
+constexpr PrintedModel kPrintedModels[] = {
+    {"random edits",
+     [](ScreenModel& model) {
+       std::mt19937 random(99);
+       for (int i = 0; i < 200; ++i) RandomEdit(model, random);
+     }},
+    {"cleared in blue",
+     [](ScreenModel& model) {
+       model.SetBackground(1);
+       model.SetTextColor(14);
+       model.Clear();
+       model.MoveCursor(3, 2);
+       model.WriteText("Name:");
+       model.MoveCursor(10, 5);
+     }},
+    {"text to the last column",
+     [](ScreenModel& model) {
+       for (int row = 1; row < kScreenRows; ++row) {
+         if (row == 13) continue;  // a row of blanks on black after a row that wraps
+         model.SetBackground(static_cast<std::uint8_t>(row % 8));
+         model.SetTextColor(static_cast<std::uint8_t>((row * 3) % 16));
+         model.MoveCursor(1, row);
+         model.WriteText(std::string(kScreenCols - 1, static_cast<char>('a' + row)) + "@");
+       }
+       model.SetBackground(2);
+       model.MoveCursor(1, kScreenRows);
+       model.WriteText(std::string(kScreenCols - 1, 'z'));
+       model.ClearLineRest();  // the last cell a blank on green
+       model.SetTextColor(4);
+       model.SetBackground(6);
+       model.MoveCursor(kScreenCols, 12);
+     }},
+};
+
+// The first clear or absolute cursor move (cup, home, vpa) in `bytes`, or nothing.
+std::string ClearOrAbsoluteMove(const std::string& bytes, const Rig& rig) {
+  const TerminalCaps& caps = rig.caps();
+  std::vector<std::string> sequences{caps.Get(Cap::kClearScreen), caps.Get(Cap::kHome)};
+  for (int row = 0; row < kScreenRows; ++row) {
+    sequences.push_back(caps.Format(ParamCap::kRow, row));
+    for (int col = 0; col < kScreenCols; ++col) {
+      sequences.push_back(caps.Format(ParamCap::kMoveTo, row, col));
+    }
+  }
+  for (const std::string& sequence : sequences) {
+    if (!sequence.empty() && bytes.find(sequence) != std::string::npos) return sequence;
+  }
+  return {};
+}
+
+// The shell's lines, the cursor at the start of the empty line below them: a few near the
+// top, or more than a screen, the cursor at the bottom. A terminal whose type wraps at once
+// may wait at the margin instead.
+TEST_P(RendererTest, PrintsTheLastScreenBelowTheShellsLines) {
+  for (const PrintedModel& printed : kPrintedModels) {
+    for (const int lines : {3, GetParam().rows + 4}) {
+      for (const bool waits_at_margin : {false, true}) {
+        SCOPED_TRACE(std::string(printed.name) + ", " + std::to_string(lines) + " shell lines" +
+                     (waits_at_margin ? ", waiting at the margin" : ""));
+        Rig rig(GetParam().term, GetParam().cols, GetParam().rows, waits_at_margin);
+        if (waits_at_margin && rig.LastPrintedCellDrawable()) continue;  // it does anyway
+        ScreenModel& model = rig.Model();
+        printed.build(model);
+        std::string live;
+        rig.renderer().Render(model, live);  // the live screen, on the alternate screen
+        std::vector<std::string> shell;
+        for (int i = 1; i <= lines; ++i) {
+          shell.push_back("$ shell line " + std::to_string(i));
+          rig.screen().Feed(shell.back() + "\r\n");
+        }
+        EmulatedTerminal& screen = rig.screen();
+        const int rows = rig.PrintedRows();
+        const int top = std::min(screen.CursorRow(), screen.rows() - rows);
+        const std::string bytes = rig.Print();
+
+        EXPECT_EQ(ClearOrAbsoluteMove(bytes, rig), "") << testing::PrintToString(bytes);
+        EXPECT_TRUE(term_test::ShowsRows(screen, model, rig.abilities(), top, rows,
+                                         !rig.LastPrintedCellDrawable()));
+        for (int row = top; row < top + rows; ++row) {
+          for (int col = kScreenCols; col < screen.cols(); ++col) {
+            const term_test::ShownCell& cell = screen.At(col, row);
+            EXPECT_TRUE(cell.ch == U' ' && cell.bg == -1 && !cell.reverse)
+                << "column " << col + 1 << ", row " << row + 1 << " beyond the image was changed";
+          }
+        }
+        // The shell's lines above the printed screen or in the scrollback, none lost.
+        std::vector<std::string> above = screen.Scrollback();
+        for (int row = 0; row < top; ++row) above.push_back(screen.RowText(row));
+        EXPECT_EQ(above, shell);
+        EXPECT_EQ(screen.CursorCol(), model.CursorCol() - 1);
+        EXPECT_EQ(screen.CursorRow(), top + model.CursorRow() - 1);
+        const TermStyle current = StyleOf(model.TextColor(), model.Background(), rig.abilities());
+        const term_test::ShownCell pen = screen.Pen();
+        EXPECT_TRUE(pen.fg == current.fg && pen.bg == current.bg && pen.bold == current.bold &&
+                    pen.blink == current.blink && pen.reverse == current.reverse)
+            << "the pen is not in the model's current colours";
+        // What was printed is forgotten: the next render repaints the whole screen.
+        screen.ForgetScrolls();
+        rig.Render();
+        EXPECT_TRUE(rig.Shows());
       }
     }
   }
-  EXPECT_TRUE(rig.OutsideUntouched());
-  EXPECT_EQ(rig.screen().CursorCol(), model.CursorCol() - 1);
-  EXPECT_EQ(rig.screen().CursorRow(), model.CursorRow() - 1);
-  // The attributes are reset at the end: what comes next is in the terminal's defaults.
-  rig.screen().Feed("z");
-  const term_test::ShownCell& after = rig.screen().At(model.CursorCol() - 1, model.CursorRow() - 1);
-  EXPECT_TRUE(after.fg == -1 && after.bg == -1 && !after.bold && !after.blink && !after.reverse);
 }
 
 class RendererBytesTest : public ::testing::TestWithParam<const char*> {};
@@ -311,15 +413,18 @@ TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
 INSTANTIATE_TEST_SUITE_P(Terms, RendererBytesTest, ::testing::ValuesIn(test::kAllTerms),
                          test::TermTestName);
 
-INSTANTIATE_TEST_SUITE_P(Terms, RendererTest,
-                         ::testing::Values(Setup{"xterm-256color", 80, 25},
-                                           Setup{"tmux-256color", 80, 25}, Setup{"screen", 80, 25},
-                                           Setup{"linux", 80, 25}, Setup{"vt100", 80, 25},
-                                           Setup{"xterm-256color", 100, 30}, Setup{"linux", 81, 26},
-                                           Setup{"screen", 90, 25}, Setup{kNoGlitchTerm, 80, 25},
-                                           Setup{kNoMarginsTerm, 80, 25},
-                                           Setup{kPlainXterm, 80, 25}, Setup{kPlainXterm, 90, 30}),
-                         SetupName);
+INSTANTIATE_TEST_SUITE_P(
+    Terms, RendererTest,
+    ::testing::Values(Setup{"xterm-256color", 80, 25}, Setup{"tmux-256color", 80, 25},
+                      Setup{"screen", 80, 25}, Setup{"linux", 80, 25}, Setup{"vt100", 80, 25},
+                      Setup{"xterm-256color", 100, 30}, Setup{"linux", 81, 26},
+                      Setup{"screen", 90, 25}, Setup{kNoGlitchTerm, 80, 25},
+                      Setup{kNoMarginsTerm, 80, 25}, Setup{kPlainXterm, 80, 25},
+                      Setup{kPlainXterm, 90, 30}, Setup{"xterm-256color", 80, 24},
+                      Setup{"tmux-256color", 80, 24}, Setup{"linux", 80, 24},
+                      Setup{"vt100", 80, 24}, Setup{kNoGlitchTerm, 80, 24},
+                      Setup{kNoMarginsTerm, 80, 24}, Setup{kPlainXterm, 80, 24}),
+    SetupName);
 
 }  // namespace
 }  // namespace ui

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -64,25 +65,40 @@ inline std::string Describe(const Seen& seen) {
   return text;
 }
 
-// The emulated terminal shows `model` cell for cell (by the one cell-style rule), with the
-// cursor where the model has it, and nothing has scrolled. The bottom right cell is left out
-// where the terminal cannot draw it.
+// Rows `top` to `top + count - 1` of the emulated terminal (counted from 0) show the rows 1
+// to `count` of `model` cell for cell, by the one cell-style rule. The last row's last cell
+// is left out where the terminal cannot draw it.
+inline ::testing::AssertionResult ShowsRows(const EmulatedTerminal& screen,
+                                            const ScreenModel& model,
+                                            const StyleAbilities& abilities, int top, int count,
+                                            bool without_last_cell = false) {
+  for (int row = 0; row < count; ++row) {
+    for (int col = 0; col < kScreenCols; ++col) {
+      if (without_last_cell && row == count - 1 && col == kScreenCols - 1) continue;
+      const Seen expected = SeenOf(CellOf(model.At(col + 1, row + 1), abilities));
+      const Seen shown = SeenOf(screen.At(col, top + row));
+      if (expected != shown) {
+        return ::testing::AssertionFailure()
+               << "column " << col + 1 << ", row " << top + row + 1 << ": shows " << Describe(shown)
+               << ", the model has " << Describe(expected) << " (row " << row + 1 << ")";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// The emulated terminal shows `model` on all its rows (rows 1-24 on a terminal of 24), with
+// the cursor where the model has it, and nothing has scrolled. The terminal's bottom right
+// cell is left out, where it is in the image and the terminal cannot draw it.
 inline ::testing::AssertionResult ShowsModel(const EmulatedTerminal& screen,
                                              const ScreenModel& model,
                                              const StyleAbilities& abilities,
                                              bool without_bottom_right = false) {
-  for (int row = 0; row < kScreenRows; ++row) {
-    for (int col = 0; col < kScreenCols; ++col) {
-      if (without_bottom_right && row == kScreenRows - 1 && col == kScreenCols - 1) continue;
-      const Seen expected = SeenOf(CellOf(model.At(col + 1, row + 1), abilities));
-      const Seen shown = SeenOf(screen.At(col, row));
-      if (expected != shown) {
-        return ::testing::AssertionFailure()
-               << "column " << col + 1 << ", row " << row + 1 << ": shows " << Describe(shown)
-               << ", the model has " << Describe(expected);
-      }
-    }
-  }
+  const int rows = std::min(screen.rows(), kScreenRows);
+  const bool bottom_right_in_image = screen.cols() == kScreenCols && screen.rows() == rows;
+  ::testing::AssertionResult cells =
+      ShowsRows(screen, model, abilities, 0, rows, without_bottom_right && bottom_right_in_image);
+  if (!cells) return cells;
   if (screen.CursorCol() != model.CursorCol() - 1 || screen.CursorRow() != model.CursorRow() - 1) {
     return ::testing::AssertionFailure()
            << "cursor at column " << screen.CursorCol() + 1 << ", row " << screen.CursorRow() + 1

@@ -1,6 +1,6 @@
 // The terminal console on its own: draws the PC palette and shows the codes that the
 // console gives for each key, so that a test can check both under any TERM.
-// 'q' ends it with exit code 0.
+// 'q' ends it with exit code 0; 'r' writes on row 25.
 // With the argument "own-sigusr1" it first installs a SIGUSR1 handler of its own, shows on
 // row 6 how often it ran, and after 'q' ends with code 0 only if the handler is in place
 // again once the console has closed (3 otherwise).
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     for (;;) {
       const std::uint8_t code = ui::ReadKeyCode();
       if (code == 'q') ui::HaltProgram(0);
+      if (code == 'r') ui::WriteAt("ROW 25", 1, 25);
       if (own_handler) ui::WriteAt("USR1 " + std::to_string(usr1_count), 1, 6);
       std::string shown = std::to_string(code);
       if (code == 0) {

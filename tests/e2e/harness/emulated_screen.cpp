@@ -69,7 +69,8 @@ EmulatedScreen::EmulatedScreen() : vt_(vterm_new(kRows, kCols)) {
                         void* user) { return OnTermProp(prop, value, user); },
       .bell = &EmulatedScreen::OnBell,
       .resize = nullptr,
-      .sb_pushline = nullptr,
+      .sb_pushline = [](int cols, const VTermScreenCell* cells,
+                        void* user) { return OnPushLine(cols, cells, user); },
       .sb_popline = nullptr,
   };
   vterm_screen_set_callbacks(screen_, &callbacks, this);
@@ -137,6 +138,14 @@ std::string EmulatedScreen::Dump() const {
   return out;
 }
 
+int EmulatedScreen::OnPushLine(int cols, const void* cells, void* user) {
+  const auto* line = static_cast<const VTermScreenCell*>(cells);
+  std::string text;
+  for (int col = 0; col < cols; ++col) text += CellText(line[col]);
+  static_cast<EmulatedScreen*>(user)->scrollback_.push_back(std::move(text));
+  return 1;
+}
+
 int EmulatedScreen::OnBell(void* user) {
   ++static_cast<EmulatedScreen*>(user)->bells_;
   return 1;
@@ -155,6 +164,22 @@ bool EmulatedScreen::PenIsDefault() const {
     if (!is_default) return false;
   }
   return true;
+}
+
+Cell EmulatedScreen::Pen() const {
+  const VTermState* state = vterm_obtain_state(vt_);
+  VTermValue value;
+  Cell pen;
+  if (vterm_state_get_penattr(state, VTERM_ATTR_BOLD, &value) != 0) pen.bold = value.boolean;
+  if (vterm_state_get_penattr(state, VTERM_ATTR_BLINK, &value) != 0) pen.blink = value.boolean;
+  if (vterm_state_get_penattr(state, VTERM_ATTR_REVERSE, &value) != 0) pen.reverse = value.boolean;
+  if (vterm_state_get_penattr(state, VTERM_ATTR_FOREGROUND, &value) != 0) {
+    pen.fg = ToColor(screen_, value.color, VTERM_COLOR_IS_DEFAULT_FG(&value.color));
+  }
+  if (vterm_state_get_penattr(state, VTERM_ATTR_BACKGROUND, &value) != 0) {
+    pen.bg = ToColor(screen_, value.color, VTERM_COLOR_IS_DEFAULT_BG(&value.color));
+  }
+  return pen;
 }
 
 int EmulatedScreen::OnTermProp(int prop, const void* value, void* user) {

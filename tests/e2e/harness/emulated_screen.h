@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct VTerm;
 struct VTermScreen;
@@ -56,13 +57,18 @@ class EmulatedScreen {
   // Whether what is written next comes in the terminal's defaults: no colours, no bold,
   // blink or reverse.
   bool PenIsDefault() const;
+  // The colours and attributes that what is written next comes in (its text is empty).
+  Cell Pen() const;
   int Bells() const { return bells_; }
+  // The rows that scrolled off the top of the normal screen, oldest first.
+  const std::vector<std::string>& Scrollback() const { return scrollback_; }
   bool Contains(std::string_view text) const;
   // All rows between bars, numbered, with the cursor's place.
   std::string Dump() const;
 
  private:
   static int OnBell(void* user);
+  static int OnPushLine(int cols, const void* cells, void* user);
   static int OnTermProp(int prop, const void* value, void* user);
   static void OnOutput(const char* bytes, std::size_t len, void* user);
 
@@ -72,6 +78,7 @@ class EmulatedScreen {
   bool cursor_visible_ = true;
   bool alt_screen_ = false;
   int bells_ = 0;
+  std::vector<std::string> scrollback_;
 };
 
 }  // namespace e2e

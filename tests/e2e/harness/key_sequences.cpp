@@ -53,6 +53,9 @@ constexpr KeyEntry kKeys[] = {
 
 using Capabilities = std::map<std::string, std::string>;
 
+// The capabilities besides the keys that tests look for in a program's output.
+constexpr const char* kModeCapabilities[] = {"smkx", "rmkx", "smcup", "rmcup", "sgr0"};
+
 // Reads the key capabilities of one terminfo entry and leaves ncurses' current terminal
 // as it was, so that entries can be read one after another.
 std::optional<Capabilities> ReadCapabilities(const std::string& term) {
@@ -70,6 +73,10 @@ std::optional<Capabilities> ReadCapabilities(const std::string& term) {
     if (key.capability == nullptr) continue;
     const char* value = tigetstr(key.capability);
     if (value != nullptr && value != reinterpret_cast<char*>(-1)) caps[key.capability] = value;
+  }
+  for (const char* name : kModeCapabilities) {
+    const char* value = tigetstr(name);
+    if (value != nullptr && value != reinterpret_cast<char*>(-1)) caps[name] = value;
   }
   TERMINAL* mine = set_curterm(previous);
   del_curterm(mine);
@@ -111,6 +118,13 @@ KeySequence LookUpKey(std::string_view term, std::string_view key_name) {
                 ": its terminfo entry has no " + key.capability};
   }
   return {{}, "unknown key name \"" + std::string(key_name) + "\""};
+}
+
+std::string TerminfoString(std::string_view term, std::string_view capability) {
+  const auto& caps = CapabilitiesOf(std::string(term));
+  if (!caps) return {};
+  const auto found = caps->find(std::string(capability));
+  return found == caps->end() ? std::string() : found->second;
 }
 
 std::vector<std::string> KeyNames() {

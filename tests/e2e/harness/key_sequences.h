@@ -20,6 +20,10 @@ struct KeySequence {
 // Tab, Space and Ctrl-A..Ctrl-Z are the fixed control codes every terminal sends.
 KeySequence LookUpKey(std::string_view term, std::string_view key_name);
 
+// A mode capability of the terminal type (smkx, rmkx, smcup, rmcup, sgr0) as its terminfo
+// entry has it; empty when it has none.
+std::string TerminfoString(std::string_view term, std::string_view capability);
+
 // Every key name LookUpKey knows, the Ctrl letters last.
 std::vector<std::string> KeyNames();
 

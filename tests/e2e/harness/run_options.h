@@ -17,6 +17,9 @@ struct RunOptions {
   std::vector<std::string> args;        // arguments after the program's name
   std::string program;                  // empty: the uidemo binary of this build
   std::vector<std::string> env;         // NAME=VALUE added to (or replacing in) the environment
+  // What the terminal shows before the program starts, as a shell would have printed it.
+  std::string shown_before;
+  int rows = 25;  // the terminal's rows as the program is told them (the emulated screen has 25)
   bool as_job = false;  // as a job-control shell runs it, so that SIGTSTP stops it (PtyProcess)
   std::optional<rlim_t> file_size_limit;  // the child's RLIMIT_FSIZE, in bytes
   struct User {

@@ -74,9 +74,10 @@ bool Terminal::Start(RunOptions options) {
     workdir_ = options_.workdir;
   }
   PtyProcess::Launch launch{
-      options_.program,      options_.args,         workdir_,        ChildEnvironment(options_),
-      EmulatedScreen::kCols, EmulatedScreen::kRows, options_.as_job, options_.file_size_limit,
+      options_.program,      options_.args, workdir_,        ChildEnvironment(options_),
+      EmulatedScreen::kCols, options_.rows, options_.as_job, options_.file_size_limit,
       options_.user};
+  screen_.Feed(options_.shown_before);
   process_ = std::make_unique<PtyProcess>();
   if (const auto problem = process_->Spawn(launch, modes_.before)) {
     ADD_FAILURE() << *problem;
