@@ -1,7 +1,7 @@
 // Feeds arbitrary terminal bytes with arbitrary gaps to the key decoder and checks what
 // must hold whatever arrives: no crash, at most one key per byte, only codes a PC keyboard
-// gives, a deadline exactly the delay after the last byte, and nothing left once a look
-// past the deadline has found nothing more.
+// gives, a deadline exactly one of the two delays after the last byte (the short one only
+// after an Esc), and nothing left once a look past the deadline has found nothing more.
 //
 // Input: the first byte picks the terminal's key sequences; then every byte is pushed,
 // except 0xFF, which takes the next byte g as an event: 0-0x7E the program is busy g ms,
@@ -46,7 +46,8 @@ bool IsPcScanCode(std::uint8_t s) {
 
 bool IsValid(ui::PcKeyCode key) {
   if (key.extended) return IsPcScanCode(key.code);
-  return (key.code >= 1 && key.code <= 126) || key.code == ui::pc::kForeign;
+  // 127: Ctrl-Backspace.
+  return (key.code >= 1 && key.code <= 127) || key.code == ui::pc::kForeign;
 }
 
 std::vector<ui::KeySequence> FromTerminfo(const Capabilities& capabilities) {
@@ -57,7 +58,7 @@ std::vector<ui::KeySequence> FromTerminfo(const Capabilities& capabilities) {
 }
 
 std::vector<ui::KeySequence> TerminalKeys(std::uint8_t choice) {
-  switch (choice % 4) {
+  switch (choice % 5) {
     case 1:  // vt100: function keys on the keypad
       return FromTerminfo({{"kcuu1", "\033OA"},
                            {"kf1", "\033OP"},
@@ -80,6 +81,14 @@ std::vector<ui::KeySequence> TerminalKeys(std::uint8_t choice) {
                "A",
                {true, 72}},
               {"\033O", {true, 24}}};
+    case 4:  // one-byte keys: d200's, one that begins a longer key, DEL, two sharing ^H
+      return FromTerminfo({{"kcuu1", "\027"},
+                           {"kcub1", "\031"},
+                           {"khome", "\036"},
+                           {"kf1", "\036q"},
+                           {"kdch1", "\177"},
+                           {"kbs", "\b"},
+                           {"kcud1", "\b"}});
     default: return {};
   }
 }
@@ -107,7 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     last_push = now;
     ++pushed;
     if (auto deadline = decoder.Deadline()) {
-      Check(*deadline == last_push + ui::KeyDecoder::kEscapeDelay + ui::KeyClock::duration{1});
+      const auto after = *deadline - last_push - ui::KeyClock::duration{1};
+      Check(after == ui::KeyDecoder::kSequenceDelay ||
+            (after == ui::KeyDecoder::kEscapeDelay && byte == 0x1b));
     }
     take_all();
   };

@@ -13,6 +13,11 @@ namespace {
 
 constexpr std::uint8_t kEscByte = 0x1b;
 constexpr std::uint8_t kBell = 0x07;
+constexpr std::uint8_t kDelByte = 0x7f;
+constexpr std::uint8_t kCsi8 = 0x9b;  // 8-bit CSI
+constexpr std::uint8_t kSs38 = 0x8f;  // 8-bit SS3
+constexpr std::uint8_t kSt8 = 0x9c;   // 8-bit ST
+constexpr int kMouseReportBytes = 3;  // CSI M: button, column, row
 constexpr PcKeyCode kRefused{false, pc::kForeign};
 
 bool IsParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3f; }
@@ -22,9 +27,18 @@ bool IsFinal(std::uint8_t b) { return b >= 0x40 && b <= 0x7e; }
 bool IsStringIntroducer(std::uint8_t b) {
   return b == ']' || b == 'P' || b == 'X' || b == '^' || b == '_';
 }
-// What a string may hold: text, UTF-8 and the format effectors (BS to CR).
-bool IsStringByte(std::uint8_t b) { return (b >= 0x08 && b <= 0x0d) || b >= 0x20; }
+// The same as 8-bit C1 controls: DCS, SOS, OSC, PM, APC.
+bool IsStringIntroducer8(std::uint8_t b) {
+  return b == 0x90 || b == 0x98 || b == 0x9d || b == 0x9e || b == 0x9f;
+}
+// CAN and SUB abort a control sequence or string, and are part of it.
+bool IsAbort(std::uint8_t b) { return b == 0x18 || b == 0x1a; }
 bool IsContinuation(std::uint8_t b) { return b >= 0x80 && b <= 0xbf; }
+// A byte that can be a terminal's one-byte key: a control byte other than Esc, or DEL.
+bool CanBeOneByteKey(char c) {
+  const auto b = static_cast<std::uint8_t>(c);
+  return (b < 0x20 && b != kEscByte) || b == kDelByte;
+}
 
 // How many continuation bytes a UTF-8 lead byte announces; 0 for any other byte.
 int ContinuationBytes(std::uint8_t b) {
@@ -32,14 +46,6 @@ int ContinuationBytes(std::uint8_t b) {
   if (b >= 0xe0 && b <= 0xef) return 2;
   if (b >= 0xf0 && b <= 0xf4) return 3;
   return 0;
-}
-
-// A byte that is a key by itself.
-PcKeyCode ByteKey(std::uint8_t b) {
-  if (b == 0) return PcKeyCode{true, pc::kCtrlAt};  // a lone 0 would swallow the next key
-  if (b == 0x7f) return PcKeyCode{false, pc::kBackspace};
-  if (b >= 0x80) return kRefused;  // not a PC character; a stray byte of something else
-  return PcKeyCode{false, b};
 }
 
 // CSI n ~ (VT220, xterm, rxvt, the linux console).
@@ -116,21 +122,31 @@ auto Find(const Table& table, Field field, decltype(table[0].*field) value) {
                       [&](const auto& row) { return row.*field == value; });
 }
 
-// Up to two numeric parameters "n;m" (an empty one is 0); false for anything else.
-bool ParseParameters(std::string_view text, std::array<int, 2>& values, int& count) {
-  values = {0, 0};
+// Up to three numeric parameters "n;m;k" (an empty one is 0); false for anything else.
+bool ParseParameters(std::string_view text, std::array<int, 3>& values, int& count) {
+  values = {0, 0, 0};
   count = text.empty() ? 0 : 1;
   for (const char c : text) {
     if (c == ';') {
-      if (++count > 2) return false;
+      if (++count > 3) return false;
     } else if (c >= '0' && c <= '9') {
       int& value = values[static_cast<std::size_t>(count - 1)];
       value = std::min(value * 10 + (c - '0'), 100000);  // a key's numbers are small
     } else {
-      return false;  // a private parameter (< = > ?) or a sub-parameter (:)
+      return false;  // a private parameter (< = > ?) or a sub-parameter (kitty's :)
     }
   }
   return true;
+}
+
+// xterm's modifyOtherKeys, CSI 27;m;code~, and the CSI code;m u form: a character with
+// modifiers.
+std::optional<PcKeyCode> CharacterSequence(char last, const std::array<int, 3>& values, int count) {
+  if (last == '~' && count == 3 && values[0] == 27) return ModifiedCharacter(values[2], values[1]);
+  if (last == 'u' && (count == 1 || count == 2)) {
+    return ModifiedCharacter(values[0], count == 2 ? values[1] : 1);
+  }
+  return std::nullopt;
 }
 
 // The key of a complete CSI or SS3 sequence without intermediates: Esc, '[' or 'O', the
@@ -147,10 +163,16 @@ PcKeyCode StandardKey(std::string_view sequence) {
       }
     }
     if (introducer == '[' && last == 'Z') return PcKeyCode{true, pc::kShiftTab};
+    // st and others send it for Delete with the keypad in normal mode; SS3 P is F1.
+    if (introducer == '[' && last == 'P') return ModifiedKey(TerminalKey::kDel, 1);
   }
-  std::array<int, 2> values{};
+  std::array<int, 3> values{};
   int count = 0;
   if (!ParseParameters(parameters, values, count)) return kRefused;
+  if (introducer == '[') {
+    if (const auto key = CharacterSequence(last, values, count)) return *key;
+  }
+  if (count > 2) return kRefused;
   const int modifier = count == 2 ? values[1] : 1;
   if (introducer == '[' && last == '~') {
     const auto* key = Find(kTildeKeys, &NumberedKey::number, values[0]);
@@ -158,6 +180,10 @@ PcKeyCode StandardKey(std::string_view sequence) {
   }
   const auto* letter = Find(kLetterKeys, &LetterKey::final_byte, last);
   if (letter == kLetterKeys.end() || values[0] > 1) return kRefused;
+  // An explicit modifier below 2 is no key's: CSI 1;1R is a cursor position report nobody
+  // asked for (row 1, column 1). A report of row 1 and a column from 2 to 16 reads as a
+  // modified F3 (CSI 1;2R is xterm's Shift-F3): no byte tells the two apart.
+  if (count == 2 && modifier < 2) return kRefused;
   return ModifiedKey(letter->key, modifier);
 }
 
@@ -169,16 +195,38 @@ PcKeyCode LinuxFunctionKey(std::uint8_t last) {
 }  // namespace
 
 KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_keys) {
+  constexpr PcKeyCode kBackspaceKey{false, pc::kBackspace};
+  // An entry that names no Backspace key (adm3a, d200) is taken to send the ASCII one, ^H,
+  // which then stays Backspace where another key of the entry shares it.
+  if (std::none_of(terminal_keys.begin(), terminal_keys.end(),
+                   [&](const KeySequence& k) { return k.key == kBackspaceKey; })) {
+    terminal_keys.push_back(KeySequence{"\b", kBackspaceKey});
+  }
   std::erase_if(terminal_keys, [](const KeySequence& k) {
-    return k.bytes.size() < 2 || k.bytes.size() > kSequenceBound;
+    if (k.bytes.size() == 1) return !CanBeOneByteKey(k.bytes[0]);
+    return k.bytes.empty() || k.bytes.size() > kSequenceBound;
   });
   std::stable_sort(terminal_keys.begin(), terminal_keys.end(),
                    [](const KeySequence& a, const KeySequence& b) { return a.bytes < b.bytes; });
-  // Of two names for one sequence the first given counts.
-  auto same = [](const KeySequence& a, const KeySequence& b) { return a.bytes == b.bytes; };
-  terminal_keys.erase(std::unique(terminal_keys.begin(), terminal_keys.end(), same),
-                      terminal_keys.end());
-  terminal_keys_ = std::move(terminal_keys);
+  // Of two names for one sequence the first given counts; of one-byte keys, Backspace or
+  // none (see the constructor's declaration).
+  for (auto at = terminal_keys.begin(); at != terminal_keys.end();) {
+    const auto next = std::find_if(at, terminal_keys.end(),
+                                   [&](const KeySequence& k) { return k.bytes != at->bytes; });
+    const bool differ =
+        std::any_of(at, next, [&](const KeySequence& k) { return k.key != at->key; });
+    if (at->bytes.size() == 1 && differ) {
+      const bool backspace =
+          std::any_of(at, next, [&](const KeySequence& k) { return k.key == kBackspaceKey; });
+      if (!backspace) {
+        at = next;
+        continue;
+      }
+      at->key = kBackspaceKey;
+    }
+    terminal_keys_.push_back(*at);
+    at = next;
+  }
 }
 
 void KeyDecoder::Push(std::uint8_t byte, KeyClock::time_point arrived) {
@@ -202,7 +250,9 @@ std::optional<PcKeyCode> KeyDecoder::Take() {
 
 std::optional<KeyClock::time_point> KeyDecoder::Deadline() const {
   if (pending_count_ == 0) return std::nullopt;
-  return last_arrival_ + kEscapeDelay + KeyClock::duration{1};
+  const bool lone_esc = pending_count_ == 1 && pending_[0] == static_cast<char>(kEscByte);
+  const std::chrono::milliseconds delay = lone_esc ? kEscapeDelay : kSequenceDelay;
+  return last_arrival_ + delay + KeyClock::duration{1};
 }
 
 bool KeyDecoder::Idle() const { return pending_count_ == 0 && keys_.empty(); }
@@ -282,12 +332,15 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
   switch (state_) {
     case State::kGround:
       Keep(byte);
+      eight_bit_ = byte == kCsi8 || byte == kSs38 || IsStringIntroducer8(byte);
       if (byte == kEscByte) {
         state_ = State::kEscape;
-      } else if ((continuation_bytes_ = ContinuationBytes(byte)) > 0) {
+      } else if (eight_bit_) {
+        state_ = IsStringIntroducer8(byte) ? State::kString : State::kControl;
+      } else if ((bytes_to_come_ = ContinuationBytes(byte)) > 0) {
         state_ = State::kCharacter;
       } else {
-        Decide(ByteKey(byte));
+        Decide(OwnKey(byte));
       }
       return;
     case State::kEscape:
@@ -301,28 +354,38 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         state_ = State::kControl;
       } else if (IsStringIntroducer(byte)) {
         state_ = State::kString;
-      } else if ((continuation_bytes_ = ContinuationBytes(byte)) > 0) {
+      } else if ((bytes_to_come_ = ContinuationBytes(byte)) > 0) {
         state_ = State::kCharacter;  // Alt with a character outside ASCII
       } else {
         Decide(AltKey(byte));
       }
       return;
     case State::kControl:
-      if (IsParameter(byte) && !intermediates_) {
+      if (IsAbort(byte)) {
+        Keep(byte);
+        Decide(kRefused);
+      } else if (IsParameter(byte) && !intermediates_) {
         Keep(byte);
       } else if (IsIntermediate(byte)) {
         intermediates_ = true;
         Keep(byte);
       } else if (IsFinal(byte)) {
         const bool linux_function = byte == '[' && pending_ == "\x1b[";
+        const bool mouse = byte == 'M' && (pending_ == "\x1b[" || pending_ == "\x9b");
         Keep(byte);
         if (linux_function) {
           state_ = State::kLinuxFunction;
+        } else if (mouse) {
+          state_ = State::kMouse;
+          bytes_to_come_ = kMouseReportBytes;
         } else {
           const bool cut = pending_count_ > pending_.size();
-          Decide(intermediates_ || cut ? kRefused : StandardKey(pending_));
+          Decide(intermediates_ || cut || eight_bit_ ? kRefused : StandardKey(pending_));
         }
       } else {
+        // Another control byte (or DEL, or a byte outside ASCII) is a key typed after an
+        // introducer that began no sequence: it ends the sequence and comes after it.
+        // Executed within the sequence, as a terminal's parser does, it would come first.
         DecideAndReread(KeySoFar(), byte);
       }
       return;
@@ -330,21 +393,23 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
       if (byte >= 0x20 && byte <= 0x7e) {
         Keep(byte);
         Decide(LinuxFunctionKey(byte));
+      } else if (IsAbort(byte)) {
+        Keep(byte);
+        Decide(kRefused);
       } else {
         DecideAndReread(kRefused, byte);
       }
       return;
+    case State::kMouse:
+      Keep(byte);
+      if (--bytes_to_come_ == 0) Decide(kRefused);
+      return;
     case State::kString:
-      if (byte == kBell) {
-        Keep(byte);
+      Keep(byte);
+      if (byte == kBell || IsAbort(byte) || (eight_bit_ && byte == kSt8)) {
         Decide(kRefused);
       } else if (byte == kEscByte) {
-        Keep(byte);
         state_ = State::kStringEscape;
-      } else if (IsStringByte(byte)) {
-        Keep(byte);
-      } else {
-        DecideAndReread(KeySoFar(), byte);
       }
       return;
     case State::kStringEscape:
@@ -360,7 +425,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
     case State::kCharacter:
       if (IsContinuation(byte)) {
         Keep(byte);
-        if (--continuation_bytes_ == 0) Decide(kRefused);
+        if (--bytes_to_come_ == 0) Decide(kRefused);
       } else {
         DecideAndReread(kRefused, byte);
       }
@@ -387,8 +452,9 @@ void KeyDecoder::Forget() {
   pending_.clear();
   pending_count_ = 0;
   state_ = State::kGround;
-  continuation_bytes_ = 0;
+  bytes_to_come_ = 0;
   intermediates_ = false;
+  eight_bit_ = false;
   terminal_keys_live_ = false;
   terminal_keys_tried_ = false;
   matched_.reset();
@@ -407,11 +473,16 @@ void KeyDecoder::Stall() {
 // An introducer alone (Esc O, Esc P) was Alt with that key; any longer sequence is refused.
 PcKeyCode KeyDecoder::KeySoFar() const {
   if (state_ == State::kEscape) return PcKeyCode{false, pc::kEsc};
-  const bool introducer_only = pending_count_ == 2;
+  const bool introducer_only = pending_count_ == 2 && !eight_bit_;
   if ((state_ == State::kControl || state_ == State::kString) && introducer_only) {
     return AltKey(static_cast<std::uint8_t>(pending_[1]));
   }
   return kRefused;
+}
+
+PcKeyCode KeyDecoder::OwnKey(std::uint8_t byte) const {
+  const Match match = LookUp(std::string(1, static_cast<char>(byte)));
+  return match.exact ? terminal_keys_[*match.exact].key : ByteKey(byte);
 }
 
 }  // namespace ui

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
 
 #include "dataentry/console/pc_keys.h"
 
@@ -109,10 +108,27 @@ constexpr std::array<ModifiedStem, 2> kShiftedNames{{
     {"kind", TerminalKey::kDown},
 }};
 
+// Ctrl with a key, as the PC keyboard gives it.
+PcKeyCode CtrlKey(std::uint8_t byte) {
+  // The letters in either case, and @ [ \ ] ^ _.
+  if ((byte >= '@' && byte <= '_') || (byte >= 'a' && byte <= 'z')) {
+    return ByteKey(pc::Ctrl(static_cast<char>(byte)));
+  }
+  switch (byte) {
+    case '2': return ByteKey(0);  // the keys of @, ^ and _ on the PC keyboard
+    case '6': return ByteKey(pc::Ctrl('^'));
+    case '-': return ByteKey(pc::Ctrl('_'));
+    case pc::kEnter: return PcKeyCode{false, pc::kLineFeed};
+    case pc::kBackspace:
+    case 0x7f: return PcKeyCode{false, 0x7f};
+    default: return kRefused;
+  }
+}
+
 void AddSequence(std::vector<KeySequence>& out, const char* bytes, PcKeyCode key) {
   // tigetstr gives (char*)-1 for a name that is no string capability of this terminal.
   if (bytes == nullptr || bytes == reinterpret_cast<const char*>(-1)) return;
-  if (std::string_view(bytes).size() < 2) return;
+  if (*bytes == '\0') return;  // cancelled in the entry
   out.push_back(KeySequence{bytes, key});
 }
 
@@ -142,6 +158,27 @@ PcKeyCode AltKey(std::uint8_t byte) {
     return Extended(static_cast<std::uint8_t>(pc::kAlt1 + byte - '1'));
   if (byte == '0') return Extended(pc::kAlt0);
   return kRefused;
+}
+
+PcKeyCode ByteKey(std::uint8_t byte) {
+  if (byte == 0) return Extended(pc::kCtrlAt);  // a lone 0 would swallow the next key
+  if (byte == 0x7f) return PcKeyCode{false, pc::kBackspace};
+  if (byte >= 0x80) return kRefused;  // not a PC character; a stray byte of something else
+  return PcKeyCode{false, byte};
+}
+
+PcKeyCode ModifiedCharacter(int code, int modifier) {
+  if (code < 0 || code >= 0x80 || modifier > 16) return kRefused;
+  const auto byte = static_cast<std::uint8_t>(code);
+  const int held = modifier <= 1 ? 0 : modifier - 1;
+  if ((held & kMeta) != 0) return kRefused;
+  if ((held & kAlt) != 0) return (held & kCtrl) != 0 ? kRefused : AltKey(byte);
+  if ((held & kCtrl) != 0) return CtrlKey(byte);
+  if ((held & kShift) != 0 && byte == pc::kTab) return Extended(pc::kShiftTab);
+  if ((held & kShift) != 0 && byte >= 'a' && byte <= 'z') {
+    return ByteKey(static_cast<std::uint8_t>(byte - 'a' + 'A'));
+  }
+  return ByteKey(byte);
 }
 
 std::vector<KeySequence> TerminalKeySequences(

@@ -55,10 +55,21 @@ PcKeyCode ModifiedKey(TerminalKey key, int modifier);
 // Alt with that letter or digit; any other Alt key is a code no field takes (pc::kForeign).
 PcKeyCode AltKey(std::uint8_t byte);
 
+// A byte that is a key by itself, as the PC reads it: a character or a control code, NUL
+// Ctrl-@, DEL Backspace; a byte outside ASCII is refused (pc::kForeign).
+PcKeyCode ByteKey(std::uint8_t byte);
+
+// The key with the ASCII code `code` and xterm's modifier parameter, as xterm's
+// modifyOtherKeys (CSI 27;m;code~) and the CSI code;m u form name it. Shift gives the
+// character (a letter in upper case; Shift-Tab the PC's Shift-Tab), Ctrl the PC's control
+// code (Ctrl-A 1, Ctrl-[ Esc, Ctrl-2 Ctrl-@, Ctrl-Enter 10, Ctrl-Backspace 127), Alt what
+// AltKey gives. Meta, Ctrl with Alt, any other Ctrl key and a code outside ASCII are refused.
+PcKeyCode ModifiedCharacter(int code, int modifier);
+
 // The terminal's key sequences, from the terminfo capability names it knows (kcuu1, khome,
 // kf1..., kPRV5...), looked up through `lookup` (tigetstr in the terminal backend; a fake in
-// tests). lookup gives nullptr for a capability the terminal lacks. One-byte sequences are
-// left out: such a key reads as its byte.
+// tests). lookup gives nullptr for a capability the terminal lacks. One-byte keys (kbs=^H,
+// kdch1=DEL, d200's kcub1=^Y) are given too; the key decoder says which of them it honours.
 std::vector<KeySequence> TerminalKeySequences(
     const std::function<const char*(const char*)>& lookup);
 

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{
             "StrayHighBytesAreEachRefused",
             {At(0,
-                "\x80\xbf\xc0\xc1\xf5\xff\x9b"
+                "\x80\xbf\xc0\xc1\xf5\xff\x9c"
                 "A")},
             {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused, kRefused, Key('A')}}),
     test::CaseName());
@@ -102,11 +102,19 @@ INSTANTIATE_TEST_SUITE_P(
             "CharacterCutShortByAnotherCharacter", {At(0, "\xc3\xc3\xbc")}, {kRefused, kRefused}},
         ScriptCase{"CharacterCutShortByEsc", {At(0, "\xc3\033[A")}, {kRefused, Scan(pc::kUp)}},
         ScriptCase{"LeadByteAloneWaitsForALook", {At(0, "\xc3")}, {}, true},
-        ScriptCase{"LeadByteThatStallsIsRefused", {At(0, "\xc3"), Look(26)}, {kRefused}},
+        ScriptCase{"LeadByteThatStallsIsRefused", {At(0, "\xc3"), Look(501)}, {kRefused}},
+        ScriptCase{"LeadByteWaitsLongerThanAnEsc",
+                   {At(0, "\xc3"), Look(26), Look(300), At(300, "\xbc")},
+                   {kRefused}},
+        ScriptCase{"C1ByteInsideACharacterIsAContinuation",
+                   {At(0,
+                       "\xe2\x9b\x84"
+                       "f")},
+                   {kRefused, Key('f')}},
         ScriptCase{
             "LeadByteJoinedWithinTheDelay", {At(0, "\xc3"), Look(20), At(21, "\xbc")}, {kRefused}},
         ScriptCase{"StalledLeadThenItsLateContinuation",
-                   {At(0, "\xc3"), Look(26), At(27, "\xbc")},
+                   {At(0, "\xc3"), Look(501), At(502, "\xbc")},
                    {kRefused, kRefused}},
         ScriptCase{
             "ExtraContinuationByteIsAKeyOfItsOwn", {At(0, "\xc3\xbc\xbc")}, {kRefused, kRefused}},
@@ -152,8 +160,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {At(0, "\033[1"), At(20, ";"), Look(40), At(41, "5A")},
                    {Scan(141)}},
         ScriptCase{"SequenceThatStallsIsOneRefusedKey",
-                   {At(0, "\033[1;"), Look(26), At(30, "5A")},
+                   {At(0, "\033[1;"), Look(501), At(505, "5A")},
                    {kRefused, Key('5'), Key('A')}}),
+    test::CaseName());
+
+// Once Esc and an introducer have come, the rest of the sequence may come up to 500 ms after
+// its last byte (a slow link); only a lone Esc is decided after 25 ms.
+INSTANTIATE_TEST_SUITE_P(
+    SplitSequences, KeyDecoderScript,
+    ::testing::Values(
+        ScriptCase{
+            "SplitBy50msIsOneKey", {At(0, "\033[1"), Look(26), At(50, "5~")}, {Scan(pc::kF5)}},
+        ScriptCase{"SplitBy300msIsOneKey",
+                   {At(0, "\033["), Look(26), Look(299), At(300, "A")},
+                   {Scan(pc::kUp)}},
+        ScriptCase{"SplitOfATerminalKeyStaysOpen",
+                   {At(0, "\033O"), Look(26), At(300, "Q")},
+                   {Scan(pc::kF2)}},
+        ScriptCase{"NotDecidedByALookAt500ms", {At(0, "\033[1"), Look(500)}, {}, true},
+        ScriptCase{"DelayCountsFromTheLastByte",
+                   {At(0, "\033[1"), At(400, ";"), Look(800), At(850, "5A")},
+                   {Scan(pc::kCtrlUp)}},
+        ScriptCase{"StallPast500msDecidesAsItIs",
+                   {At(0, "\033[1"), Look(501), At(510, "5~")},
+                   {kRefused, Key('5'), Key('~')}},
+        ScriptCase{"EscAndBracketTypedApartAreRefusedAfterTheLongDelay",
+                   {At(0, "\033"), At(10, "["), Look(40), Look(511)},
+                   {kRefused}},
+        ScriptCase{"EightBitIntroducerWaits", {At(0, "\x9b"), Look(26), At(300, "A")}, {kRefused}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,11 +201,11 @@ INSTANTIATE_TEST_SUITE_P(
                    {At(0, "\033-\033\r\033\177\033\t\033 \033\0"s)},
                    {kRefused, kRefused, kRefused, kRefused, kRefused, kRefused}},
         // Esc O, Esc P, Esc X begin sequences; nothing after them: Alt with the letter.
-        ScriptCase{"AltShiftOThatStalls", {At(0, "\033O"), Look(26)}, {Scan(24)}},
-        ScriptCase{"AltShiftPThatStalls", {At(0, "\033P"), Look(26)}, {Scan(25)}},
-        ScriptCase{"AltShiftXThatStalls", {At(0, "\033X"), Look(26)}, {Scan(45)}},
-        ScriptCase{"AltBracketThatStalls", {At(0, "\033["), Look(26)}, {kRefused}},
-        ScriptCase{"AltCloseBracketThatStalls", {At(0, "\033]"), Look(26)}, {kRefused}},
+        ScriptCase{"AltShiftOThatStalls", {At(0, "\033O"), Look(501)}, {Scan(24)}},
+        ScriptCase{"AltShiftPThatStalls", {At(0, "\033P"), Look(501)}, {Scan(25)}},
+        ScriptCase{"AltShiftXThatStalls", {At(0, "\033X"), Look(501)}, {Scan(45)}},
+        ScriptCase{"AltBracketThatStalls", {At(0, "\033["), Look(501)}, {kRefused}},
+        ScriptCase{"AltCloseBracketThatStalls", {At(0, "\033]"), Look(501)}, {kRefused}},
         ScriptCase{"AltShiftOBeforeEnter", {At(0, "\033O\r")}, {Scan(24), Key(13)}}),
     test::CaseName());
 
@@ -194,9 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  {At(0, "\033[7~\033[8~")},
                                  {Scan(pc::kHome), Scan(pc::kEnd)}},
                       ScriptCase{"ShiftTab", {At(0, "\033[Z")}, {Scan(pc::kShiftTab)}},
-                      ScriptCase{"CursorKeyWithAnExplicitNoModifier",
-                                 {At(0, "\033[1;1A\033[1A\033O1;1B")},
-                                 {Scan(pc::kUp), Scan(pc::kUp), Scan(pc::kDown)}}),
+                      ScriptCase{"CursorKeyWithoutTheModifier",
+                                 {At(0, "\033[1A\033O1B")},
+                                 {Scan(pc::kUp), Scan(pc::kDown)}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
@@ -205,9 +239,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"F1ToF4OfSs3",
                    {At(0, "\033OP\033OQ\033OR\033OS")},
                    {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4)}},
-        ScriptCase{"F1ToF4OfCsi",
-                   {At(0, "\033[P\033[Q\033[R\033[S")},
-                   {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4)}},
+        ScriptCase{"F2ToF4OfCsi",
+                   {At(0, "\033[Q\033[R\033[S")},
+                   {Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4)}},
+        // st's Delete with the keypad in normal mode; with parameters, or SS3, it is F1.
+        ScriptCase{
+            "CsiPAloneIsDelete",
+            {At(0, "\033[P\033OP\033[1P\033[1;2P\033[1;5P")},
+            {Scan(pc::kDel), Scan(pc::kF1), Scan(pc::kF1), Scan(pc::kShiftF1), Scan(pc::kCtrlF1)}},
         ScriptCase{"F1ToF5OfRxvtAndPutty",
                    {At(0, "\033[11~\033[12~\033[13~\033[14~\033[15~")},
                    {Scan(pc::kF1), Scan(pc::kF2), Scan(pc::kF3), Scan(pc::kF4), Scan(pc::kF5)}},
@@ -261,6 +300,35 @@ INSTANTIATE_TEST_SUITE_P(
                    {kRefused, kRefused}}),
     test::CaseName());
 
+// xterm's modifyOtherKeys (CSI 27;m;code~) and the CSI code;m u form: a character and its
+// modifiers (ModifiedCharacter's table has every combination).
+INSTANTIATE_TEST_SUITE_P(
+    ModifiedCharacters, KeyDecoderScript,
+    ::testing::Values(
+        ScriptCase{"ShiftLetterIsTheCharacter",
+                   {At(0, "\033[27;2;65~\033[65;2u\033[27;1;97~\033[97u")},
+                   {Key('A'), Key('A'), Key('a'), Key('a')}},
+        // Ctrl-A is 1, which the program takes as Home.
+        ScriptCase{"CtrlLetterIsItsControlCode",
+                   {At(0, "\033[27;5;97~\033[97;5u\033[27;6;65~\033[122;5u")},
+                   {Key(1), Key(1), Key(1), Key(26)}},
+        ScriptCase{"AltLetterOrDigitIsItsScanCode",
+                   {At(0, "\033[27;3;120~\033[49;3u\033[27;4;65~")},
+                   {Scan(pc::kAltX), Scan(pc::kAlt1), Scan(pc::kAltA)}},
+        ScriptCase{"ShiftTab",
+                   {At(0, "\033[27;2;9~\033[9;2u")},
+                   {Scan(pc::kShiftTab), Scan(pc::kShiftTab)}},
+        ScriptCase{"RefusedCombinations",
+                   {At(0, "\033[27;9;97~\033[97;7u\033[27;2;228~\033[57399u\033[13;3u")},
+                   {kRefused, kRefused, kRefused, kRefused, kRefused}},
+        ScriptCase{"SubParametersAreRefusedWhole",
+                   {At(0, "\033[97:65;2u\033[97;5:1u\033[27;5;97:1~")},
+                   {kRefused, kRefused, kRefused}},
+        ScriptCase{"OtherParameterCountsAreRefused",
+                   {At(0, "\033[u\033[27;5~\033[1;2;97u\033[27;5;97;1~\033O27;5;97~")},
+                   {kRefused, kRefused, kRefused, kRefused, kRefused}}),
+    test::CaseName());
+
 INSTANTIATE_TEST_SUITE_P(
     Keypad, KeyDecoderScript,
     ::testing::Values(ScriptCase{"EnterOfTheApplicationKeypad", {At(0, "\033OM")}, {Key(13)}},
@@ -284,7 +352,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"ControlByteEndsIt",
                    {At(0, "\033[[\r\033[[\177")},
                    {kRefused, Key(13), kRefused, Key(8)}},
-        ScriptCase{"StallsAsOneRefusedKey", {At(0, "\033[["), Look(26)}, {kRefused}}),
+        ScriptCase{"StallsAsOneRefusedKey", {At(0, "\033[["), Look(501)}, {kRefused}}),
     test::CaseName());
 
 // Control sequences no key sends: each is read to its end and gives one refused key.
@@ -310,7 +378,19 @@ INSTANTIATE_TEST_SUITE_P(
                        "A")},
                    {kRefused, kRefused, Key('A')}},
         ScriptCase{
-            "UnknownFinalByte", {At(0, "\033[1;5Z\033[M\033Oz")}, {kRefused, kRefused, kRefused}},
+            "UnknownFinalByte", {At(0, "\033[1;5Z\033[1M\033Oz")}, {kRefused, kRefused, kRefused}},
+        // Esc [ M and three raw bytes, whatever their values.
+        ScriptCase{"X10MouseReport",
+                   {At(0,
+                       "\033[M !!"
+                       "a\033[M\033\177\xff"
+                       "b")},
+                   {kRefused, Key('a'), kRefused, Key('b')}},
+        ScriptCase{"X10MouseReportThatStalls", {At(0, "\033[M "), Look(501)}, {kRefused}},
+        // A row-1 cursor position report nobody asked for; CSI 1;2R is xterm's Shift-F3.
+        ScriptCase{"ExplicitModifierBelowTwo",
+                   {At(0, "\033[1;1R\033[1;0A\033O1;1B\033[;1D\033[1;2R\033[1R")},
+                   {kRefused, kRefused, kRefused, kRefused, Scan(pc::kShiftF3), Scan(pc::kF3)}},
         ScriptCase{"OscColourReplyEndedBySt",
                    {At(0,
                        "\033]11;rgb:0000/0000/0000\033\\"
@@ -325,7 +405,51 @@ INSTANTIATE_TEST_SUITE_P(
                    {At(0, "\033P1$r0m\033\\\033Xtext\033\\\033^pm\033\\\033_apc\a")},
                    {kRefused, kRefused, kRefused, kRefused}},
         ScriptCase{
-            "EscAndBracketBeginAnOscNotAltBracket", {At(0, "\033]2;x\a]")}, {kRefused, Key(']')}}),
+            "EscAndBracketBeginAnOscNotAltBracket", {At(0, "\033]2;x\a]")}, {kRefused, Key(']')}},
+        ScriptCase{"ControlBytesInsideAStringEndedByASequence",
+                   {At(0, "\033]0;ab\001c\rd\033[A")},
+                   {kRefused, Scan(pc::kUp)}},
+        ScriptCase{"ControlBytesInsideOscEndedByBel",
+                   {At(0,
+                       "\033]0;ab\001cd\a"
+                       "g")},
+                   {kRefused, Key('g')}},
+        // 0x9c is ST only after an 8-bit introducer; in an Esc string it is UTF-8.
+        ScriptCase{"EightBitStEndsOnlyAnEightBitString",
+                   {At(0,
+                       "\033]0;\xc7\x9c\a"
+                       "e")},
+                   {kRefused, Key('e')}}),
+    test::CaseName());
+
+// 8-bit C1 introducers outside a UTF-8 character: each whole sequence or string is refused.
+INSTANTIATE_TEST_SUITE_P(
+    EightBitIntroducers, KeyDecoderScript,
+    ::testing::Values(ScriptCase{"CsiAndSs3",
+                                 {At(0,
+                                     "\x9b"
+                                     "A\x8fP\x9b"
+                                     "1;5D\x9b[x")},
+                                 {kRefused, kRefused, kRefused, kRefused, Key('x')}},
+                      ScriptCase{"X10MouseReport",
+                                 {At(0,
+                                     "\x9bM\033ab"
+                                     "c")},
+                                 {kRefused, Key('c')}},
+                      ScriptCase{"Strings",
+                                 {At(0,
+                                     "\x9d"
+                                     "0;t\001\a\x90"
+                                     "1$r\x9c\x98sos\x9c\x9epm\033\\\x9f"
+                                     "apc\x9c"
+                                     "d")},
+                                 {kRefused, kRefused, kRefused, kRefused, kRefused, Key('d')}},
+                      ScriptCase{"StringThatStalls",
+                                 {At(0,
+                                     "\x9d"
+                                     "0;"),
+                                  Look(501)},
+                                 {kRefused}}),
     test::CaseName());
 
 // A byte that no sequence may hold ends it as one refused key and is read afresh.
@@ -336,7 +460,19 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"EscInCsiBeginsTheNextKey", {At(0, "\033[12\033[A")}, {kRefused, Scan(pc::kUp)}},
         ScriptCase{"ParameterAfterIntermediate", {At(0, "\033[ 1")}, {kRefused, Key('1')}},
         ScriptCase{"HighByteInCsi", {At(0, "\033[1\xc3\xbc")}, {kRefused, kRefused}},
-        ScriptCase{"ControlByteInOsc", {At(0, "\033]0;ab\001")}, {kRefused, Key(1)}},
+        // CAN and SUB abort a sequence or a string and are part of it.
+        ScriptCase{"CanOrSubInCsi",
+                   {At(0,
+                       "\033[1;5\030"
+                       "j\033O\032"
+                       "k\033[[\030")},
+                   {kRefused, Key('j'), kRefused, Key('k'), kRefused}},
+        ScriptCase{"CanOrSubInAString",
+                   {At(0,
+                       "\033]0;ab\030"
+                       "h\033P1\032"
+                       "i")},
+                   {kRefused, Key('h'), kRefused, Key('i')}},
         ScriptCase{
             "EscWithoutBackslashInOsc", {At(0, "\033]0;ab\033[B")}, {kRefused, Scan(pc::kDown)}},
         ScriptCase{
@@ -345,20 +481,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     StalledSequences, KeyDecoderScript,
-    ::testing::Values(
-        ScriptCase{"CsiWaitsForALook", {At(0, "\033[1;5")}, {}, true},
-        ScriptCase{
-            "CsiWithIntermediate", {At(0, "\033[2$"), Look(26), At(30, "x")}, {kRefused, Key('x')}},
-        ScriptCase{"Ss3", {At(0, "\033O2"), Look(26)}, {kRefused}},
-        ScriptCase{"OscWithoutTerminator",
-                   {At(0, "\033]11;rgb:00"), Look(40), At(50, "d")},
-                   {kRefused, Key('d')}},
-        ScriptCase{"OscWithHalfAnSt",
-                   {At(0, "\033]0;x\033"), Look(26), At(30, "\\")},
-                   {kRefused, Key('\\')}},
-        ScriptCase{"OscJoinedAcrossALookWithinTheDelay",
-                   {At(0, "\033]0;x"), Look(10), At(20, "yz"), Look(40), At(41, "\a")},
-                   {kRefused}}),
+    ::testing::Values(ScriptCase{"CsiWaitsForALook", {At(0, "\033[1;5")}, {}, true},
+                      ScriptCase{"CsiWithIntermediate",
+                                 {At(0, "\033[2$"), Look(501), At(505, "x")},
+                                 {kRefused, Key('x')}},
+                      ScriptCase{"Ss3", {At(0, "\033O2"), Look(501)}, {kRefused}},
+                      ScriptCase{"OscWithoutTerminator",
+                                 {At(0, "\033]11;rgb:00"), Look(540), At(550, "d")},
+                                 {kRefused, Key('d')}},
+                      ScriptCase{"OscWithHalfAnSt",
+                                 {At(0, "\033]0;x\033"), Look(501), At(505, "\\")},
+                                 {kRefused, Key('\\')}},
+                      ScriptCase{
+                          "OscJoinedAcrossALookWithinTheDelay",
+                          {At(0, "\033]0;x"), Look(10), At(20, "yz"), Look(40), At(41, "\a")},
+                          {kRefused}}),
     test::CaseName());
 
 // Long sequences: the first kSequenceBound bytes are kept, the rest read to the end unkept.
@@ -389,7 +526,7 @@ std::vector<ScriptCase> LongSequenceCases() {
       ScriptCase{"OscOfAMegabyte", {At(0, osc(1 << 20) + "f")}, {kRefused, Key('f')}},
       ScriptCase{
           "UnterminatedOscAboveTheBoundThatStalls",
-          {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(27), At(28, "h")},
+          {At(0, "\033]0;" + std::string(3 * bound, 'x')), At(1, "yy"), Look(502), At(503, "h")},
           {kRefused, Key('h')}},
       ScriptCase{"KeyOfTheBoundIsRead", {At(0, padded_home(bound))}, {Scan(pc::kHome)}},
       ScriptCase{
@@ -404,7 +541,7 @@ TEST(KeyDecoder, GivesOneKeyForEveryByteThatStandsAlone) {
   for (int byte = 0; byte < 256; ++byte) {
     SCOPED_TRACE(byte);
     KeyDecoder decoder;
-    const auto keys = Decode(decoder, {At(0, std::string(1, static_cast<char>(byte))), Look(26)});
+    const auto keys = Decode(decoder, {At(0, std::string(1, static_cast<char>(byte))), Look(501)});
     EXPECT_EQ(keys.size(), 1u);
     EXPECT_TRUE(decoder.Idle());
   }
@@ -418,7 +555,7 @@ TEST(KeyDecoder, DeadlineIsTheFirstInstantMoreThanTheDelayAfterTheLastByte) {
   EXPECT_EQ(*decoder.Deadline(), kStart + KeyDecoder::kEscapeDelay + KeyClock::duration{1});
   decoder.Push('[', kStart + 10ms);
   const KeyClock::time_point deadline =
-      kStart + 10ms + KeyDecoder::kEscapeDelay + KeyClock::duration{1};
+      kStart + 10ms + KeyDecoder::kSequenceDelay + KeyClock::duration{1};
   EXPECT_EQ(decoder.Deadline(), deadline);
   decoder.NothingMoreAt(deadline - KeyClock::duration{1});
   EXPECT_FALSE(decoder.Take());
@@ -492,7 +629,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {kEscKey, kEscKey, kEscKey}},
         TerminalKeysCase{"AltKeyBesideTerminalKeys",
                          kVt100FunctionKeys,
-                         {At(0, "\033x\033O"), Look(26)},
+                         {At(0, "\033x\033O"), Look(501)},
                          {Scan(45), Scan(24)}},
         TerminalKeysCase{"LinuxShiftTabIsEscTab",
                          {{"\033\t", Scan(pc::kShiftTab)}},
@@ -521,11 +658,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "\x9b"
                              "A\x9b"
                              "x")},
-                         {Scan(pc::kUp), kRefused, Key('x')}},
-        TerminalKeysCase{"OneByteSequencesAreLeftOut",
-                         {{"\177", Scan(pc::kDel)}, {"", Scan(1)}},
-                         {At(0, "\177")},
-                         {Key(8)}},
+                         {Scan(pc::kUp), kRefused}},
+        TerminalKeysCase{"EmptySequenceIsLeftOut", {{"", Scan(1)}}, {At(0, "a")}, {Key('a')}},
         TerminalKeysCase{
             "SequenceAboveTheBoundIsLeftOut",
             {{"\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a", Scan(pc::kF1)}},
@@ -542,7 +676,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TerminalKeysCase{"LongerKey", kNestedKeys, {At(0, "\033[11~")}, {Scan(pc::kF1)}},
         TerminalKeysCase{
-            "ShorterKeyThatStalls", kNestedKeys, {At(0, "\033[1"), Look(26)}, {Scan(pc::kF9)}},
+            "ShorterKeyThatStalls", kNestedKeys, {At(0, "\033[1"), Look(501)}, {Scan(pc::kF9)}},
         TerminalKeysCase{
             "ShorterKeyThenText", kNestedKeys, {At(0, "\033[1x")}, {Scan(pc::kF9), Key('x')}},
         TerminalKeysCase{"ShorterKeyThenThePartOfTheLongerRereadAfresh",
@@ -551,16 +685,80 @@ INSTANTIATE_TEST_SUITE_P(
                          {Scan(pc::kF9), Key('1'), Key('x')}},
         TerminalKeysCase{"ShorterKeyThenAStalledPrefixOfTheLonger",
                          kNestedKeys,
-                         {At(0, "\033[11"), Look(26)},
+                         {At(0, "\033[11"), Look(501)},
                          {Scan(pc::kF9), Key('1')}},
         TerminalKeysCase{"PrefixThatStallsIsReadByTheStandardForms",
                          kNestedKeys,
-                         {At(0, "\033["), Look(26)},
+                         {At(0, "\033["), Look(501)},
                          {kRefused}},
         TerminalKeysCase{"ShorterKeyThenASequence",
                          kNestedKeys,
                          {At(0, "\033[1\033[A")},
                          {Scan(pc::kF9), Scan(pc::kUp)}}),
+    test::CaseName());
+
+// Terminal types whose keys are single control bytes, as TerminalKeySequences gives them
+// (entry order: the cursor keys before kbs).
+const std::vector<KeySequence> kCons25Keys{
+    {"\033[A", Scan(pc::kUp)}, {"\177", Scan(pc::kDel)}, {"\b", Key(8)}};
+const std::vector<KeySequence> kAdm5Keys{{"\013", Scan(pc::kUp)},
+                                         {"\n", Scan(pc::kDown)},
+                                         {"\b", Scan(pc::kLeft)},
+                                         {"\f", Scan(pc::kRight)},
+                                         {"\b", Key(8)}};
+// adm3a names no Backspace key: its Backspace is taken to be ^H.
+const std::vector<KeySequence> kAdm3aKeys{{"\b", Scan(pc::kLeft)}, {"\f", Scan(pc::kRight)}};
+const std::vector<KeySequence> kD200Keys{{"\027", Scan(pc::kUp)},   {"\032", Scan(pc::kDown)},
+                                         {"\031", Scan(pc::kLeft)}, {"\030", Scan(pc::kRight)},
+                                         {"\b", Scan(pc::kHome)},   {"\036q", Scan(pc::kF1)}};
+
+INSTANTIATE_TEST_SUITE_P(
+    OneByteKeys, KeyDecoderTerminalKeys,
+    ::testing::Values(
+        TerminalKeysCase{"DelIsDeleteWhereBackspaceIsCtrlH",
+                         kCons25Keys,
+                         {At(0, "\177\b\033[A")},
+                         {Scan(pc::kDel), Key(8), Scan(pc::kUp)}},
+        TerminalKeysCase{"CtrlHStaysBackspaceWhereLeftSharesIt",
+                         kAdm5Keys,
+                         {At(0, "\b\f\013\n\177")},
+                         {Key(8), Scan(pc::kRight), Scan(pc::kUp), Scan(pc::kDown), Key(8)}},
+        TerminalKeysCase{"CtrlHStaysBackspaceWhereNoKeyIsNamedBackspace",
+                         kAdm3aKeys,
+                         {At(0, "\b\f\177")},
+                         {Key(8), Scan(pc::kRight), Key(8)}},
+        TerminalKeysCase{
+            "CtrlYIsLeftAndCtrlHStaysBackspace",
+            kD200Keys,
+            {At(0, "\031\030\b\027\032")},
+            {Scan(pc::kLeft), Scan(pc::kRight), Key(8), Scan(pc::kUp), Scan(pc::kDown)}},
+        // A byte after Esc, inside a sequence or a string is no one-byte key.
+        TerminalKeysCase{"OnlyOnAByteReadOnItsOwn",
+                         kD200Keys,
+                         {At(0, "\033\031\033]0;\031\a\033[M\031\031\031")},
+                         {kRefused, kRefused, kRefused}},
+        TerminalKeysCase{
+            "OneByteKeyThatBeginsALongerOne",
+            {{"\036", Scan(pc::kHome)}, {"\036q", Scan(pc::kF1)}},
+            {At(0, "\036q\036x\036"), Look(300), At(300, "q\036"), Look(801)},
+            {Scan(pc::kF1), Scan(pc::kHome), Key('x'), Scan(pc::kF1), Scan(pc::kHome)}},
+        TerminalKeysCase{
+            "PrefixOfALongerKeyWaitsLikeASequence",
+            kD200Keys,
+            {At(0, "\036"), Look(26), At(300, "q"), At(400, "\036"), Look(901), At(902, "q")},
+            {Scan(pc::kF1), Key(30), Key('q')}},
+        TerminalKeysCase{"DifferingKeysWithoutBackspaceCancel",
+                         {{"\n", Scan(pc::kDown)}, {"\n", Key(13)}, {"\r", Key(13)}},
+                         {At(0, "\n\r")},
+                         {Key(10), Key(13)}},
+        TerminalKeysCase{"OnlyControlBytesAndDelCanBeOneByteKeys",
+                         {{"a", Scan(pc::kF1)},
+                          {"\033", Scan(pc::kF2)},
+                          {"\x80", Scan(pc::kIns)},
+                          {"\177", Scan(pc::kF8)},
+                          {std::string(1, '\0'), Scan(pc::kF3)}},
+                         {At(0, "a\x80\177"s + '\0' + "\033"), Look(26)},
+                         {Key('a'), kRefused, Scan(pc::kF8), Scan(pc::kF3), kEscKey}}),
     test::CaseName());
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 
 using test::PrintTo;
 
+using test::kEscKey;
+using test::Key;
 using test::kRefused;
 using test::Scan;
 
@@ -79,6 +81,55 @@ TEST(AltKey, RefusesEveryOtherByte) {
     }
   }
 }
+
+struct CharacterCase {
+  const char* name;
+  int code;
+  int modifier;
+  PcKeyCode key;
+};
+
+class ModifiedCharacterTest : public ::testing::TestWithParam<CharacterCase> {};
+
+TEST_P(ModifiedCharacterTest, GivesThePcKey) {
+  EXPECT_EQ(ModifiedCharacter(GetParam().code, GetParam().modifier), GetParam().key);
+}
+
+// Modifier parameters: 2 Shift, 3 Alt, 4 Shift-Alt, 5 Ctrl, 6 Shift-Ctrl, 7 Alt-Ctrl, 9 Meta.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ModifiedCharacterTest,
+    ::testing::Values(
+        CharacterCase{"Plain", 'a', 1, Key('a')},
+        CharacterCase{"NoParameterIsPlain", '~', 0, Key('~')},
+        CharacterCase{"PlainControlCodes", 13, 1, Key(13)},
+        CharacterCase{"PlainDelIsBackspace", 127, 1, Key(8)},
+        CharacterCase{"ShiftUpperCase", 'A', 2, Key('A')},
+        CharacterCase{"ShiftLowerCaseLetter", 'q', 2, Key('Q')},
+        CharacterCase{"ShiftPunctuation", '!', 2, Key('!')},
+        CharacterCase{"ShiftTab", 9, 2, Scan(pc::kShiftTab)},
+        CharacterCase{"ShiftEnter", 13, 2, Key(13)}, CharacterCase{"CtrlLowerCase", 'a', 5, Key(1)},
+        CharacterCase{"CtrlUpperCase", 'Z', 5, Key(26)}, CharacterCase{"ShiftCtrl", 'h', 6, Key(8)},
+        CharacterCase{"CtrlAt", '@', 5, Scan(pc::kCtrlAt)},
+        CharacterCase{"CtrlOpenBracketIsEsc", '[', 5, kEscKey},
+        CharacterCase{"CtrlBackslash", '\\', 5, Key(28)},
+        CharacterCase{"CtrlCloseBracket", ']', 5, Key(29)},
+        CharacterCase{"CtrlCaret", '^', 6, Key(30)},
+        CharacterCase{"CtrlUnderscore", '_', 6, Key(31)},
+        CharacterCase{"CtrlTwo", '2', 5, Scan(pc::kCtrlAt)},
+        CharacterCase{"CtrlSix", '6', 5, Key(30)}, CharacterCase{"CtrlMinus", '-', 5, Key(31)},
+        CharacterCase{"CtrlEnter", 13, 5, Key(10)}, CharacterCase{"CtrlDel", 127, 5, Key(127)},
+        CharacterCase{"CtrlBackspace", 8, 5, Key(127)}, CharacterCase{"CtrlTab", 9, 5, kRefused},
+        CharacterCase{"CtrlSpace", ' ', 5, kRefused}, CharacterCase{"CtrlDigit", '1', 5, kRefused},
+        CharacterCase{"AltLetter", 'x', 3, Scan(pc::kAltX)},
+        CharacterCase{"ShiftAltLetter", 'X', 4, Scan(pc::kAltX)},
+        CharacterCase{"AltDigit", '0', 3, Scan(pc::kAlt0)},
+        CharacterCase{"AltEnter", 13, 3, kRefused}, CharacterCase{"AltCtrl", 'a', 7, kRefused},
+        CharacterCase{"Meta", 'a', 9, kRefused}, CharacterCase{"MetaShift", 'a', 10, kRefused},
+        CharacterCase{"AboveEveryModifier", 'a', 17, kRefused},
+        CharacterCase{"OutsideAscii", 228, 1, kRefused},
+        CharacterCase{"KittysFunctionalKey", 57399, 1, kRefused},
+        CharacterCase{"Negative", -1, 1, kRefused}),
+    test::CaseName());
 
 // A terminfo description: capability name -> sequence.
 using Capabilities = std::map<std::string, std::string>;
@@ -160,14 +211,32 @@ TEST(TerminalKeySequences, AsksForEveryNamedKey) {
 
 TEST(TerminalKeySequences, LeavesOutWhatIsNoKeySequence) {
   FakeTerminfo terminfo(Capabilities{
-      {"kbs", "\177"},  // one byte: read as its byte
-      {"kcuu1", ""},    // cancelled
+      {"kcuu1", ""},  // cancelled
       {"kf2", "\033OQ"},
       {"ka1", "\033Ow"},      // the keypad's 7 in application mode: read as '7'
       {"kf13", "\033[1;2P"},  // Shift-F1 on xterm, Shift-F3 on the linux console
   });
   const std::map<std::string, PcKeyCode> expected{{"\033OQ", Scan(pc::kF2)}};
   EXPECT_EQ(Learn(terminfo), expected);
+}
+
+// The one-byte keys of cons25 (kdch1=^?, kbs=^H) and d200 (the cursor keys ^W ^Z ^Y ^X,
+// Home ^H); the decoder decides which of them count.
+TEST(TerminalKeySequences, GivesOneByteKeys) {
+  FakeTerminfo cons25(Capabilities{{"kbs", "\b"}, {"kdch1", "\177"}, {"kcuu1", "\033[A"}});
+  const std::map<std::string, PcKeyCode> cons25_keys{
+      {"\b", Key(8)}, {"\177", Scan(pc::kDel)}, {"\033[A", Scan(pc::kUp)}};
+  EXPECT_EQ(Learn(cons25), cons25_keys);
+  FakeTerminfo d200(Capabilities{{"kcuu1", "\027"},
+                                 {"kcud1", "\032"},
+                                 {"kcub1", "\031"},
+                                 {"kcuf1", "\030"},
+                                 {"khome", "\b"},
+                                 {"kf1", "\036q"}});
+  const std::map<std::string, PcKeyCode> d200_keys{
+      {"\027", Scan(pc::kUp)},    {"\032", Scan(pc::kDown)}, {"\031", Scan(pc::kLeft)},
+      {"\030", Scan(pc::kRight)}, {"\b", Scan(pc::kHome)},   {"\036q", Scan(pc::kF1)}};
+  EXPECT_EQ(Learn(d200), d200_keys);
 }
 
 TEST(TerminalKeySequences, TakesTigetstrsNoStringAnswerAsAbsent) {
