@@ -95,9 +95,9 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
   const bool known = col < kScreenCols;
   const TermPosition to{model.CursorCol() - 1, std::min(model.CursorRow(), rows) - 1};
   TermStyle after = pen_.value_or(TermStyle{});
-  out += MoveBytes(
-      (known ? "" : "\r") + RelativeCursorMove(caps_, TermPosition{known ? col : 0, rows - 1}, to),
-      &after);
+  std::string move = known ? std::string() : std::string("\r");
+  move += RelativeCursorMove(caps_, TermPosition{known ? col : 0, rows - 1}, to);
+  out += MoveBytes(move, &after);
   if (pen_) pen_ = after;
   PenToCurrent(model, out);
   // What was printed is not the live image: a render after this starts afresh.
