@@ -242,24 +242,25 @@ void Terminal::Feed(std::string_view bytes) {
 
 bool Terminal::Write(std::string_view bytes) {
   while (Clock::now() < esc_settled_) Pump(milliseconds(MillisecondsUntil(esc_settled_)));
-  const std::uint64_t read_before = BytesRead();
+  // The program reads these bytes after everything typed before them, which the pty may
+  // still be handing on: its read count then has passed both bounds.
+  const std::uint64_t read_before = std::max(BytesRead(), typed_until_);
   if (!Put(bytes)) return false;
-  typed_until_ = std::max(typed_until_, read_before + bytes.size());
-  return !bytes.ends_with('\x1b') || SettleEsc(read_before + bytes.size());
+  typed_until_ = read_before + bytes.size();
+  return !bytes.ends_with('\x1b') || SettleEsc(typed_until_);
 }
 
 bool Terminal::TypeApart(std::string_view first, milliseconds gap, std::string_view second) {
   if (!WaitForRawKeys()) return false;
   while (Clock::now() < esc_settled_) Pump(milliseconds(MillisecondsUntil(esc_settled_)));
-  const std::uint64_t read_before = BytesRead();
+  const std::uint64_t read_before = std::max(BytesRead(), typed_until_);
   if (!Put(first)) return false;
   // The gap is part of what is typed; the output is read meanwhile.
   const auto second_at = Clock::now() + gap;
   while (Clock::now() < second_at) Pump(milliseconds(MillisecondsUntil(second_at)));
   if (!Put(second)) return false;
-  const std::uint64_t total = read_before + first.size() + second.size();
-  typed_until_ = std::max(typed_until_, total);
-  return !second.ends_with('\x1b') || SettleEsc(total);
+  typed_until_ = read_before + first.size() + second.size();
+  return !second.ends_with('\x1b') || SettleEsc(typed_until_);
 }
 
 bool Terminal::Put(std::string_view bytes) {
