@@ -50,6 +50,8 @@ TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& ab
 // A cell of the model as the terminal shows it; a character outside printable ASCII
 // shows as '?'.
 TermCell CellOf(const Cell& cell, const StyleAbilities& abilities);
+// Whether a cell shows nothing but its background: a space that is not reversed.
+inline bool IsBlank(const TermCell& cell) { return cell.ch == ' ' && !cell.style.reverse; }
 // Whether two cells look alike: a blank shows only its background (its text colour, bold
 // and blink are invisible), unless it is reversed.
 bool SameLook(const TermCell& a, const TermCell& b);

@@ -14,8 +14,6 @@ namespace {
 
 int Index(int row, int col) { return row * kScreenCols + col; }
 
-bool Blank(const TermCell& cell) { return cell.ch == ' ' && !cell.style.reverse; }
-
 TermStyle Plain(TermStyle style) {
   style.bold = style.blink = style.reverse = false;
   return style;
@@ -110,9 +108,9 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
 int Renderer::PrintRow(int row, const Image& target, bool last, bool after_wrap, std::string& out) {
   const TermCell& end = target[Index(row, kScreenCols - 1)];
   int tail = kScreenCols;
-  if (Blank(end)) {
+  if (IsBlank(end)) {
     tail = kScreenCols - 1;
-    while (tail > 0 && Blank(target[Index(row, tail - 1)]) &&
+    while (tail > 0 && IsBlank(target[Index(row, tail - 1)]) &&
            target[Index(row, tail - 1)].style.bg == end.style.bg) {
       --tail;
     }
@@ -156,7 +154,7 @@ void Renderer::Repaint(const Image& target, std::string& out) {
   if (caps_.erases_in_color() && cols_ == kScreenCols && rows_ <= kScreenRows) {
     std::map<std::int16_t, int> blanks;
     for (int i = 0; i < ImageRows() * kScreenCols; ++i) {
-      if (Blank(target[i])) ++blanks[target[i].style.bg];
+      if (IsBlank(target[i])) ++blanks[target[i].style.bg];
     }
     int most = 0;
     for (const auto& [bg, count] : blanks) {
@@ -230,13 +228,13 @@ void Renderer::DrawRow(int row, const Image& target, std::string& out) {
 // is shorter than writing its changed cells.
 bool Renderer::TryErase(int row, int col, const Image& target, std::string& out, int& next) {
   const TermCell& first = target[Index(row, col)];
-  if (!Blank(first)) return false;
+  if (!IsBlank(first)) return false;
   const std::int16_t bg = first.style.bg;
   int last = col;
   int changed = 0;
   for (int c = col; c < kScreenCols; ++c) {
     const TermCell& cell = target[Index(row, c)];
-    if (!Blank(cell) || cell.style.bg != bg) break;
+    if (!IsBlank(cell) || cell.style.bg != bg) break;
     last = c;
     if (Differs(row, c, target)) ++changed;
   }
@@ -276,7 +274,7 @@ void Renderer::Reach(int row, int col, const Image& target, std::string& out) {
     for (int c = cursor_->col; c < col && by_writing < by_moving; ++c) {
       const TermCell& cell = target[Index(row, c)];
       TermStyle style = cell.style;
-      if (Blank(cell) && SameLook(cell, TermCell{' ', pen})) style = pen;
+      if (IsBlank(cell) && SameLook(cell, TermCell{' ', pen})) style = pen;
       by_writing += AttributeSequence(caps_, pen, style).size() + 1;
       pen = style;
     }
@@ -331,7 +329,7 @@ void Renderer::PutCell(int row, int col, const TermCell& cell, std::string& out)
 }
 
 TermStyle Renderer::StyleFor(const TermCell& cell) const {
-  if (!pen_ || !Blank(cell)) return cell.style;
+  if (!pen_ || !IsBlank(cell)) return cell.style;
   TermStyle kept = *pen_;
   kept.reverse = false;
   kept.bg = cell.style.bg;

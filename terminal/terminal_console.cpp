@@ -169,8 +169,7 @@ bool TerminalConsole::Impl::Fits() const {
   if (rows_ >= kScreenRows) return true;
   if (screen_.CursorRow() == kScreenRows) return false;
   for (int col = 1; col <= kScreenCols; ++col) {
-    const TermCell cell = CellOf(screen_.At(col, kScreenRows), abilities_);
-    if (cell.ch != ' ' || cell.style.reverse) return false;
+    if (!IsBlank(CellOf(screen_.At(col, kScreenRows), abilities_))) return false;
   }
   return true;
 }

@@ -152,18 +152,8 @@ int EmulatedScreen::OnBell(void* user) {
 }
 
 bool EmulatedScreen::PenIsDefault() const {
-  const VTermState* state = vterm_obtain_state(vt_);
-  VTermValue value;
-  for (VTermAttr attr : {VTERM_ATTR_BOLD, VTERM_ATTR_BLINK, VTERM_ATTR_REVERSE}) {
-    if (vterm_state_get_penattr(state, attr, &value) == 0 || value.boolean) return false;
-  }
-  for (VTermAttr attr : {VTERM_ATTR_FOREGROUND, VTERM_ATTR_BACKGROUND}) {
-    if (vterm_state_get_penattr(state, attr, &value) == 0) return false;
-    const bool is_default = attr == VTERM_ATTR_FOREGROUND ? VTERM_COLOR_IS_DEFAULT_FG(&value.color)
-                                                          : VTERM_COLOR_IS_DEFAULT_BG(&value.color);
-    if (!is_default) return false;
-  }
-  return true;
+  const Cell pen = Pen();
+  return !pen.bold && !pen.blink && !pen.reverse && pen.fg.is_default && pen.bg.is_default;
 }
 
 Cell EmulatedScreen::Pen() const {
