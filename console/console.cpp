@@ -31,6 +31,7 @@ std::uint8_t ReadKeyCode() { return ActiveConsole().ReadKeyCode(); }
 void SoundOn(std::uint16_t hz) { ActiveConsole().SoundOn(hz); }
 void SoundOff() { ActiveConsole().SoundOff(); }
 void DelayMs(std::uint16_t ms) { ActiveConsole().DelayMs(ms); }
+bool KeyArrivedDuringTone() { return ActiveConsole().KeyArrivedDuringTone(); }
 std::uint8_t GetVideoMode() { return ActiveConsole().GetVideoMode(); }
 void SetBorderColor(std::uint8_t color) { ActiveConsole().SetBorderColor(color); }
 SystemDate GetSystemDate() { return ActiveConsole().GetSystemDate(); }

@@ -47,7 +47,12 @@ class Console {
   virtual std::uint8_t ReadKeyCode() = 0;
   virtual void SoundOn(std::uint16_t hz) = 0;  // the speaker on at hz, until SoundOff
   virtual void SoundOff() = 0;
-  virtual void DelayMs(std::uint16_t ms) = 0;           // returns after ms milliseconds
+  virtual void DelayMs(std::uint16_t ms) = 0;  // returns after ms milliseconds
+  // Whether the key read last had already arrived when the previous tone ended: typed
+  // ahead, or pasted, while the speaker sounded. Such a key, refused, gets no tone of its
+  // own, so that a burst of refused keys costs one tone. False on a console that does not
+  // know when its keys arrived.
+  virtual bool KeyArrivedDuringTone() { return false; }
   virtual std::uint8_t GetVideoMode() = 0;              // 7: monochrome
   virtual void SetBorderColor(std::uint8_t color) = 0;  // a terminal has no border
   virtual SystemDate GetSystemDate() = 0;
@@ -91,6 +96,7 @@ std::uint8_t ReadKeyCode();
 void SoundOn(std::uint16_t hz);
 void SoundOff();
 void DelayMs(std::uint16_t ms);
+bool KeyArrivedDuringTone();
 std::uint8_t GetVideoMode();
 void SetBorderColor(std::uint8_t color);
 SystemDate GetSystemDate();

@@ -11,6 +11,10 @@ void Tone(std::uint16_t hz, std::uint16_t ms) {
 }
 
 void Beep() { Tone(456, 200); }
-void Buzz() { Tone(50, 100); }
+// A key that came while the previous tone sounded belongs to the same burst (a paste, keys
+// typed ahead): the tone already sounded for it.
+void Buzz() {
+  if (!KeyArrivedDuringTone()) Tone(50, 100);
+}
 
 }  // namespace ui

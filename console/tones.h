@@ -8,6 +8,8 @@ namespace ui {
 // Sounds the speaker at hz for ms milliseconds (SoundOn, DelayMs, SoundOff).
 void Tone(std::uint16_t hz, std::uint16_t ms);
 void Beep();  // the error tone, 456 Hz for 200 ms
-void Buzz();  // a refused key, 50 Hz for 100 ms
+// A refused key, 50 Hz for 100 ms; silent for a key that had already arrived while the
+// previous tone sounded (see Console::KeyArrivedDuringTone).
+void Buzz();
 
 }  // namespace ui

@@ -243,9 +243,10 @@ void KeyDecoder::NothingMoreAt(KeyClock::time_point now) {
 
 std::optional<PcKeyCode> KeyDecoder::Take() {
   if (keys_.empty()) return std::nullopt;
-  const PcKeyCode key = keys_.front();
+  const DecidedKey decided = keys_.front();
   keys_.pop_front();
-  return key;
+  taken_arrival_ = decided.arrived;
+  return decided.key;
 }
 
 std::optional<KeyClock::time_point> KeyDecoder::Deadline() const {
@@ -435,11 +436,13 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
 
 void KeyDecoder::Keep(std::uint8_t byte) {
   ++pending_count_;
+  pending_arrival_ = last_arrival_;
   if (pending_.size() < kSequenceBound) pending_.push_back(static_cast<char>(byte));
 }
 
+// A key of bytes kept is as old as the last of them; a byte decided at once, as itself.
 void KeyDecoder::Decide(PcKeyCode key) {
-  keys_.push_back(key);
+  keys_.push_back({key, pending_count_ > 0 ? pending_arrival_ : last_arrival_});
   Forget();
 }
 

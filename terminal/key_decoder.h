@@ -46,6 +46,9 @@ class KeyDecoder {
   void NothingMoreAt(KeyClock::time_point now);
   // The next decided key, if any.
   std::optional<PcKeyCode> Take();
+  // When the key Take gave last had arrived: the stamp of its last byte (the epoch before
+  // any key was taken). Keys typed ahead or pasted arrived before the program took them.
+  KeyClock::time_point TakenArrival() const { return taken_arrival_; }
   // When a look that finds nothing would decide the pending bytes: the first instant more
   // than kEscapeDelay after a lone Esc, more than kSequenceDelay after the last of any other
   // pending bytes; nothing when no bytes are pending.
@@ -96,8 +99,14 @@ class KeyDecoder {
   bool terminal_keys_live_ = false;     // pending_ may still be one of terminal_keys_
   bool terminal_keys_tried_ = false;    // pending_ was none of them: the grammar decides
   std::optional<std::size_t> matched_;  // terminal_keys_ index of the longest full match
-  std::deque<PcKeyCode> keys_;
-  KeyClock::time_point last_arrival_{};
+  struct DecidedKey {
+    PcKeyCode key;
+    KeyClock::time_point arrived;  // its last byte's stamp
+  };
+  std::deque<DecidedKey> keys_;
+  KeyClock::time_point last_arrival_{};     // the byte pushed last
+  KeyClock::time_point pending_arrival_{};  // the pending key's last byte
+  KeyClock::time_point taken_arrival_{};
 };
 
 }  // namespace ui

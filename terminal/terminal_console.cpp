@@ -18,6 +18,7 @@
 #include "dataentry/terminal/terminal_caps.h"
 #include "dataentry/terminal/terminal_error.h"
 #include "dataentry/terminal/terminal_input.h"
+#include "dataentry/terminal/terminal_output.h"
 #include "dataentry/terminal/terminal_restore.h"
 
 namespace ui {
@@ -29,20 +30,6 @@ constexpr std::array<const char*, 2> kSizeNotice{
     "Press Ctrl-C to end the program.",
 };
 constexpr PcKeyCode kCtrlC{false, 3};
-
-// Writes all of `bytes`; false when the terminal takes no more.
-bool WriteAll(const std::string& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t put = write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (put > 0) {
-      done += static_cast<std::size_t>(put);
-    } else if (put < 0 && errno != EINTR && errno != EAGAIN) {
-      return false;
-    }
-  }
-  return true;
-}
 
 }  // namespace
 
@@ -56,6 +43,8 @@ class TerminalConsole::Impl {
 
   std::uint8_t ReadKeyCode();
   void SoundOn();
+  void SoundOff();
+  bool KeyArrivedDuringTone() const;
   void DelayMs(std::uint16_t ms);
   std::uint8_t GetVideoMode() const;
   void Finish(bool report_follows);
@@ -81,12 +70,16 @@ class TerminalConsole::Impl {
   // One look at the terminal (see TerminalInput::Wait); true when an event is waiting.
   bool Wait(std::optional<KeyClock::time_point> until);
   void DropKeys();
+  // Writes all of `bytes`, reading the keys typed meanwhile; false when the terminal takes
+  // no more. Send throws TerminalError instead.
+  bool WriteAll(const std::string& bytes);
   void Send(const std::string& bytes);
 
   ScreenModel& screen_;
   std::unique_ptr<TerminalCaps> caps_;
   StyleAbilities abilities_;
   std::optional<Renderer> renderer_;
+  std::optional<TerminalOutput> output_;
   std::optional<TerminalInput> input_;
   std::optional<std::uint8_t> pending_scan_;
   std::string pending_;  // sent with the next render: the bell
@@ -94,6 +87,8 @@ class TerminalConsole::Impl {
   bool large_enough_ = true;
   bool notice_shown_ = false;
   bool shown_ = false;  // the model has been rendered
+  bool sounding_ = false;
+  std::optional<KeyClock::time_point> tone_end_;  // when the last tone ended
   int cols_ = 0;
   int rows_ = 0;
 };
@@ -109,12 +104,14 @@ TerminalConsole::Impl::Impl(ScreenModel& screen) : screen_(screen) {
     throw TerminalError("the modes of the terminal cannot be read");
   }
   std::fflush(stdout);  // whatever the program wrote before goes out ahead of the screen
+  output_.emplace(STDOUT_FILENO);
   ArmTerminalRestore(caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen) +
-                     caps_->Get(Cap::kAttributesOff));
+                         caps_->Get(Cap::kAttributesOff),
+                     output_->Fd());
   active_ = true;
-  input_.emplace(STDIN_FILENO, TerminalEventFd(),
-                 TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
   try {
+    input_.emplace(STDIN_FILENO, TerminalEventFd(),
+                   TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
     Enter();
   } catch (...) {
     Leave(Goodbye::kNone);
@@ -263,7 +260,19 @@ std::uint8_t TerminalConsole::Impl::ReadKeyCode() {
   }
 }
 
-void TerminalConsole::Impl::SoundOn() { pending_ += caps_->Get(Cap::kBell); }
+void TerminalConsole::Impl::SoundOn() {
+  pending_ += caps_->Get(Cap::kBell);
+  sounding_ = true;
+}
+
+void TerminalConsole::Impl::SoundOff() {
+  if (sounding_) tone_end_ = KeyClock::now();
+  sounding_ = false;
+}
+
+bool TerminalConsole::Impl::KeyArrivedDuringTone() const {
+  return tone_end_ && input_->Decoder().TakenArrival() <= *tone_end_;
+}
 
 void TerminalConsole::Impl::DelayMs(std::uint16_t ms) {
   const KeyClock::time_point end = KeyClock::now() + std::chrono::milliseconds(ms);
@@ -287,6 +296,10 @@ SystemDate TerminalConsole::GetSystemDate() {
                     static_cast<std::uint8_t>(local.tm_mday)};
 }
 
+bool TerminalConsole::Impl::WriteAll(const std::string& bytes) {
+  return input_ && output_->Write(bytes, *input_);  // without input, nothing was sent yet
+}
+
 void TerminalConsole::Impl::Send(const std::string& bytes) {
   if (!WriteAll(bytes)) throw TerminalError("the terminal has gone away");
 }
@@ -301,6 +314,8 @@ TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>(Screen())) {}
 TerminalConsole::~TerminalConsole() = default;
 std::uint8_t TerminalConsole::ReadKeyCode() { return impl_->ReadKeyCode(); }
 void TerminalConsole::SoundOn(std::uint16_t) { impl_->SoundOn(); }
+void TerminalConsole::SoundOff() { impl_->SoundOff(); }
+bool TerminalConsole::KeyArrivedDuringTone() { return impl_->KeyArrivedDuringTone(); }
 void TerminalConsole::DelayMs(std::uint16_t ms) { impl_->DelayMs(ms); }
 std::uint8_t TerminalConsole::GetVideoMode() { return impl_->GetVideoMode(); }
 void TerminalConsole::Finish(bool report_follows) { impl_->Finish(report_follows); }

@@ -37,7 +37,9 @@ class TerminalConsole : public Console {
   // terminal has gone away (so does every wait).
   std::uint8_t ReadKeyCode() override;
   void SoundOn(std::uint16_t hz) override;  // the terminal's bell, whatever hz
-  void SoundOff() override {}
+  void SoundOff() override;
+  // Decided by the keys' arrival stamps and the time the last tone's delay ended.
+  bool KeyArrivedDuringTone() override;
   // Brings the terminal up to date, then waits ms milliseconds, reading the keys typed
   // meanwhile.
   void DelayMs(std::uint16_t ms) override;

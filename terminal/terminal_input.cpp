@@ -43,17 +43,18 @@ bool TerminalInput::Wait(std::optional<KeyClock::time_point> until) {
     decoder_.NothingMoreAt(KeyClock::now());
     return false;
   }
-  if ((fds[0].revents & POLLIN) != 0) {
-    std::uint8_t bytes[512];
-    const ssize_t got = read(fd_, bytes, sizeof bytes);
-    const KeyClock::time_point arrived = KeyClock::now();
-    if (got == 0) Gone();
-    if (got < 0 && errno != EINTR && errno != EAGAIN) Gone();
-    for (ssize_t i = 0; i < got; ++i) decoder_.Push(bytes[i], arrived);
-  } else if ((fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) {
-    Gone();
-  }
+  if (fds[0].revents != 0 && !ReadReady()) Gone();
   return (fds[1].revents & POLLIN) != 0;
+}
+
+bool TerminalInput::ReadReady() {
+  std::uint8_t bytes[512];
+  const ssize_t got = read(fd_, bytes, sizeof bytes);
+  const KeyClock::time_point arrived = KeyClock::now();
+  if (got == 0) return false;
+  if (got < 0) return errno == EINTR || errno == EAGAIN;
+  for (ssize_t i = 0; i < got; ++i) decoder_.Push(bytes[i], arrived);
+  return true;
 }
 
 }  // namespace ui

@@ -17,7 +17,12 @@ class TerminalInput {
   // deadline, whichever comes first, and reads what has come. Gives true when an event
   // is waiting. Throws TerminalError when the terminal has gone away.
   bool Wait(std::optional<KeyClock::time_point> until);
+  // Reads and stamps what poll found on Fd() (readable, or hung up); false when the
+  // terminal has gone away.
+  bool ReadReady();
+  int Fd() const { return fd_; }
   KeyDecoder& Decoder() { return decoder_; }
+  const KeyDecoder& Decoder() const { return decoder_; }
 
  private:
   int fd_;

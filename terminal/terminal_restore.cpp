@@ -1,7 +1,9 @@
 #include "dataentry/terminal/terminal_restore.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,9 +37,13 @@ int modes_fd = -1;
 volatile sig_atomic_t armed = 0;
 SignalEndHook end_hook = nullptr;
 
-// What a handler writes, prepared ahead because a signal handler may only write.
+// What a handler writes, prepared ahead because a signal handler may only write, and where.
 std::array<char, 512> leave_bytes{};
 std::size_t leave_length = 0;
+int leave_fd = STDOUT_FILENO;
+// How long a handler waits for a terminal that takes no more (a stalled link, Ctrl-S):
+// what it has not taken by then is given up, so that the signal still takes effect.
+constexpr long kLeaveBudgetMs = 500;
 
 // The self-pipe of the events, and the events themselves.
 int event_pipe[2] = {-1, -1};
@@ -49,16 +55,38 @@ void Notify() {
   [[maybe_unused]] const ssize_t written = write(event_pipe[1], &byte, 1);  // full: already told
 }
 
-void LeaveTerminal() {
+long NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1000 + now.tv_nsec / 1'000'000;
+}
+
+// Writes the leave bytes without ever blocking: a descriptor that blocks is made
+// non-blocking for the while, and a terminal that takes no more is waited for in poll
+// only until the budget is spent.
+void WriteLeaveBytes() {
+  const int flags = fcntl(leave_fd, F_GETFL);
+  const bool switched =
+      flags >= 0 && (flags & O_NONBLOCK) == 0 && fcntl(leave_fd, F_SETFL, flags | O_NONBLOCK) == 0;
+  const long end = NowMs() + kLeaveBudgetMs;
   std::size_t done = 0;
   while (done < leave_length) {
-    const ssize_t put = write(STDOUT_FILENO, leave_bytes.data() + done, leave_length - done);
+    const ssize_t put = write(leave_fd, leave_bytes.data() + done, leave_length - done);
     if (put > 0) {
       done += static_cast<std::size_t>(put);
-    } else if (put < 0 && errno != EINTR) {
-      break;
+      continue;
     }
+    if (put < 0 && errno == EINTR) continue;
+    const long left = end - NowMs();
+    if (put == 0 || errno != EAGAIN || left <= 0) break;
+    pollfd out{leave_fd, POLLOUT, 0};
+    if (poll(&out, 1, static_cast<int>(left)) == 0) break;
   }
+  if (switched) fcntl(leave_fd, F_SETFL, flags);
+}
+
+void LeaveTerminal() {
+  WriteLeaveBytes();
   RestoreTerminalModes();
 }
 
@@ -103,13 +131,13 @@ void Install(int sig) {
   sigaction(sig, &action, nullptr);
 }
 
-// Stops the program the way SIGTSTP would, with the terminal given back first; returns
+// Stops the program the way the signal would, with the terminal given back first; returns
 // once the program has been continued, or at once where nothing may stop it (the kernel
 // drops the stop of an orphaned process group). Either way the console takes the terminal
 // again.
-void StopHere() {
-  DefaultAction(SIGTSTP);
-  Install(SIGTSTP);
+void StopHere(int sig) {
+  DefaultAction(sig);
+  Install(sig);
 }
 
 void OnSignal(int sig, siginfo_t* info, void* context) {
@@ -127,7 +155,7 @@ void OnSignal(int sig, siginfo_t* info, void* context) {
         break;
       }
       if (what == Duty::kStop) {
-        StopHere();
+        StopHere(sig);
         if (armed) TakeTerminalBack();
         break;
       }
@@ -186,7 +214,8 @@ void RestoreTerminalModes() {
   if (modes_fd >= 0) tcsetattr(modes_fd, TCSANOW, &saved_modes);
 }
 
-void ArmTerminalRestore(const std::string& leave) {
+void ArmTerminalRestore(const std::string& leave, int fd) {
+  leave_fd = fd;
   leave_length = std::min(leave.size(), leave_bytes.size());
   std::memcpy(leave_bytes.data(), leave.data(), leave_length);
   if (event_pipe[0] < 0 && pipe2(event_pipe, O_NONBLOCK | O_CLOEXEC) != 0) {
@@ -197,7 +226,9 @@ void ArmTerminalRestore(const std::string& leave) {
   for (int sig : kEndSignals) Handle(sig, Duty::kEnd);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Handle(sig, Duty::kEnd);
   for (int sig : kCrashSignals) Handle(sig, Duty::kCrash);
-  Handle(SIGTSTP, Duty::kStop);
+  // A stop from the keyboard, and one for reading or writing the terminal from the
+  // background (the shell's job control, or a signal sent by hand).
+  for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) Handle(sig, Duty::kStop);
   Handle(SIGCONT, Duty::kContinue);
   Handle(SIGWINCH, Duty::kResize);
   armed = 1;

@@ -18,17 +18,19 @@ bool SetRawModes();
 // Puts the saved modes back (safe inside a signal handler).
 void RestoreTerminalModes();
 
-// Installs the handlers, saving those they replace. `leave` is what a handler writes before
-// it restores the modes, when a signal would end or stop the program: the bytes that leave
-// full-screen mode. For every signal that ends a process by default (SIGTERM, SIGINT,
-// SIGHUP, SIGPIPE, SIGUSR1, the real-time signals...), for the crash signals (SIGSEGV,
-// SIGABRT...) and for SIGTSTP, the handler gives the terminal back and then does what was
+// Installs the handlers, saving those they replace. `leave` is what a handler writes to `fd`
+// before it restores the modes, when a signal would end or stop the program: the bytes that
+// leave full-screen mode. It writes without blocking, and gives up what a terminal that
+// takes no more has not taken within half a second. For every signal that ends a process by
+// default (SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGUSR1, the real-time signals...), for the
+// crash signals (SIGSEGV, SIGABRT...) and for the stops (SIGTSTP, SIGTTIN, SIGTTOU), the
+// handler gives the terminal back and then does what was
 // there before: the program's own handler, after which the console takes the terminal back,
 // or else the default action (the end, or the stop), with the signal end hook called first
 // for an end. A signal the program ignores stays ignored. SIGCONT and SIGWINCH become events
 // (and reach a handler of the program's own as well). Throws TerminalError when the event
 // descriptor cannot be made.
-void ArmTerminalRestore(const std::string& leave);
+void ArmTerminalRestore(const std::string& leave, int fd);
 // Puts back the handlers that were there before and closes the event descriptor.
 void DisarmTerminalRestore();
 

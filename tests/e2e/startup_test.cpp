@@ -45,14 +45,19 @@ TEST_P(TitleTest, ShowsTheTitleAndEndsWithEscAtRowTwentyThree) {
   EXPECT_FALSE(t.Screen().AltScreen());
 }
 
+// Each key typed after the tone before it has ended gets a tone of its own; keys typed
+// together (a paste, keys typed ahead) are one burst, and one tone.
 TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
   ASSERT_TRUE(t.Start(In(dir.path(), GetParam())));
   ASSERT_TRUE(AtTitle(t));
   const int bells = t.Screen().Bells();
-  for (const char* key : {"Enter", "Up", "Down", "F1"}) ASSERT_TRUE(t.Press(key));
-  ASSERT_TRUE(t.Type("x"));
-  ASSERT_TRUE(t.WaitUntil([&] { return t.Screen().Bells() == bells + 5; })) << t.Screen().Bells();
-  ASSERT_TRUE(t.WaitForIdle());
+  for (const char* key : {"Enter", "Up", "Down", "F1"}) {
+    ASSERT_TRUE(t.Press(key) && t.WaitForIdle()) << key;
+  }
+  ASSERT_TRUE(t.Type("x") && t.WaitForIdle());
+  EXPECT_EQ(t.Screen().Bells(), bells + 5);
+  ASSERT_TRUE(t.Type("qwert") && t.WaitForIdle());  // in one write: the program reads them
+  EXPECT_EQ(t.Screen().Bells(), bells + 6);         // before the first one's tone ends
   EXPECT_EQ(t.Row(10).substr(30, 18), "   Brackenfield   ");
   EXPECT_TRUE(t.Running());
 }

@@ -14,7 +14,7 @@ class TerminalSignalsTest : public ::testing::Test {
  protected:
   static void Arm() {
     SetSignalEndHook(nullptr);
-    ArmTerminalRestore("");
+    ArmTerminalRestore("", STDOUT_FILENO);
   }
   static bool Is(int sig, void (*handler)(int)) {
     struct sigaction now {};
