@@ -53,8 +53,9 @@ class KeyDecoder {
   // than kEscapeDelay after a lone Esc, more than kSequenceDelay after the last of any other
   // pending bytes; nothing when no bytes are pending.
   std::optional<KeyClock::time_point> Deadline() const;
-  bool Idle() const;  // no bytes pending and no decided key waiting
-  void Clear();       // forgets everything pending (keys typed while the size notice shows)
+  bool Idle() const;                              // no bytes pending and no decided key waiting
+  bool HasKey() const { return !keys_.empty(); }  // a decided key waits
+  void Clear();  // forgets everything pending (keys typed while the size notice shows)
 
  private:
   enum class State : std::uint8_t {

@@ -256,7 +256,8 @@ std::uint8_t TerminalConsole::Impl::ReadKeyCode() {
       return 0;
     }
     Refresh();
-    Wait(std::nullopt);
+    // Keys read while the frame went out to a terminal slow to take it wait already.
+    if (!input_->Decoder().HasKey()) Wait(std::nullopt);
   }
 }
 

@@ -47,6 +47,24 @@ bool TerminalInput::Wait(std::optional<KeyClock::time_point> until) {
   return (fds[1].revents & POLLIN) != 0;
 }
 
+bool TerminalInput::WaitForOutputRoom(int out_fd) {
+  for (;;) {
+    pollfd fds[2] = {{out_fd, POLLOUT, 0}, {fd_, POLLIN, 0}};
+    const int ready = poll(fds, 2, TimeoutMs(decoder_.Deadline()));
+    if (ready < 0) {
+      if (errno == EINTR || errno == EAGAIN) continue;
+      return false;
+    }
+    if (ready == 0) {
+      decoder_.NothingMoreAt(KeyClock::now());
+      continue;
+    }
+    if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
+    if (fds[1].revents != 0 && !ReadReady()) return false;
+    if ((fds[0].revents & POLLOUT) != 0) return true;
+  }
+}
+
 bool TerminalInput::ReadReady() {
   std::uint8_t bytes[512];
   const ssize_t got = read(fd_, bytes, sizeof bytes);

@@ -17,14 +17,18 @@ class TerminalInput {
   // deadline, whichever comes first, and reads what has come. Gives true when an event
   // is waiting. Throws TerminalError when the terminal has gone away.
   bool Wait(std::optional<KeyClock::time_point> until);
-  // Reads and stamps what poll found on Fd() (readable, or hung up); false when the
-  // terminal has gone away.
-  bool ReadReady();
-  int Fd() const { return fd_; }
+  // Waits until `out_fd` takes output again, reading the terminal meanwhile as Wait does
+  // (the decoder's deadline kept, so that a lone Esc is decided in time); false when the
+  // terminal has gone away. Never throws: it serves the console's last words too.
+  bool WaitForOutputRoom(int out_fd);
   KeyDecoder& Decoder() { return decoder_; }
   const KeyDecoder& Decoder() const { return decoder_; }
 
  private:
+  // Reads and stamps what poll found on fd_ (readable, or hung up); false when the
+  // terminal has gone away.
+  bool ReadReady();
+
   int fd_;
   int event_fd_;
   KeyDecoder decoder_;

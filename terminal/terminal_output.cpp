@@ -1,7 +1,6 @@
 #include "dataentry/terminal/terminal_output.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,14 +50,7 @@ bool TerminalOutput::Write(std::string_view bytes, TerminalInput& input) {
       continue;
     }
     if (put < 0 && errno == EINTR) continue;
-    if (put == 0 || errno != EAGAIN) return false;
-    pollfd fds[2] = {{fd_, POLLOUT, 0}, {input.Fd(), POLLIN, 0}};
-    if (poll(fds, 2, -1) < 0) {
-      if (errno == EINTR || errno == EAGAIN) continue;
-      return false;
-    }
-    if ((fds[0].revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) return false;
-    if (fds[1].revents != 0 && !input.ReadReady()) return false;
+    if (put == 0 || errno != EAGAIN || !input.WaitForOutputRoom(fd_)) return false;
   }
   return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <string>
 
 #include "demo_steps.h"
@@ -34,14 +35,15 @@ class StopContinueTest : public ::testing::TestWithParam<const char*> {
   }
   // SIGCONT: raw keys again, the screen as it was before the stop (the shell's lines gone),
   // and the next key typed into the name field.
-  void ContinueAndEditOn(const std::string& screen) {
+  void ContinueAndEditOn(const std::string& screen, const std::string& key = "a",
+                         const std::string& field = "Ada_") {
     ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);
     ASSERT_TRUE(t.WaitUntil([&] { return Raw() && !t.Screen().Contains("$ fg"); }))
         << t.ScreenDump();
     ASSERT_TRUE(t.WaitForIdle());
     EXPECT_EQ(t.ScreenDump(), screen);
-    ASSERT_TRUE(t.Type("a") && t.WaitForIdle());
-    EXPECT_EQ(t.Row(8).substr(20, 4), "Ada_") << t.ScreenDump();
+    ASSERT_TRUE(t.Type(key) && t.WaitForIdle());
+    EXPECT_EQ(t.Row(8).substr(20, field.size()), field) << t.ScreenDump();
   }
   e2e::Terminal t;
 };
@@ -70,6 +72,28 @@ TEST_P(StopContinueTest, GivesTheTerminalBackOnSigtstpAndTakesItAgainOnSigcont) 
   EXPECT_TRUE(t.WaitUntil([&] { return !t.Screen().AltScreen(); }));  // full-screen mode left
   ASSERT_TRUE(ShellMeanwhile()) << t.ScreenDump();
   ContinueAndEditOn(screen);
+}
+
+// The stops for a background job that reads or writes the terminal, sent by the shell's
+// job control or by hand, give the terminal back as SIGTSTP does.
+TEST_P(StopContinueTest, GivesTheTerminalBackOnSigttinAndSigttouAsOnSigtstp) {
+  ASSERT_TRUE(InTheNameField(true)) << t.ScreenDump();
+  struct Stop {
+    int sig;
+    const char* key;
+    const char* field;
+  };
+  for (const Stop& stop : {Stop{SIGTTIN, "a", "Ada_"}, Stop{SIGTTOU, "m", "Adam_"}}) {
+    SCOPED_TRACE(sigabbrev_np(stop.sig));
+    const std::string screen = t.ScreenDump();
+    ASSERT_EQ(kill(t.Pid(), stop.sig), 0);
+    ASSERT_TRUE(t.WaitForStop());
+    EXPECT_EQ(e2e::ModeDifferences(t.TtyModes().before, t.CurrentModes()), "");
+    EXPECT_TRUE(t.WaitUntil([&] { return !t.Screen().AltScreen(); }));
+    ASSERT_TRUE(ShellMeanwhile()) << t.ScreenDump();
+    ContinueAndEditOn(screen, stop.key, stop.field);
+    if (HasFatalFailure()) return;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, StopContinueTest, ::testing::ValuesIn(ui::test::kAllTerms),

@@ -3,6 +3,7 @@
 #include <sys/syscall.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 namespace e2e {
@@ -60,6 +61,23 @@ std::optional<char> StateLetter(const std::string& path) {
   return std::nullopt;
 }
 
+// utime and stime, the 14th and 15th fields of /proc/<pid>/stat; the second field, the
+// command's name in parentheses, may hold spaces, so the fields are counted after it.
+std::optional<std::uint64_t> CpuTicks(pid_t pid) {
+  std::ifstream in(ProcFile(pid, "stat"));
+  std::string line;
+  if (!std::getline(in, line)) return std::nullopt;
+  const auto name_end = line.rfind(')');
+  if (name_end == std::string::npos) return std::nullopt;
+  std::istringstream fields(line.substr(name_end + 1));
+  std::string field;
+  for (int i = 3; i < 14; ++i) fields >> field;  // state ... cmajflt
+  std::uint64_t user = 0;
+  std::uint64_t system = 0;
+  if (!(fields >> user >> system)) return std::nullopt;
+  return user + system;
+}
+
 }  // namespace
 
 std::string ProcFile(pid_t pid, const char* name) {
@@ -87,8 +105,9 @@ std::optional<ProcessState> ReadProcessState(pid_t pid) {
   const auto bytes_read = ProcField(ProcFile(pid, "io"), "rchar");
   const auto waiting = WaitsForInput(pid);
   const auto state = StateLetter(status);
-  if (!voluntary || !involuntary || !bytes_read || !waiting || !state) return std::nullopt;
-  return ProcessState{*waiting, *voluntary + *involuntary, *bytes_read, *state == 'T'};
+  const auto cpu = CpuTicks(pid);
+  if (!voluntary || !involuntary || !bytes_read || !waiting || !state || !cpu) return std::nullopt;
+  return ProcessState{*waiting, *voluntary + *involuntary, *bytes_read, *state == 'T', *cpu};
 }
 
 }  // namespace e2e

@@ -20,6 +20,8 @@ struct ProcessState {
   std::uint64_t bytes_read = 0;
   // Stopped by a signal (SIGSTOP, SIGTSTP) and not yet continued.
   bool stopped = false;
+  // Processor time used so far, user and system, in clock ticks (sysconf(_SC_CLK_TCK)).
+  std::uint64_t cpu_ticks = 0;
 };
 
 // Nothing when the kernel does not say (the process is gone, or /proc/<pid> cannot be read).

@@ -82,6 +82,10 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
   close(master);
   int error = 0;
   if (login_tty(slave) != 0) error = errno;
+  if (error == 0 && launch.nonblocking &&
+      fcntl(STDIN_FILENO, F_SETFL, fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK) != 0) {
+    error = errno;
+  }
   if (error == 0 && launch.file_size_limit) {
     const rlimit limit{*launch.file_size_limit, *launch.file_size_limit};
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0) error = errno;

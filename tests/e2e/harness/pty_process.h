@@ -32,6 +32,7 @@ class PtyProcess {
     bool as_job = false;
     std::optional<rlim_t> file_size_limit;
     std::optional<RunOptions::User> user;
+    bool nonblocking = false;  // the terminal's file description set O_NONBLOCK
   };
 
   PtyProcess() = default;

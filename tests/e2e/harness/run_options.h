@@ -22,6 +22,9 @@ struct RunOptions {
   int rows = 25;  // the terminal's rows as the program is told them (the emulated screen has 25)
   bool as_job = false;  // as a job-control shell runs it, so that SIGTSTP stops it (PtyProcess)
   std::optional<rlim_t> file_size_limit;  // the child's RLIMIT_FSIZE, in bytes
+  // The terminal's file description (standard input, output and error alike) non-blocking,
+  // as another process of the session may leave it.
+  bool nonblocking = false;
   struct User {
     uid_t uid;
     gid_t gid;

@@ -74,9 +74,9 @@ bool Terminal::Start(RunOptions options) {
     workdir_ = options_.workdir;
   }
   PtyProcess::Launch launch{
-      options_.program,      options_.args, workdir_,        ChildEnvironment(options_),
-      EmulatedScreen::kCols, options_.rows, options_.as_job, options_.file_size_limit,
-      options_.user};
+      options_.program,      options_.args,       workdir_,        ChildEnvironment(options_),
+      EmulatedScreen::kCols, options_.rows,       options_.as_job, options_.file_size_limit,
+      options_.user,         options_.nonblocking};
   screen_.Feed(options_.shown_before);
   process_ = std::make_unique<PtyProcess>();
   if (const auto problem = process_->Spawn(launch, modes_.before)) {
@@ -317,6 +317,26 @@ termios Terminal::CurrentModes() const {
   if (process_) tcgetattr(process_->master(), &modes);
   return modes;
 }
+
+bool Terminal::StopOutput() {
+  termios modes = CurrentModes();
+  modes.c_iflag |= IXON;
+  if (!SetModes(modes)) return false;
+  // The terminal's own input handling takes the byte: the program never reads it.
+  const char stop = '\x13';
+  if (write(process_->master(), &stop, 1) == 1) return true;
+  ADD_FAILURE() << "cannot stop the output: " << std::strerror(errno);
+  return false;
+}
+
+bool Terminal::ResumeOutput() {
+  // Flow control switched off lets stopped output go on.
+  termios modes = CurrentModes();
+  modes.c_iflag &= ~static_cast<tcflag_t>(IXON);
+  return SetModes(modes);
+}
+
+bool Terminal::WaitForKeysRead() { return AwaitRead(typed_until_); }
 
 bool Terminal::SetModes(const termios& modes) {
   if (process_ && tcsetattr(process_->master(), TCSANOW, &modes) == 0) return true;

@@ -54,6 +54,13 @@ class Terminal {
   bool SetModes(const termios& modes);
   // Takes the terminal away from the program, as closing its window would.
   void Hangup();
+  // Stops the terminal's output as Ctrl-S does under flow control: from the next key typed
+  // on, the program's writes make no progress (a frozen terminal, a stalled link) until
+  // ResumeOutput, which also switches flow control off again.
+  bool StopOutput();
+  bool ResumeOutput();
+  // Waits until the program has read every key typed so far.
+  bool WaitForKeysRead();
 
   bool WaitForText(std::string_view text, milliseconds deadline = kDefaultDeadline);
   bool WaitForRow(int row, std::string_view text, milliseconds deadline = kDefaultDeadline);
