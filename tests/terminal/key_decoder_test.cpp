@@ -579,6 +579,28 @@ TEST(KeyDecoder, IsIdleOnlyWithNothingPendingAndNoKeyWaiting) {
   EXPECT_FALSE(decoder.Idle());
 }
 
+// A key is as old as its last byte, also when a later byte or a look decides it: the tone
+// rule asks whether a key had arrived before a tone ended.
+TEST(KeyDecoder, StampsEveryKeyWithTheArrivalOfItsLastByte) {
+  KeyDecoder decoder;
+  decoder.Push('a', kStart);
+  decoder.Push(0x1b, kStart + 10ms);
+  decoder.Push('[', kStart + 11ms);
+  decoder.Push('A', kStart + 12ms);       // Up, complete
+  decoder.Push(0x1b, kStart + 20ms);      // a lone Esc ...
+  decoder.NothingMoreAt(kStart + 300ms);  // ... decided by a look much later
+  decoder.Push(0xc3, kStart + 400ms);     // a character outside ASCII, refused ...
+  decoder.Push('b', kStart + 450ms);      // ... once a byte that cannot continue it comes
+  const std::vector<std::pair<PcKeyCode, int>> expected{
+      {Key('a'), 0}, {Scan(pc::kUp), 12}, {kEscKey, 20}, {kRefused, 400}, {Key('b'), 450}};
+  for (const auto& [key, at_ms] : expected) {
+    EXPECT_EQ(decoder.Take(), key);
+    EXPECT_EQ(decoder.TakenArrival(), kStart + std::chrono::milliseconds(at_ms))
+        << ::testing::PrintToString(key);
+  }
+  EXPECT_TRUE(decoder.Idle());
+}
+
 TEST(KeyDecoder, ClearForgetsPendingBytesAndWaitingKeys) {
   KeyDecoder decoder;
   for (const char c : "ab\033[1;"s) decoder.Push(static_cast<std::uint8_t>(c), kStart);
