@@ -22,6 +22,9 @@ using RecordBytes = std::array<unsigned char, kConfigBytes>;
 
 constexpr mode_t kNewFileMode = 0644;  // less the umask
 constexpr int kNewFileFlags = O_RDWR | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC;
+// A file without a name, in the directory opened: named only when it is complete.
+constexpr int kUnnamedFileFlags = O_TMPFILE | O_RDWR | O_CLOEXEC;
+constexpr int kDirectoryFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
 
 int WriteNumber(int error) { return RunTimeErrorNumber(error, FileAction::kWrite); }
 
@@ -95,8 +98,9 @@ void Overwrite(const RegularFile& file, const RecordBytes& record) {
   }
 }
 
-// A file of the name appears only while this runs; it stays only when it is complete.
-void CreateNew(const std::string& name, const RecordBytes& record) {
+// The way of creating a file where no unnamed one can be made: a file of the name appears
+// only while this runs; it stays only when it is complete.
+void CreateNamed(const std::string& name, const RecordBytes& record) {
   int fd = -1;
   int open_error = 0;
   {
@@ -117,6 +121,83 @@ void CreateNew(const std::string& name, const RecordBytes& record) {
     RunTimeError(number);
   }
   DisarmUnfinishedFileRemoval();
+}
+
+// The directory that a new file of the name goes in.
+std::string DirectoryOf(const std::string& name) {
+  const std::size_t slash = name.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : name.substr(0, slash);
+}
+
+// The errors of an unnamed file's open that say only that none can be made there.
+bool NoUnnamedFiles(int error) {
+  switch (error) {
+    case EOPNOTSUPP:  // the file system has none
+    case EISDIR:      // a kernel without them, on a directory that exists
+    case ENOENT:      // the same, on one that does not: the named way reports it
+    case EINVAL:      // a system that does not know the flag
+      return true;
+    default: return false;
+  }
+}
+
+// After the link, so that a crash of the system does not lose the new name. A failure is not
+// the save's: the file is complete and in place for every reader already, and a name lost in
+// a crash leaves no file, which reads as the defaults, the state before the save, never a
+// broken file. Nor may a directory that can be written but not read (and so not be opened
+// here) fail a save that worked.
+void SyncDirectory(const std::string& directory) {
+  const int fd = ActiveFileOps().open(directory.c_str(), kDirectoryFlags, 0);
+  if (fd < 0) return;
+  ActiveFileOps().fsync(fd);
+  ActiveFileOps().close(fd);
+}
+
+enum class Created { kYes, kNoUnnamedFiles };
+
+// The record written to a file without a name and synced, and only then the name given to
+// it: the name never stands for less than the whole record, even when the program is killed
+// on the way, and nothing needs removing after a failure. The file is named through
+// /proc/self/fd, which needs no privilege (AT_EMPTY_PATH does). kNoUnnamedFiles, with
+// nothing made, where the file system cannot make unnamed files or there is no /proc.
+Created CreateLinked(const std::string& name, const RecordBytes& record) {
+  const std::string directory = DirectoryOf(name);
+  const int fd = ActiveFileOps().open(directory.c_str(), kUnnamedFileFlags, kNewFileMode);
+  if (fd < 0) {
+    const int open_error = errno;
+    if (NoUnnamedFiles(open_error)) return Created::kNoUnnamedFiles;
+    RunTimeError(WriteNumber(open_error));
+  }
+  int number = WriteFromStart(fd, record.data(), record.size());
+  if (number == 0 && ActiveFileOps().fsync(fd) != 0) number = WriteNumber(errno);
+  if (number == 0) {
+    const std::string path = "/proc/self/fd/" + std::to_string(fd);
+    const int linked =
+        ActiveFileOps().linkat(AT_FDCWD, path.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+    if (linked != 0) {
+      // ENOENT: no /proc, or the directory has gone, which the named way reports.
+      if (errno == ENOENT) {
+        ActiveFileOps().close(fd);
+        return Created::kNoUnnamedFiles;
+      }
+      // EEXIST: the name was taken meanwhile; that file is not replaced.
+      number = WriteNumber(errno);
+    }
+  }
+  if (ActiveFileOps().close(fd) != 0 && number == 0) {
+    number = RunTimeErrorNumber(errno, FileAction::kClose);
+    ActiveFileOps().unlink(name.c_str());  // named just now: a failed save leaves no new file
+  }
+  if (number != 0) RunTimeError(number);
+  SyncDirectory(directory);
+  return Created::kYes;
+}
+
+// A missing file: made unnamed and named when complete where the system can, else created
+// by its name.
+void CreateNew(const std::string& name, const RecordBytes& record) {
+  if (CreateLinked(name, record) == Created::kNoUnnamedFiles) CreateNamed(name, record);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ const StateReset kReset{[] { ActiveFileOps() = SystemFileOps(); }};
 }  // namespace
 
 FileOps SystemFileOps() {
-  return FileOps{OpenFile, StatFile, ::pread, ::pwrite, ::ftruncate, ::fsync, ::close, ::unlink};
+  return FileOps{OpenFile, StatFile, ::pread,  ::pwrite, ::ftruncate,
+                 ::fsync,  ::close,  ::unlink, ::linkat};
 }
 
 FileOps& ActiveFileOps() {

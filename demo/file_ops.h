@@ -17,6 +17,9 @@ struct FileOps {
   int (*fsync)(int fd);
   int (*close)(int fd);
   int (*unlink)(const char* path);
+  // Gives an existing file (an unnamed one too, reached through /proc/self/fd) a new name.
+  int (*linkat)(int old_dir_fd, const char* old_path, int new_dir_fd, const char* new_path,
+                int flags);
 };
 
 // The operations in force; the system's own unless a test replaced some.

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "case_table.h"
@@ -31,6 +33,40 @@ struct stat StatOf(const char* path) {
   EXPECT_EQ(lstat(path, &info), 0) << path;
   return info;
 }
+
+bool IsUnnamedOpen(int flags) { return (flags & O_TMPFILE) == O_TMPFILE; }
+
+// The system's open, except that a file without a name cannot be made, as on a file system
+// that has none.
+int OpenWithoutUnnamedFiles(const char* path, int flags, mode_t mode) {
+  if (IsUnnamedOpen(flags)) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  return SystemFileOps().open(path, flags, mode);
+}
+
+// The two ways a new file is made: without a name and linked to it when complete, or, where
+// the file system makes no file without a name, by its name.
+struct NewFileWay {
+  const char* name;
+  bool linked;
+  int create_open;  // which open (from 0) makes the file: after the try of an existing one
+};
+constexpr NewFileWay kLinked{"Linked", true, 1};
+constexpr NewFileWay kByName{"ByName", false, 2};  // after the unnamed open that failed
+
+void Prepare(MemoryFiles& files, const NewFileWay& way) {
+  if (!way.linked) files.SetUnnamedFileError(EOPNOTSUPP);
+}
+
+// Names a test of a table row and a way: "WriteFails_Linked".
+struct CaseAndWayName {
+  template <class Info>
+  std::string operator()(const Info& info) const {
+    return TestName(std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name);
+  }
+};
 
 class SaveConfigTest : public ConsoleTest {
  protected:
@@ -95,6 +131,38 @@ TEST_F(SaveToDiskTest, CreatesAMissingFileWithMode0644LessTheUmask) {
   EXPECT_EQ(code, -1);
   EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(1, 14));
   EXPECT_EQ(StatOf("ZO24.CFG").st_mode & 0777, 0640u);
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
+}
+
+// A name with a directory part: the file is made in that directory, not the working one.
+TEST_F(SaveToDiskTest, CreatesANewFileInTheDirectoryOfItsName) {
+  std::filesystem::create_directories("sub/deeper");
+  const mode_t previous = umask(022);
+  for (const std::string& name :
+       {std::string("sub/ZO24.CFG"), (dir.path() / "sub/deeper/ZO24.CFG").string()}) {
+    SCOPED_TRACE(name);
+    ConfigFile.name = name;
+    EXPECT_EQ(SaveAndStop(), -1);
+    EXPECT_EQ(ReadFile(name), ConfigBytes(1, 14));
+    EXPECT_EQ(StatOf(name.c_str()).st_mode & 0777, 0644u);
+  }
+  umask(previous);
+  EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"sub"});
+  EXPECT_EQ(FileNames("sub"), (std::vector<std::string>{"ZO24.CFG", "deeper"}));
+  EXPECT_EQ(FileNames("sub/deeper"), std::vector<std::string>{"ZO24.CFG"});
+}
+
+// Another program makes the file while the record is written: the link does not replace it.
+TEST_F(SaveToDiskTest, ANameTakenWhileTheRecordIsWrittenStopsWith5AndKeepsThatFile) {
+  const int probe = open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (probe < 0) GTEST_SKIP() << "no files without a name here: " << std::strerror(errno);
+  close(probe);
+  ActiveFileOps().pwrite = [](int fd, const void* buffer, std::size_t count, off_t offset) {
+    if (!std::filesystem::exists("ZO24.CFG")) WriteFile("ZO24.CFG", "another program's");
+    return SystemFileOps().pwrite(fd, buffer, count, offset);
+  };
+  EXPECT_EQ(SaveAndStop(), 5);
+  EXPECT_EQ(ReadFile("ZO24.CFG"), "another program's");
   EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
@@ -235,32 +303,92 @@ TEST_F(SaveToMemoryTest, AFailureAfterAShorterFileWasLengthenedPutsItsLengthBack
   EXPECT_EQ(files.Bytes("ZO24.CFG"), old);
 }
 
-const FailureCase kNewFileFailures[] = {
-    {"TheDirectoryIsNotWritable", [](MemoryFiles& f) { f.SetDirectoryWritable(false); }, 5},
-    {"NoRoomForANewName", [](MemoryFiles& f) { f.FailCall(FileCall::kOpen, 1, ENOSPC); }, 101},
-    {"WriteFindsTheDiskFull", [](MemoryFiles& f) { f.SetDiskRoom(0); }, 101},
-    {"AShortWriteThenAFullDisk", [](MemoryFiles& f) { f.SetDiskRoom(100); }, 101},
-    {"WriteFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kPwrite, EIO); }, 101},
-    {"ASizeLimitOfNothing", [](MemoryFiles& f) { f.SetFileSizeLimit(0); }, 101},
-    {"ASizeLimitWithinTheRecord", [](MemoryFiles& f) { f.SetFileSizeLimit(64); }, 101},
-    {"FsyncFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kFsync, EIO); }, 101},
-    {"CloseFails", [](MemoryFiles& f) { FailFirst(f, FileCall::kClose, EIO); }, 101},
+// How a failure is injected into the making of a new file; way.create_open is the open that
+// makes it.
+struct NewFailureCase {
+  const char* name;
+  void (*inject)(MemoryFiles& files, const NewFileWay& way);
+  int exit_code;
 };
 
-class SaveNewFailureTest : public SaveToMemoryTest,
-                           public ::testing::WithParamInterface<FailureCase> {};
+const NewFailureCase kNewFileFailures[] = {
+    {"TheDirectoryIsNotWritable",
+     [](MemoryFiles& f, const NewFileWay&) { f.SetDirectoryWritable(false); }, 5},
+    {"NoRoomForANewName",
+     [](MemoryFiles& f, const NewFileWay& way) {
+       f.FailCall(FileCall::kOpen, way.create_open, ENOSPC);
+     },
+     101},
+    {"ReadOnlyFileSystem",
+     [](MemoryFiles& f, const NewFileWay& way) {
+       f.FailCall(FileCall::kOpen, way.create_open, EROFS);
+     },
+     5},
+    {"TooManyOpenFiles",
+     [](MemoryFiles& f, const NewFileWay& way) {
+       f.FailCall(FileCall::kOpen, way.create_open, EMFILE);
+     },
+     101},
+    {"WriteFindsTheDiskFull", [](MemoryFiles& f, const NewFileWay&) { f.SetDiskRoom(0); }, 101},
+    {"AShortWriteThenAFullDisk", [](MemoryFiles& f, const NewFileWay&) { f.SetDiskRoom(100); },
+     101},
+    {"WriteFails", [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kPwrite, EIO); },
+     101},
+    {"WriteIsRefused",
+     [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kPwrite, EACCES); }, 5},
+    {"ASizeLimitOfNothing", [](MemoryFiles& f, const NewFileWay&) { f.SetFileSizeLimit(0); }, 101},
+    {"ASizeLimitWithinTheRecord", [](MemoryFiles& f, const NewFileWay&) { f.SetFileSizeLimit(64); },
+     101},
+    {"FsyncFails", [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kFsync, EIO); },
+     101},
+    {"CloseFails", [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kClose, EIO); },
+     101},
+};
+
+// Only a linked file is linked.
+const NewFailureCase kLinkFailures[] = {
+    {"NoRoomForTheName",
+     [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kLinkat, ENOSPC); }, 101},
+    {"TheLinkIsRefused",
+     [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kLinkat, EPERM); }, 5},
+    {"TheLinkFails",
+     [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kLinkat, EIO); }, 101},
+    {"TheDirectoryBecomesReadOnly",
+     [](MemoryFiles& f, const NewFileWay&) { FailFirst(f, FileCall::kLinkat, EROFS); }, 5},
+};
+
+class SaveNewFailureTest
+    : public SaveToMemoryTest,
+      public ::testing::WithParamInterface<std::tuple<NewFailureCase, NewFileWay>> {};
 
 TEST_P(SaveNewFailureTest, StopsAndLeavesNoFile) {
-  GetParam().inject(files);
-  EXPECT_EQ(SaveAndStop(), GetParam().exit_code);
+  const auto& [failure, way] = GetParam();
+  Prepare(files, way);
+  failure.inject(files, way);
+  EXPECT_EQ(SaveAndStop(), failure.exit_code);
   EXPECT_TRUE(files.Names().empty());
   EXPECT_EQ(files.OpenDescriptors(), 0u);
+  // A linked file's name stands for the whole record, synced, or for nothing (a close that
+  // fails after the link takes the name away again).
+  if (way.linked) {
+    for (const Appearance& appeared : files.Appearances()) {
+      EXPECT_EQ(appeared.bytes, ConfigBytes(1, 14)) << appeared.name;
+      EXPECT_TRUE(appeared.durable) << appeared.name;
+    }
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Operations, SaveNewFailureTest, ::testing::ValuesIn(kNewFileFailures),
-                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Operations, SaveNewFailureTest,
+                         ::testing::Combine(::testing::ValuesIn(kNewFileFailures),
+                                            ::testing::Values(kLinked, kByName)),
+                         CaseAndWayName());
+INSTANTIATE_TEST_SUITE_P(Links, SaveNewFailureTest,
+                         ::testing::Combine(::testing::ValuesIn(kLinkFailures),
+                                            ::testing::Values(kLinked)),
+                         CaseAndWayName());
 
 TEST_F(SaveToMemoryTest, ANewFileThatCannotBeRemovedStillStopsWithTheWriteError) {
+  files.SetUnnamedFileError(EOPNOTSUPP);  // only a file made by its name is removed
   files.SetDiskRoom(0);
   files.FailCall(FileCall::kUnlink, 0, EIO);
   EXPECT_EQ(SaveAndStop(), 101);
@@ -268,13 +396,152 @@ TEST_F(SaveToMemoryTest, ANewFileThatCannotBeRemovedStillStopsWithTheWriteError)
   EXPECT_EQ(files.OpenDescriptors(), 0u);
 }
 
-TEST_F(SaveToMemoryTest, CreatesANewFileOnlyWithExclusiveCreation) {
+TEST_F(SaveToMemoryTest, CreatesANewFileWithoutANameAndNamesItOnlyWhenComplete) {
   EXPECT_EQ(SaveAndStop(), -1);
-  ASSERT_EQ(files.OpenFlags().size(), 2u);  // the try of an existing file, then the new one
-  EXPECT_EQ(files.OpenFlags()[1] & (O_CREAT | O_EXCL | O_TRUNC), O_CREAT | O_EXCL);
+  ASSERT_EQ(files.OpenFlags().size(), 3u);  // the try of an existing file, the new one, "."
+  EXPECT_EQ(files.OpenFlags()[1] & (O_TMPFILE | O_ACCMODE | O_CREAT | O_EXCL), O_TMPFILE | O_RDWR);
+  EXPECT_EQ(files.OpenFlags()[2] & (O_ACCMODE | O_DIRECTORY), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(files.Appearances().size(), 1u);
+  EXPECT_EQ(files.Appearances()[0].name, "ZO24.CFG");
+  EXPECT_EQ(files.Appearances()[0].bytes, ConfigBytes(1, 14));
+  EXPECT_TRUE(files.Appearances()[0].durable);
+  EXPECT_EQ(files.NamesAtDirectorySync(), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(files.Mode("ZO24.CFG"), 0644u);
+  EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+// The file without a name is made in the directory of the name, and that directory synced.
+struct DirectoryCase {
+  const char* name;
+  const char* file;
+  const char* directory;
+};
+
+const DirectoryCase kDirectories[] = {
+    {"NoDirectoryPart", "ZO24.CFG", "."},
+    {"ASubdirectory", "sub/ZO24.CFG", "sub"},
+    {"TwoLevels", "sub/deeper/ZO24.CFG", "sub/deeper"},
+    {"TheRoot", "/ZO24.CFG", "/"},
+    {"AnAbsolutePath", "/home/user/ZO24.CFG", "/home/user"},
+};
+
+class SaveNewInDirectoryTest : public SaveToMemoryTest,
+                               public ::testing::WithParamInterface<DirectoryCase> {};
+
+TEST_P(SaveNewInDirectoryTest, MakesTheFileInTheDirectoryOfTheName) {
+  if (std::string(GetParam().directory) != ".") {
+    files.PutKind(GetParam().directory, FileKind::kDirectory);
+  }
+  ConfigFile.name = GetParam().file;
+  EXPECT_EQ(SaveAndStop(), -1);
+  EXPECT_EQ(files.OpenPaths(), (std::vector<std::string>{GetParam().file, GetParam().directory,
+                                                         GetParam().directory}));
+  EXPECT_EQ(files.Bytes(GetParam().file), ConfigBytes(1, 14));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SaveNewInDirectoryTest, ::testing::ValuesIn(kDirectories),
+                         test::CaseName());
+
+TEST_F(SaveToMemoryTest, CreatesANewFileOnlyWithExclusiveCreation) {
+  files.SetUnnamedFileError(EOPNOTSUPP);
+  EXPECT_EQ(SaveAndStop(), -1);
+  ASSERT_EQ(files.OpenFlags().size(), 3u);  // the existing file, the unnamed one, the new one
+  EXPECT_EQ(files.OpenFlags()[2] & (O_CREAT | O_EXCL | O_TRUNC), O_CREAT | O_EXCL);
   EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
   EXPECT_EQ(files.Mode("ZO24.CFG"), 0644u);
 }
+
+// Where no file without a name can be made or named, the file is made by its name as it
+// was before there were such files: complete, and the only name.
+struct NoUnnamedCase {
+  const char* name;
+  void (*make)(MemoryFiles& files);
+};
+
+const NoUnnamedCase kNoUnnamedFiles[] = {
+    {"TheFileSystemHasNone", [](MemoryFiles& f) { f.SetUnnamedFileError(EOPNOTSUPP); }},
+    {"AnOldKernelOnADirectory", [](MemoryFiles& f) { f.SetUnnamedFileError(EISDIR); }},
+    {"AnOldKernelOnNoDirectory", [](MemoryFiles& f) { f.SetUnnamedFileError(ENOENT); }},
+    {"TheFlagIsUnknown", [](MemoryFiles& f) { f.SetUnnamedFileError(EINVAL); }},
+    {"NoProc", [](MemoryFiles& f) { f.SetProcAvailable(false); }},
+};
+
+class SaveWithoutUnnamedFilesTest : public SaveToMemoryTest,
+                                    public ::testing::WithParamInterface<NoUnnamedCase> {};
+
+TEST_P(SaveWithoutUnnamedFilesTest, CreatesTheFileByItsName) {
+  GetParam().make(files);
+  EXPECT_EQ(SaveAndStop(), -1);
+  ASSERT_FALSE(files.OpenFlags().empty());
+  EXPECT_EQ(files.OpenFlags().back() & (O_CREAT | O_EXCL), O_CREAT | O_EXCL);
+  ASSERT_EQ(files.Appearances().size(), 1u);
+  EXPECT_EQ(files.Appearances()[0].bytes, "");  // named before it is written, as ever
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(files.Mode("ZO24.CFG"), 0644u);
+  EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+  EXPECT_EQ(files.Calls(FileCall::kUnlink), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, SaveWithoutUnnamedFilesTest, ::testing::ValuesIn(kNoUnnamedFiles),
+                         test::CaseName());
+
+// Another program makes "ZO24.CFG" after the save found none: the save stops with error 5
+// and leaves that file as it is, whenever it came.
+struct RaceCase {
+  const char* name;
+  FileCall after;
+  int call;
+  NewFileWay way;
+};
+
+const RaceCase kRaces[] = {
+    {"AfterTheUnnamedOpen", FileCall::kOpen, 1, kLinked},
+    {"AfterTheWrite", FileCall::kPwrite, 0, kLinked},
+    {"AfterTheFsync", FileCall::kFsync, 0, kLinked},
+    {"BeforeTheExclusiveCreation", FileCall::kOpen, 1, kByName},
+};
+
+class SaveRaceTest : public SaveToMemoryTest, public ::testing::WithParamInterface<RaceCase> {};
+
+TEST_P(SaveRaceTest, StopsWith5AndLeavesTheOtherFile) {
+  Prepare(files, GetParam().way);
+  files.PutAfterCall(GetParam().after, GetParam().call, "ZO24.CFG", "another program's");
+  EXPECT_EQ(SaveAndStop(), 5);
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), "another program's");
+  EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_TRUE(files.Appearances().empty());
+  EXPECT_EQ(files.Calls(FileCall::kUnlink), 0);
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, SaveRaceTest, ::testing::ValuesIn(kRaces), test::CaseName());
+
+// The directory is synced after the link, and a failure there does not fail the save: the
+// file is complete and named already.
+const FailureCase kDirectorySyncFailures[] = {
+    {"TheDirectoryCannotBeOpened", [](MemoryFiles& f) { f.FailCall(FileCall::kOpen, 2, EACCES); },
+     -1},
+    {"FsyncFails", [](MemoryFiles& f) { f.FailCall(FileCall::kFsync, 1, EIO); }, -1},
+    {"CloseFails", [](MemoryFiles& f) { f.FailCall(FileCall::kClose, 1, EIO); }, -1},
+};
+
+class SaveDirectorySyncFailureTest : public SaveToMemoryTest,
+                                     public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(SaveDirectorySyncFailureTest, KeepsTheCompleteFile) {
+  GetParam().inject(files);
+  EXPECT_EQ(SaveAndStop(), GetParam().exit_code);
+  EXPECT_TRUE(files.FailureInjected());
+  EXPECT_EQ(files.Bytes("ZO24.CFG"), ConfigBytes(1, 14));
+  EXPECT_EQ(files.Names(), std::vector<std::string>{"ZO24.CFG"});
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, SaveDirectorySyncFailureTest,
+                         ::testing::ValuesIn(kDirectorySyncFailures), test::CaseName());
 
 class SaveOverKindTest : public SaveToMemoryTest,
                          public ::testing::WithParamInterface<OtherKind> {};
@@ -303,10 +570,14 @@ class SaveInterruptedTest : public SaveToDiskTest {
   }
 };
 
-TEST_F(SaveInterruptedTest, ASignalDuringTheWriteRemovesTheNewFile) {
+class SaveInterruptedNewTest : public SaveInterruptedTest,
+                               public ::testing::WithParamInterface<NewFileWay> {};
+
+TEST_P(SaveInterruptedNewTest, ASignalDuringTheWriteLeavesNoFile) {
   EXPECT_EXIT(
       {
         EndBySignalOnSigterm();
+        if (!GetParam().linked) ActiveFileOps().open = OpenWithoutUnnamedFiles;
         ActiveFileOps().pwrite = [](int fd, const void* buffer, std::size_t count, off_t offset) {
           const ssize_t n = SystemFileOps().pwrite(fd, buffer, count / 2, offset);
           raise(SIGTERM);
@@ -318,12 +589,16 @@ TEST_F(SaveInterruptedTest, ASignalDuringTheWriteRemovesTheNewFile) {
   EXPECT_TRUE(FileNames(dir.path()).empty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Ways, SaveInterruptedNewTest, ::testing::Values(kLinked, kByName),
+                         test::CaseName());
+
+// Only a file made by its name has a name to remove.
 TEST_F(SaveInterruptedTest, ASignalAsTheFileIsCreatedWaitsUntilItIsMarkedAndRemovesIt) {
   EXPECT_EXIT(
       {
         EndBySignalOnSigterm();
         ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
-          const int fd = SystemFileOps().open(path, flags, mode);
+          const int fd = OpenWithoutUnnamedFiles(path, flags, mode);
           if (flags & O_CREAT) raise(SIGTERM);
           return fd;
         };

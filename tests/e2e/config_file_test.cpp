@@ -1,6 +1,6 @@
 // "ZO24.CFG" on a real file system, with the real program: other kinds of file of that name
-// at start-up, and saving in place through links, in a directory the user may not write, on
-// a full disk and under a file-size limit.
+// at start-up, saving in place through links, in a directory the user may not write, on a
+// full disk and under a file-size limit, and a new file's save killed half-way.
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -10,6 +10,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -254,6 +257,61 @@ TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(101));
   EXPECT_NE(t.Output().find("Runtime error 101: disk write error"), std::string::npos);
   EXPECT_EQ(FileNames(disk.path()), std::vector<std::string>{"filler"});
+}
+
+// An AddressSanitizer runtime wants to be the first library loaded; a preloaded one comes
+// before it.
+#if defined(__SANITIZE_ADDRESS__)
+#define E2E_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define E2E_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+// The environment that preloads the write-holding library (hold_write/): the program's
+// first write of a record blocks for ever, once `marker` has been created.
+std::vector<std::string> HoldingTheRecordWrite(const fs::path& marker) {
+  std::vector<std::string> env = {std::string("LD_PRELOAD=") + HOLD_WRITE_PATH,
+                                  "HOLD_WRITE_MARKER=" + marker.string()};
+#ifdef E2E_ADDRESS_SANITIZER
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  env.push_back(std::string("ASAN_OPTIONS=") + (asan != nullptr ? std::string(asan) + ":" : "") +
+                "verify_asan_link_order=0");
+#endif
+  return env;
+}
+
+// Killed where nothing can remove a half-made file: after the file was created, before its
+// record was written. A later start must still reach the title.
+TEST(SaveNew, AKillBeforeTheRecordIsWrittenLeavesNoFileOrAWholeOne) {
+  TempDir dir;
+  const TempDir signs;  // the marker stays out of the program's directory
+  const fs::path marker = signs.path() / "held";
+  {
+    e2e::RunOptions options = In(dir.path());
+    options.env = HoldingTheRecordWrite(marker);
+    e2e::Terminal t;
+    ASSERT_TRUE(t.Start(options));
+    ASSERT_TRUE(SaveBlueOnYellow(t)) << t.ScreenDump();
+    ASSERT_TRUE(t.WaitUntil([&] { return fs::exists(marker); }, std::chrono::seconds(30)))
+        << "the record's write never came: " << t.ScreenDump();
+    ASSERT_EQ(kill(t.Pid(), SIGKILL), 0);
+    EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Signal(SIGKILL));
+  }
+  const std::vector<std::string> names = FileNames(dir.path());
+  EXPECT_TRUE(names.empty() || names == std::vector<std::string>{"ZO24.CFG"})
+      << ::testing::PrintToString(names);
+  const fs::path file = dir.path() / "ZO24.CFG";
+  if (fs::exists(file)) {
+    EXPECT_EQ(fs::file_size(file), 128u) << "a new file was left unfinished";
+  }
+
+  e2e::Terminal again;
+  ASSERT_TRUE(again.Start(In(dir.path())));
+  ASSERT_TRUE(e2e::AtTitle(again)) << again.ScreenDump();
+  ASSERT_TRUE(again.Press("Esc"));
+  EXPECT_EQ(again.WaitForExit(), e2e::ExitStatus::Code(0));
 }
 
 // A file-size limit of nothing: the write fails with EFBIG instead of SIGXFSZ ending the

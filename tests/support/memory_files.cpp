@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace ui {
 
@@ -30,6 +32,9 @@ int Fail(int error) {
   return -1;
 }
 
+// How a process reaches a file it has open: the link to it in /proc.
+constexpr std::string_view kProcFds = "/proc/self/fd/";
+
 }  // namespace
 
 MemoryFiles* MemoryFiles::current_ = nullptr;
@@ -37,6 +42,7 @@ MemoryFiles* MemoryFiles::current_ = nullptr;
 MemoryFiles::MemoryFiles() {
   if (current_ != nullptr) std::abort();  // one at a time: the seam has room for one
   current_ = this;
+  work_dir_ = NewNode(FileKind::kDirectory, 0755);
   previous_ = ActiveFileOps();
   ActiveFileOps() = Ops();
 }
@@ -53,19 +59,53 @@ MemoryFiles& MemoryFiles::Current() {
 
 FileOps MemoryFiles::Ops() {
   return FileOps{
-      [](const char* path, int flags, mode_t mode) { return Current().Open(path, flags, mode); },
-      [](int fd, struct stat* info) { return Current().Stat(fd, info); },
+      [](const char* path, int flags, mode_t mode) {
+        return Current().After(FileCall::kOpen, Current().Open(path, flags, mode));
+      },
+      [](int fd, struct stat* info) {
+        return Current().After(FileCall::kFstat, Current().Stat(fd, info));
+      },
       [](int fd, void* buffer, std::size_t count, off_t offset) {
-        return Current().Read(fd, buffer, count, offset);
+        return Current().After(FileCall::kPread, Current().Read(fd, buffer, count, offset));
       },
       [](int fd, const void* buffer, std::size_t count, off_t offset) {
-        return Current().Write(fd, buffer, count, offset);
+        return Current().After(FileCall::kPwrite, Current().Write(fd, buffer, count, offset));
       },
-      [](int fd, off_t length) { return Current().Truncate(fd, length); },
-      [](int fd) { return Current().Sync(fd); },
-      [](int fd) { return Current().Close(fd); },
-      [](const char* path) { return Current().Unlink(path); },
+      [](int fd, off_t length) {
+        return Current().After(FileCall::kFtruncate, Current().Truncate(fd, length));
+      },
+      [](int fd) { return Current().After(FileCall::kFsync, Current().Sync(fd)); },
+      [](int fd) { return Current().After(FileCall::kClose, Current().Close(fd)); },
+      [](const char* path) { return Current().After(FileCall::kUnlink, Current().Unlink(path)); },
+      [](int old_dir_fd, const char* old_path, int new_dir_fd, const char* new_path, int flags) {
+        return Current().After(FileCall::kLinkat,
+                               Current().Link(old_dir_fd, old_path, new_dir_fd, new_path, flags));
+      },
   };
+}
+
+template <class Result>
+Result MemoryFiles::After(FileCall kind, Result result) {
+  const int saved_errno = errno;
+  const int done = calls_[static_cast<std::size_t>(kind)] - 1;
+  for (const Arrival& arrival : arrivals_) {
+    if (arrival.kind == kind && arrival.call == done && !Lookup(arrival.name)) {
+      Put(arrival.name, arrival.bytes);
+    }
+  }
+  errno = saved_errno;
+  return result;
+}
+
+std::shared_ptr<MemoryFiles::Node> MemoryFiles::Lookup(const std::string& name) const {
+  if (name == ".") return work_dir_;
+  const auto it = names_.find(name);
+  return it == names_.end() ? nullptr : it->second;
+}
+
+void MemoryFiles::Name(const std::string& name, const std::shared_ptr<Node>& node) {
+  names_[name] = node;
+  appearances_.push_back({name, node->bytes, node->durable});
 }
 
 std::shared_ptr<MemoryFiles::Node> MemoryFiles::NewNode(FileKind kind, mode_t mode) {
@@ -79,6 +119,7 @@ std::shared_ptr<MemoryFiles::Node> MemoryFiles::NewNode(FileKind kind, mode_t mo
 void MemoryFiles::Put(const std::string& name, std::string bytes, mode_t mode) {
   auto node = NewNode(FileKind::kRegular, mode);
   node->bytes = std::move(bytes);
+  node->durable = true;
   names_[name] = node;
 }
 
@@ -120,6 +161,11 @@ void MemoryFiles::FailCall(FileCall kind, int call, int error) {
   failures_[static_cast<std::size_t>(kind)] = {call, error};
 }
 
+void MemoryFiles::PutAfterCall(FileCall kind, int call, const std::string& name,
+                               std::string bytes) {
+  arrivals_.push_back({kind, call, name, std::move(bytes)});
+}
+
 bool MemoryFiles::Injected(FileCall kind) {
   const auto k = static_cast<std::size_t>(kind);
   const int call = calls_[k]++;
@@ -149,22 +195,27 @@ bool MemoryFiles::Resize(Node& node, std::size_t length) {
     disk_room_ += size - length;
   }
   node.bytes.resize(length, '\0');
+  node.durable = false;
   return true;
 }
 
 int MemoryFiles::Open(const char* path, int flags, mode_t mode) {
   open_flags_.push_back(flags);
+  open_paths_.emplace_back(path);
   if (Injected(FileCall::kOpen)) return -1;
   const std::string name = path;
-  auto it = names_.find(name);
-  if (it == names_.end()) {
+  if ((flags & O_TMPFILE) == O_TMPFILE) return OpenUnnamed(name, flags, mode);
+  std::shared_ptr<Node> found = Lookup(name);
+  if (!found) {
     if (!(flags & O_CREAT)) return Fail(ENOENT);
     if (!directory_writable_) return Fail(EACCES);
-    it = names_.emplace(name, NewNode(FileKind::kRegular, mode & ~umask_)).first;
+    found = NewNode(FileKind::kRegular, mode & ~umask_);
+    Name(name, found);
   } else if ((flags & O_CREAT) && (flags & O_EXCL)) {
     return Fail(EEXIST);
   }
-  Node& node = *it->second;
+  Node& node = *found;
+  if ((flags & O_DIRECTORY) && node.kind != FileKind::kDirectory) return Fail(ENOTDIR);
   if (node.kind == FileKind::kDirectory && Writes(flags)) return Fail(EISDIR);
   if (node.kind == FileKind::kSocket) return Fail(ENXIO);
   if ((Writes(flags) && !(node.mode & 0200)) || (Reads(flags) && !(node.mode & 0400))) {
@@ -182,7 +233,20 @@ int MemoryFiles::Open(const char* path, int flags, mode_t mode) {
     return -1;
   }
   const int fd = next_fd_++;
-  descriptors_[fd] = Descriptor{it->second, flags};
+  descriptors_[fd] = Descriptor{found, flags};
+  return fd;
+}
+
+// A regular file on the directory's file system, without a name until a link gives it one.
+int MemoryFiles::OpenUnnamed(const std::string& directory, int flags, mode_t mode) {
+  if (unnamed_file_error_ != 0) return Fail(unnamed_file_error_);
+  if (!Writes(flags)) return Fail(EINVAL);
+  const std::shared_ptr<Node> dir = Lookup(directory);
+  if (!dir) return Fail(ENOENT);
+  if (dir->kind != FileKind::kDirectory) return Fail(ENOTDIR);
+  if (!directory_writable_) return Fail(EACCES);
+  const int fd = next_fd_++;
+  descriptors_[fd] = Descriptor{NewNode(FileKind::kRegular, mode & ~umask_), flags};
   return fd;
 }
 
@@ -238,6 +302,7 @@ ssize_t MemoryFiles::Write(int fd, const void* buffer, std::size_t count, off_t 
     if (!Resize(node, at + n)) return -1;
   }
   std::memcpy(node.bytes.data() + at, buffer, n);
+  node.durable = false;
   return static_cast<ssize_t>(n);
 }
 
@@ -252,7 +317,11 @@ int MemoryFiles::Truncate(int fd, off_t length) {
 
 int MemoryFiles::Sync(int fd) {
   if (Injected(FileCall::kFsync)) return -1;
-  return Find(fd) == nullptr ? Fail(EBADF) : 0;
+  const Descriptor* d = Find(fd);
+  if (d == nullptr) return Fail(EBADF);
+  d->node->durable = true;
+  if (d->node == work_dir_) names_at_directory_sync_ = Names();
+  return 0;
 }
 
 int MemoryFiles::Close(int fd) {
@@ -268,6 +337,37 @@ int MemoryFiles::Unlink(const char* path) {
   if (!directory_writable_) return Fail(EACCES);
   if (it->second->kind == FileKind::kDirectory) return Fail(EISDIR);
   names_.erase(it);
+  return 0;
+}
+
+// Only names in the working directory; an open file is reached as /proc/self/fd/N, which
+// the link follows to the file only with AT_SYMLINK_FOLLOW (else it would be a link to a
+// link on another file system).
+int MemoryFiles::Link(int old_dir_fd, const char* old_path, int new_dir_fd, const char* new_path,
+                      int flags) {
+  if (Injected(FileCall::kLinkat)) return -1;
+  if (old_dir_fd != AT_FDCWD || new_dir_fd != AT_FDCWD) return Fail(EBADF);
+  const std::string_view old_name = old_path;
+  std::shared_ptr<Node> node;
+  if (old_name.starts_with(kProcFds)) {
+    if (!proc_available_) return Fail(ENOENT);
+    if (!(flags & AT_SYMLINK_FOLLOW)) return Fail(EXDEV);
+    const std::string_view number = old_name.substr(kProcFds.size());
+    int fd = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
+    const Descriptor* d =
+        error == std::errc{} && end == number.data() + number.size() ? Find(fd) : nullptr;
+    if (d == nullptr) return Fail(ENOENT);
+    node = d->node;
+  } else {
+    node = Lookup(std::string(old_name));
+    if (!node) return Fail(ENOENT);
+  }
+  if (node->kind == FileKind::kDirectory) return Fail(EPERM);
+  const std::string name = new_path;
+  if (Lookup(name)) return Fail(EEXIST);
+  if (!directory_writable_) return Fail(EACCES);
+  Name(name, node);
   return 0;
 }
 
