@@ -1,6 +1,7 @@
 // "ZO24.CFG" on a real file system, with the real program: other kinds of file of that name
 // at start-up, saving in place through links, in a directory the user may not write, on a
 // full disk and under a file-size limit, and a new file's save killed half-way.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
@@ -286,6 +287,11 @@ std::vector<std::string> HoldingTheRecordWrite(const fs::path& marker) {
 // record was written. A later start must still reach the title.
 TEST(SaveNew, AKillBeforeTheRecordIsWrittenLeavesNoFileOrAWholeOne) {
   TempDir dir;
+  // Where the file system makes no unnamed files, the file is created by its name, and a
+  // kill at this moment leaves it short: the one case the program cannot prevent.
+  const int unnamed = open(dir.path().c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+  if (unnamed < 0) GTEST_SKIP() << "no unnamed files on this file system";
+  close(unnamed);
   const TempDir signs;  // the marker stays out of the program's directory
   const fs::path marker = signs.path() / "held";
   {
