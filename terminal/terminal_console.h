@@ -19,7 +19,11 @@ namespace ui {
 // on it; a smaller one (or row 25 in use) shows a short notice instead of the screen until
 // it is large enough, and the keys typed meanwhile are dropped, but for Ctrl-C, which
 // raises SIGINT; a resize repaints. While the console is open the keypad is in transmit
-// mode (smkx), and it is switched back on every way out.
+// mode (smkx), and it is switched back on every way out. Output goes through a non-blocking
+// descriptor of the console's own: while the terminal takes no more, the console waits in
+// poll and goes on reading and stamping keys; a signal's handler gives up, after half a
+// second, what a stalled terminal does not take. A refused key that arrived while the
+// previous tone sounded gets no tone of its own (see KeyArrivedDuringTone).
 class TerminalConsole : public Console {
  public:
   // Takes the terminal on standard input and output over: raw keys, full-screen mode, the
