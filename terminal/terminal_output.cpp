@@ -42,7 +42,7 @@ TerminalOutput::~TerminalOutput() {
   if (owned_) close(fd_);
 }
 
-bool TerminalOutput::Write(std::string_view bytes, TerminalInput& input) {
+bool TerminalOutput::Write(std::string_view bytes, TerminalInput& input) const {
   while (!bytes.empty()) {
     const ssize_t put = write(fd_, bytes.data(), bytes.size());
     if (put > 0) {

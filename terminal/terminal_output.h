@@ -21,7 +21,7 @@ class TerminalOutput {
   int Fd() const { return fd_; }
   // Writes all of `bytes`, reading `input` while the terminal takes no more; false when
   // the terminal has gone away.
-  bool Write(std::string_view bytes, TerminalInput& input);
+  bool Write(std::string_view bytes, TerminalInput& input) const;
 
  private:
   int fd_;
