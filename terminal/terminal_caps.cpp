@@ -2,8 +2,16 @@
 
 #include <term.h>  // last: it defines a macro for every capability name
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string_view>
+#include <vector>
 
 #include "dataentry/terminal/terminal_error.h"
 
@@ -23,43 +31,226 @@ const char* StringCap(const char* name) {
   return text == reinterpret_cast<const char*>(-1) ? nullptr : text;
 }
 
-// tputs hands the padded bytes to a function of one character; this is where they go.
-thread_local std::string* padded_out = nullptr;
-int AppendPadded(int ch) {
-  padded_out->push_back(static_cast<char>(ch));
-  return ch;
+bool IsDigit(char ch) { return std::isdigit(static_cast<unsigned char>(ch)) != 0; }
+
+// Whether a parameterized capability takes a parameter as text: %s prints pop() as a
+// string, also in its printf-like forms (%10s, %:-10s, %.3s), and %l pushes its length.
+// Every parameter the program gives is a number, which tparm would take for a pointer.
+// The rest of the % grammar (terminfo(5), "Parameterized Strings") is stepped over so that
+// nothing in it reads as one of these: %% prints '%', %'c' is a character, %{nn} a number,
+// %p, %P and %g name a parameter or a variable.
+bool TakesText(std::string_view text) {
+  const std::size_t size = text.size();
+  for (std::size_t i = 0; i < size; ++i) {
+    if (text[i] != '%' || ++i == size) continue;
+    switch (text[i]) {
+      case 's':
+      case 'l': return true;
+      case 'p':
+      case 'P':
+      case 'g': ++i; continue;
+      case '\'': i += 2; continue;
+      case '{':
+        i = text.find('}', i);
+        if (i == std::string_view::npos) return false;
+        continue;
+      default: break;
+    }
+    // %[[:]flags][width[.precision]][doxXs]: without the ':', %- and %+ are arithmetic.
+    std::size_t at = i;
+    const std::string_view flags = text[at] == ':' ? "-+# " : "# ";
+    if (text[at] == ':') ++at;
+    while (at < size && flags.find(text[at]) != std::string_view::npos) ++at;
+    while (at < size && IsDigit(text[at])) ++at;
+    if (at < size && text[at] == '.') ++at;
+    while (at < size && IsDigit(text[at])) ++at;
+    if (at < size && text[at] == 's') return true;
+  }
+  return false;
+}
+
+// The length of the padding that starts at `at` ("$<5>", "$<20000/>", "$<1.5*>"): a number
+// with at most one decimal, "*" and "/" in either order or not at all, then ">"; 0 when
+// what is there is not padding.
+std::size_t PaddingAt(std::string_view text, std::size_t at) {
+  if (text.substr(at, 2) != "$<") return 0;
+  std::size_t end = at + 2;
+  const std::size_t digits = end;
+  while (end < text.size() && IsDigit(text[end])) ++end;
+  if (end == digits) return 0;
+  if (end + 1 < text.size() && text[end] == '.' && IsDigit(text[end + 1])) end += 2;
+  bool star = false;
+  bool slash = false;
+  for (; end < text.size(); ++end) {
+    if (text[end] == '*' && !star) {
+      star = true;
+    } else if (text[end] == '/' && !slash) {
+      slash = true;
+    } else {
+      break;
+    }
+  }
+  return end < text.size() && text[end] == '>' ? end + 1 - at : 0;
+}
+
+// The bytes of a capability without its padding. The program never pads: the terminals it
+// runs on keep up, and a delay at start-up ("$<20000/>" with npc) would only hold it.
+std::string WithoutPadding(const char* text) {
+  std::string out;
+  if (text == nullptr) return out;
+  const std::string_view all(text);
+  for (std::size_t i = 0; i < all.size();) {
+    if (const std::size_t padding = PaddingAt(all, i); padding > 0) {
+      i += padding;
+    } else {
+      out.push_back(all[i++]);
+    }
+  }
+  return out;
+}
+
+// The terminal type as a refusal line shows it: TERM may hold anything, and the line stays
+// one line.
+std::string Shown(const std::string& name) {
+  std::string shown = name;
+  for (char& ch : shown) {
+    if (std::iscntrl(static_cast<unsigned char>(ch)) != 0) ch = '?';
+  }
+  return shown;
+}
+
+// The directories terminfo(5) ("Fetching Compiled Descriptions") says the library looks
+// for a description in, in its order: TERMINFO, ~/.terminfo, TERMINFO_DIRS, then the
+// usual system directories.
+std::vector<std::filesystem::path> DescriptionDirs() {
+  std::vector<std::filesystem::path> dirs;
+  if (const char* dir = std::getenv("TERMINFO"); dir != nullptr && *dir != '\0') {
+    dirs.emplace_back(dir);
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+    dirs.push_back(std::filesystem::path(home) / ".terminfo");
+  }
+  if (const char* list = std::getenv("TERMINFO_DIRS"); list != nullptr) {
+    for (std::string_view rest = list; !rest.empty();) {
+      const std::size_t colon = std::min(rest.find(':'), rest.size());
+      if (colon > 0) dirs.emplace_back(rest.substr(0, colon));
+      rest.remove_prefix(std::min(colon + 1, rest.size()));
+    }
+  }
+  for (const char* dir :
+       {"/etc/terminfo", "/lib/terminfo", "/usr/share/terminfo", "/usr/lib/terminfo"}) {
+    dirs.emplace_back(dir);
+  }
+  return dirs;
+}
+
+// Whether the compiled description read from `file` has the generic flag (gn). term(5):
+// six little-endian shorts (the magic number, the size of the names, the number of flags,
+// ...), the names, then a byte for each flag in term.h's order.
+bool HasGenericFlag(std::ifstream& file) {
+  int gn = -1;
+  for (int i = 0; i < BOOLCOUNT; ++i) {
+    if (std::strcmp(boolnames[i], "gn") == 0) gn = i;
+  }
+  std::array<unsigned char, 12> header{};
+  file.read(reinterpret_cast<char*>(header.data()), header.size());
+  const auto field = [&](std::size_t n) { return header[2 * n] | (header[2 * n + 1] << 8U); };
+  if (!file || (field(0) != 0432 && field(0) != 01036) || gn < 0 || gn >= field(2)) return false;
+  file.seekg(field(1) + gn, std::ios::cur);
+  return file.get() == 1;
+}
+
+// Whether the description of `name` that terminfo would find first is a generic type's.
+// setupterm's answer 0 says either that it found no description, or that it found a
+// generic one without cursor addressing and refused it; only the description itself tells
+// the two apart. It is looked for as c/name in each directory, c the first character of
+// the name or its code in hex. A description kept anywhere else (a hashed database, a
+// directory of another system's) is not found, and its type is reported as not known.
+bool IsGenericDescription(const std::string& name) {
+  if (name.empty() || name.find('/') != std::string::npos) return false;
+  constexpr std::string_view kHex = "0123456789abcdef";
+  const auto first = static_cast<unsigned char>(name[0]);
+  const std::string subdirs[] = {std::string(1, name[0]), {kHex[first >> 4U], kHex[first & 0xfU]}};
+  for (const std::filesystem::path& dir : DescriptionDirs()) {
+    for (const std::string& subdir : subdirs) {
+      std::ifstream file(dir / subdir / name, std::ios::binary);
+      if (file) return HasGenericFlag(file);
+    }
+  }
+  return false;
+}
+
+// Why setupterm refused the type `name` with `error` in its errret. With 1 it has found
+// the description and left it current: a printing terminal (hc), or a generic type (gn)
+// that can address the cursor, which it refuses all the same.
+std::string Refusal(const std::string& name, int error) {
+  const std::string type = "the terminal type " + Shown(name);
+  if (error < 0) return type + " cannot be looked up: no terminfo database was found";
+  if (error == 0) {
+    return IsGenericDescription(name) ? type + " is a generic type that cannot address the cursor"
+                                      : type + " is not known";
+  }
+  if (cur_term != nullptr && tigetflag("hc") > 0) {
+    return type + " is a printing terminal, without a screen";
+  }
+  if (cur_term != nullptr && tigetflag("gn") > 0) {
+    return type + " is a generic type, not a particular terminal";
+  }
+  return type + " cannot be used: terminfo refuses it";
 }
 
 }  // namespace
 
 std::unique_ptr<TerminalCaps> TerminalCaps::Load(const std::string& name, int fd) {
-  TERMINAL* previous = cur_term;
+  const char* env_term = std::getenv("TERM");
+  const std::string type = !name.empty() ? name : env_term != nullptr ? env_term : "";
+  if (type.empty()) throw TerminalError("the terminal type is not set: TERM is empty or missing");
+  // With no description current, whatever is current after setupterm is one it has just
+  // made, also when it refuses the type (a printing terminal). The object owns it from
+  // here, and its end frees it: once, whichever way Load ends.
+  TERMINAL* previous = set_curterm(nullptr);
   int error = 0;
-  if (setupterm(name.empty() ? nullptr : name.c_str(), fd, &error) != 0) {  // 0 is OK
-    set_curterm(previous);
-    throw TerminalError("the terminal type (TERM) is not known");
-  }
+  const int result = setupterm(type.c_str(), fd, &error);
   std::unique_ptr<TerminalCaps> caps(new TerminalCaps());
   caps->terminal_ = cur_term;
-  const char* env_term = std::getenv("TERM");
-  caps->name_ = !name.empty() ? name : env_term != nullptr ? env_term : "";
-  for (int i = 0; i < static_cast<int>(Cap::kCount); ++i) {
-    caps->fixed_[i] = caps->Padded(StringCap(kFixedNames[i]));
-  }
-  for (int i = 0; i < static_cast<int>(ParamCap::kCount); ++i) {
-    if (const char* text = StringCap(kParamNames[i])) caps->params_[i] = text;
-  }
-  caps->auto_margins_ = tigetflag("am") > 0;
-  caps->eats_newline_ = tigetflag("xenl") > 0;
-  caps->erases_in_color_ = tigetflag("bce") > 0;
-  caps->moves_in_standout_ = tigetflag("msgr") > 0;
-  caps->colors_ = tigetnum("colors") > 0 ? tigetnum("colors") : 0;
-  caps->attributes_without_color_ = tigetnum("ncv") > 0 ? tigetnum("ncv") : 0;
-  if (!caps->Has(ParamCap::kMoveTo) || !caps->Has(Cap::kClearScreen)) {
-    throw TerminalError("the terminal type " + caps->name_ +
-                        " cannot move the cursor or clear the screen");
+  try {
+    if (result != 0) throw TerminalError(Refusal(type, error));  // 0 is OK
+    caps->Read(type);
+  } catch (...) {
+    caps.reset();
+    set_curterm(previous);
+    throw;
   }
   return caps;
+}
+
+void TerminalCaps::Read(const std::string& type) {
+  name_ = type;
+  for (int i = 0; i < static_cast<int>(Cap::kCount); ++i) {
+    fixed_[i] = WithoutPadding(StringCap(kFixedNames[i]));
+  }
+  for (int i = 0; i < static_cast<int>(ParamCap::kCount); ++i) {
+    const char* text = StringCap(kParamNames[i]);
+    if (text == nullptr) continue;
+    // Without cup the program cannot run; any other capability it does without, as on a
+    // terminal that lacks it.
+    if (TakesText(text)) {
+      if (static_cast<ParamCap>(i) != ParamCap::kMoveTo) continue;
+      throw TerminalError("the terminal type " + Shown(name_) + " cannot be used: its " +
+                          kParamNames[i] + " takes a text parameter");
+    }
+    params_[i] = text;
+  }
+  auto_margins_ = tigetflag("am") > 0;
+  eats_newline_ = tigetflag("xenl") > 0;
+  erases_in_color_ = tigetflag("bce") > 0;
+  moves_in_standout_ = tigetflag("msgr") > 0;
+  colors_ = tigetnum("colors") > 0 ? tigetnum("colors") : 0;
+  attributes_without_color_ = tigetnum("ncv") > 0 ? tigetnum("ncv") : 0;
+  if (!Has(ParamCap::kMoveTo) || !Has(Cap::kClearScreen)) {
+    throw TerminalError("the terminal type " + Shown(name_) +
+                        " cannot move the cursor or clear the screen");
+  }
 }
 
 TerminalCaps::~TerminalCaps() {
@@ -68,16 +259,6 @@ TerminalCaps::~TerminalCaps() {
 
 void TerminalCaps::Select() const {
   if (cur_term != terminal_) set_curterm(terminal_);
-}
-
-std::string TerminalCaps::Padded(const char* text) const {
-  std::string out;
-  if (text == nullptr) return out;
-  Select();
-  padded_out = &out;
-  tputs(text, 1, AppendPadded);
-  padded_out = nullptr;
-  return out;
 }
 
 const std::string& TerminalCaps::Format(ParamCap cap, int p1, int p2) const {
@@ -89,7 +270,7 @@ const std::string& TerminalCaps::Format(ParamCap cap, int p1, int p2) const {
   auto [entry, added] = formatted_.try_emplace(key);
   if (added) {
     Select();
-    entry->second = Padded(tiparm(text.c_str(), p1, p2));
+    entry->second = WithoutPadding(tiparm(text.c_str(), p1, p2));
   }
   return entry->second;
 }
@@ -101,7 +282,7 @@ const std::string& TerminalCaps::FormatAttributes(bool reverse, bool blink, bool
   if (entry.empty()) {
     Select();
     // standout, underline, reverse, blink, dim, bold, invisible, protected, alternate charset
-    entry = Padded(
+    entry = WithoutPadding(
         tiparm(text.c_str(), 0, 0, reverse ? 1 : 0, blink ? 1 : 0, 0, bold ? 1 : 0, 0, 0, 0));
   }
   return entry;

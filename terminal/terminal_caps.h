@@ -1,7 +1,8 @@
 #pragma once
 // The terminal's capabilities, read once from its terminfo description. This is the one
-// place that talks to terminfo (setupterm, tigetstr, tigetnum, tigetflag, tparm, tputs):
-// every control sequence the backend sends comes from here, padded as the terminal needs.
+// place that talks to terminfo (setupterm, tigetstr, tigetnum, tigetflag, tiparm): every
+// control sequence the backend sends comes from here, without the description's padding
+// ("$<5>"): the program never sends pad characters nor waits for a delay.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -36,7 +37,8 @@ enum class Cap {
   kCount
 };
 
-// Capabilities with numeric parameters.
+// Capabilities with numeric parameters. One that takes a parameter as text (%s, %l) is
+// missing, and a terminal whose cup does is refused: tparm would read a number as a string.
 enum class ParamCap {
   kMoveTo,      // cup: row, column
   kColumn,      // hpa
@@ -56,20 +58,24 @@ enum class ParamCap {
 class TerminalCaps {
  public:
   // Reads the description of terminal type `name` (empty: the TERM variable's) for a
-  // terminal on descriptor `fd`. Throws TerminalError when the type is unknown, or when it
-  // cannot address the cursor or clear the screen (TERM=dumb, say).
+  // terminal on descriptor `fd`. Throws TerminalError, its message one line naming the
+  // reason, when no type is set, when the type is not known, is a printing terminal or a
+  // generic type, when there is no terminfo database, or when it cannot address the cursor
+  // or clear the screen (TERM=dumb, say) or its cup takes a text parameter. A refused
+  // description is freed, and the one current before is current again.
   static std::unique_ptr<TerminalCaps> Load(const std::string& name, int fd);
   ~TerminalCaps();
   TerminalCaps(const TerminalCaps&) = delete;
   TerminalCaps& operator=(const TerminalCaps&) = delete;
 
   const std::string& Name() const { return name_; }
-  // The bytes of a capability, padding done; empty when the terminal lacks it.
+  // The bytes of a capability, without padding; empty when the terminal lacks it.
   const std::string& Get(Cap cap) const { return fixed_[static_cast<int>(cap)]; }
   bool Has(Cap cap) const { return !Get(cap).empty(); }
   bool Has(ParamCap cap) const { return !params_[static_cast<int>(cap)].empty(); }
-  // The bytes of a capability with its parameters, padding done; empty when it is missing.
-  // Each is worked out once: the renderer weighs many moves and colours at every frame.
+  // The bytes of a capability with its parameters, without padding; empty when it is
+  // missing. Each is worked out once: the renderer weighs many moves and colours at every
+  // frame.
   const std::string& Format(ParamCap cap, int p1, int p2 = 0) const;
   // sgr with reverse, blink and bold as given and every other attribute off.
   const std::string& FormatAttributes(bool reverse, bool blink, bool bold) const;
@@ -85,8 +91,8 @@ class TerminalCaps {
 
  private:
   TerminalCaps() = default;
-  void Select() const;  // makes this description the one terminfo's calls use
-  std::string Padded(const char* text) const;
+  void Read(const std::string& type);  // from the current description
+  void Select() const;                 // makes this description the one terminfo's calls use
 
   term* terminal_ = nullptr;
   std::string name_;

@@ -10,6 +10,8 @@
 #include <string>
 
 #include "demo_steps.h"
+#include "support/case_table.h"
+#include "support/compiled_terminfo.h"
 #include "support/config_bytes.h"
 #include "support/golden_screen.h"
 #include "support/temp_dir.h"
@@ -19,6 +21,7 @@
 namespace {
 
 using ui::test::ConfigBytes;
+using ui::test::PrintTo;
 using ui::test::TempDir;
 
 using e2e::AtTitle;
@@ -61,8 +64,6 @@ TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
   EXPECT_EQ(t.Row(10).substr(30, 18), "   Brackenfield   ");
   EXPECT_TRUE(t.Running());
 }
-
-class StartupRefusal : public ::testing::TestWithParam<const char*> {};
 
 INSTANTIATE_TEST_SUITE_P(Terms, TitleTest, ::testing::ValuesIn(ui::test::kAllTerms),
                          ui::test::TermTestName);
@@ -223,24 +224,95 @@ TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
   }
 }
 
-// A terminal type that cannot move the cursor or clear the screen is refused like an
-// unknown one, before anything is written to the terminal.
-TEST_P(StartupRefusal, RefusesTheTerminalTypeWithOneLine) {
-  TempDir dir;
-  e2e::Terminal t;
-  ASSERT_TRUE(t.Start(In(dir.path(), GetParam())));
-  const e2e::ExitStatus status = t.WaitForExit();
-  EXPECT_EQ(status, e2e::ExitStatus::Code(1));
-  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
-  const std::string& out = t.Output();
-  EXPECT_TRUE(out.starts_with("uidemo: ")) << out;
-  EXPECT_NE(out.find("terminal type"), std::string::npos) << out;
-  EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line: " << out;
-  EXPECT_EQ(out.find('\x1b'), std::string::npos) << "nothing for the terminal: " << out;
+// Terminal types of the tests' own: xterm-256color with cup taking its row as text, with
+// setaf taking its colour as text, and with a mandatory delay in clear and no pad
+// character (npc), which tputs would sleep for.
+const ui::test::CompiledTerminfo& TestTypes() {
+  static const ui::test::CompiledTerminfo types(
+      "uitest-cup-text|cup with a text parameter,\n"
+      "\tcup=\\E[%p1%s;%p2%dH, use=xterm-256color,\n"
+      "uitest-setaf-text|setaf with a text parameter,\n"
+      "\tsetaf=\\E[3%p1%sm, use=xterm-256color,\n"
+      "uitest-slow-clear|clear with a delay of 20 seconds,\n"
+      "\tclear=\\E[H\\E[2J$<20000/>, npc, use=xterm-256color,\n");
+  return types;
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, StartupRefusal, ::testing::Values("dumb", "no-such-terminal"),
-                         ui::test::TermTestName);
+struct RefusalCase {
+  std::string name;
+  const char* term;  // nullptr: TERM unset
+  std::string line;
+};
+
+class StartupRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+// A terminal type the program cannot work with is refused before anything is written to
+// the terminal, in a line that says why.
+TEST_P(StartupRefusal, RefusesTheTerminalTypeWithALineOfItsOwn) {
+  TempDir dir;
+  e2e::Terminal t;
+  e2e::RunOptions options = In(dir.path(), GetParam().term != nullptr ? GetParam().term : "");
+  // A leak report would end a sanitizer build with ASan's status, 1 like the refusal's.
+  options.env = {TestTypes().Env(), "LSAN_OPTIONS=exitcode=23"};
+  if (GetParam().term == nullptr) {
+    options.program = "/usr/bin/env";
+    options.args = {"-u", "TERM", e2e::UidemoPath()};
+  }
+  ASSERT_TRUE(t.Start(options));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(1));
+  EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
+  EXPECT_EQ(t.Output(), "uidemo: " + GetParam().line + "\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Terms, StartupRefusal,
+    ::testing::Values(
+        RefusalCase{"TermUnset", nullptr, "the terminal type is not set: TERM is empty or missing"},
+        RefusalCase{"TermEmpty", "", "the terminal type is not set: TERM is empty or missing"},
+        RefusalCase{"NoSuchTerminal", "no-such-terminal",
+                    "the terminal type no-such-terminal is not known"},
+        RefusalCase{"PrintingTerminal", "tty33",
+                    "the terminal type tty33 is a printing terminal, without a screen"},
+        RefusalCase{"GenericType", "unknown",
+                    "the terminal type unknown is a generic type that cannot address the cursor"},
+        RefusalCase{"Dumb", "dumb",
+                    "the terminal type dumb cannot move the cursor or clear the screen"},
+        RefusalCase{"CupTakingText", "uitest-cup-text",
+                    "the terminal type uitest-cup-text cannot be used: its cup takes a text "
+                    "parameter"}),
+    ui::test::CaseName());
+
+// clear is sent at the start; its delay is never waited for, nor padded with characters.
+TEST(Startup, ReachesTheTitlePromptlyThoughClearAsksForADelay) {
+  TempDir dir;
+  e2e::Terminal t;
+  e2e::RunOptions options = In(dir.path(), "uitest-slow-clear");
+  options.env = {TestTypes().Env()};
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(t.Start(options));
+  ASSERT_TRUE(AtTitle(t)) << t.ScreenDump();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
+  EXPECT_EQ(t.Output().find("$<"), std::string::npos);
+  EXPECT_EQ(t.Output().find('\0'), std::string::npos);
+  ASSERT_TRUE(t.Press("Esc"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+}
+
+// A setaf that takes its colour as text is left out: the program runs as on a terminal
+// without colours, in reverse video, the configuration file's colours unused.
+TEST(Startup, WithASetafTakingTextRunsWithoutColours) {
+  TempDir dir;
+  dir.Write("ZO24.CFG", ConfigBytes(1, 14));
+  e2e::Terminal t;
+  e2e::RunOptions options = In(dir.path(), "uitest-setaf-text");
+  options.env = {TestTypes().Env()};
+  ASSERT_TRUE(t.Start(options));
+  ASSERT_TRUE(AtTitle(t)) << t.ScreenDump();
+  EXPECT_TRUE(t.CellColors(1, 1).bg.is_default);
+  for (int row = 8; row <= 11; ++row) EXPECT_TRUE(t.CellColors(40, row).reverse) << row;
+  ASSERT_TRUE(t.Press("Esc"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+}
 
 TEST(Startup, RefusesToRunWithoutATerminal) {
   TempDir dir;
