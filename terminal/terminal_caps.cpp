@@ -232,10 +232,9 @@ void TerminalCaps::Read(const std::string& type) {
   for (int i = 0; i < static_cast<int>(ParamCap::kCount); ++i) {
     const char* text = StringCap(kParamNames[i]);
     if (text == nullptr) continue;
-    // Without cup the program cannot run; any other capability it does without, as on a
-    // terminal that lacks it.
+    // A description that gets this wrong is refused whole, rather than run with parts
+    // silently missing.
     if (TakesText(text)) {
-      if (static_cast<ParamCap>(i) != ParamCap::kMoveTo) continue;
       throw TerminalError("the terminal type " + Shown(name_) + " cannot be used: its " +
                           kParamNames[i] + " takes a text parameter");
     }

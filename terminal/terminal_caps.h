@@ -37,8 +37,8 @@ enum class Cap {
   kCount
 };
 
-// Capabilities with numeric parameters. One that takes a parameter as text (%s, %l) is
-// missing, and a terminal whose cup does is refused: tparm would read a number as a string.
+// Capabilities with numeric parameters. A terminal type where one of them takes a parameter
+// as text (%s, %l) is refused: tparm would read a number as a string.
 enum class ParamCap {
   kMoveTo,      // cup: row, column
   kColumn,      // hpa
@@ -61,7 +61,7 @@ class TerminalCaps {
   // terminal on descriptor `fd`. Throws TerminalError, its message one line naming the
   // reason, when no type is set, when the type is not known, is a printing terminal or a
   // generic type, when there is no terminfo database, or when it cannot address the cursor
-  // or clear the screen (TERM=dumb, say) or its cup takes a text parameter. A refused
+  // or clear the screen (TERM=dumb, say) or a ParamCap of it takes a text parameter. A refused
   // description is freed, and the one current before is current again.
   static std::unique_ptr<TerminalCaps> Load(const std::string& name, int fd);
   ~TerminalCaps();

@@ -279,6 +279,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "the terminal type dumb cannot move the cursor or clear the screen"},
         RefusalCase{"CupTakingText", "uitest-cup-text",
                     "the terminal type uitest-cup-text cannot be used: its cup takes a text "
+                    "parameter"},
+        RefusalCase{"SetafTakingText", "uitest-setaf-text",
+                    "the terminal type uitest-setaf-text cannot be used: its setaf takes a text "
                     "parameter"}),
     ui::test::CaseName());
 
@@ -294,22 +297,6 @@ TEST(Startup, ReachesTheTitlePromptlyThoughClearAsksForADelay) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);
   EXPECT_EQ(t.Output().find("$<"), std::string::npos);
   EXPECT_EQ(t.Output().find('\0'), std::string::npos);
-  ASSERT_TRUE(t.Press("Esc"));
-  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
-}
-
-// A setaf that takes its colour as text is left out: the program runs as on a terminal
-// without colours, in reverse video, the configuration file's colours unused.
-TEST(Startup, WithASetafTakingTextRunsWithoutColours) {
-  TempDir dir;
-  dir.Write("ZO24.CFG", ConfigBytes(1, 14));
-  e2e::Terminal t;
-  e2e::RunOptions options = In(dir.path(), "uitest-setaf-text");
-  options.env = {TestTypes().Env()};
-  ASSERT_TRUE(t.Start(options));
-  ASSERT_TRUE(AtTitle(t)) << t.ScreenDump();
-  EXPECT_TRUE(t.CellColors(1, 1).bg.is_default);
-  for (int row = 8; row <= 11; ++row) EXPECT_TRUE(t.CellColors(40, row).reverse) << row;
   ASSERT_TRUE(t.Press("Esc"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
 }

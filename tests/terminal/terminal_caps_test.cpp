@@ -92,18 +92,14 @@ const CapText kCupTakingNumbers[] = {
     {"uitest-cup-char", "cup", "\\E[%i%p1%d;%p2%dH%'s'%c", "\x1b[5;10Hs"},
 };
 
-// Capabilities the program does without, taking a parameter as text: missing.
-struct OptionalCase {
-  CapText text;
-  ParamCap cap;
-};
-const OptionalCase kOptionalTakingText[] = {
-    {{"uitest-setaf-s", "setaf", "\\E[3%p1%sm", nullptr}, ParamCap::kForeground},
-    {{"uitest-setab-l", "setab", "\\E[4%p1%l%dm", nullptr}, ParamCap::kBackground},
-    {{"uitest-hpa-s", "hpa", "\\E[%p1%#sG", nullptr}, ParamCap::kColumn},
-    {{"uitest-ech-s", "ech", "\\E[%p1% 5sX", nullptr}, ParamCap::kEraseChars},
-    {{"uitest-rep-s", "rep", "%p1%c\\E[%p2%sb", nullptr}, ParamCap::kRepeatChar},
-    {{"uitest-sgr-s", "sgr", "\\E[0%?%p3%t;7%;%p6%sm", nullptr}, ParamCap::kAttributes},
+// The other capabilities with parameters, taking one as text: refused all the same.
+const CapText kOthersTakingText[] = {
+    {"uitest-setaf-s", "setaf", "\\E[3%p1%sm", nullptr},
+    {"uitest-setab-l", "setab", "\\E[4%p1%l%dm", nullptr},
+    {"uitest-hpa-s", "hpa", "\\E[%p1%#sG", nullptr},
+    {"uitest-ech-s", "ech", "\\E[%p1% 5sX", nullptr},
+    {"uitest-rep-s", "rep", "%p1%c\\E[%p2%sb", nullptr},
+    {"uitest-sgr-s", "sgr", "\\E[0%?%p3%t;7%;%p6%sm", nullptr},
 };
 
 // The padding of every form goes; what only looks like padding stays.
@@ -141,7 +137,7 @@ std::string Source() {
   };
   for (const CapText& c : kCupTakingText) add(c);
   for (const CapText& c : kCupTakingNumbers) add(c);
-  for (const OptionalCase& c : kOptionalTakingText) add(c.text);
+  for (const CapText& c : kOthersTakingText) add(c);
   source += std::string(kPaddedTerm) + "|padding of every form,\n\tnpc,";
   for (const PaddingCase& c : kPadding)
     source += std::string(" ") + c.cap_name + "=" + c.text + ",";
@@ -172,13 +168,15 @@ std::string RefusalOf(const std::string& term) {
   return "(taken)";
 }
 
-TEST(TerminalCaps, RefusesACupThatTakesText) {
+TEST(TerminalCaps, RefusesACapabilityThatTakesText) {
   const TestTypes types;
-  for (const CapText& c : kCupTakingText) {
-    const std::string type = "the terminal type " + std::string(c.term);
-    EXPECT_EQ(RefusalOf(c.term), type + " cannot be used: its cup takes a text parameter")
+  const auto refused = [](const CapText& c) {
+    EXPECT_EQ(RefusalOf(c.term), "the terminal type " + std::string(c.term) +
+                                     " cannot be used: its " + c.cap + " takes a text parameter")
         << c.text;
-  }
+  };
+  for (const CapText& c : kCupTakingText) refused(c);
+  for (const CapText& c : kOthersTakingText) refused(c);
 }
 
 TEST(TerminalCaps, ReadsTheRestOfTheParameterGrammarAsNumbers) {
@@ -188,19 +186,6 @@ TEST(TerminalCaps, ReadsTheRestOfTheParameterGrammarAsNumbers) {
     const auto caps = LoadCaps(c.term);
     EXPECT_EQ(caps->Format(ParamCap::kMoveTo, 4, 9), c.bytes);
   }
-}
-
-// The renderer copes without any of them, as it does on a terminal that lacks it.
-TEST(TerminalCaps, TakesAnOptionalCapabilityThatTakesTextForMissing) {
-  const TestTypes types;
-  for (const OptionalCase& c : kOptionalTakingText) {
-    SCOPED_TRACE(c.text.text);
-    const auto caps = LoadCaps(c.text.term);
-    EXPECT_FALSE(caps->Has(c.cap));
-    EXPECT_EQ(caps->Format(c.cap, 1, 3), "");
-    EXPECT_EQ(caps->Format(ParamCap::kMoveTo, 4, 9), "\x1b[5;10H");  // the rest as it is
-  }
-  EXPECT_EQ(LoadCaps("uitest-sgr-s")->FormatAttributes(true, false, true), "");
 }
 
 // Mandatory padding with npc: tputs would sleep 20 s for clear.
