@@ -61,8 +61,14 @@ std::optional<char> StateLetter(const std::string& path) {
   return std::nullopt;
 }
 
-// utime and stime, the 14th and 15th fields of /proc/<pid>/stat; the second field, the
-// command's name in parentheses, may hold spaces, so the fields are counted after it.
+}  // namespace
+
+std::string ProcFile(pid_t pid, const char* name) {
+  return "/proc/" + std::to_string(pid) + "/" + name;
+}
+
+// The second field of /proc/<pid>/stat, the command's name in parentheses, may hold
+// spaces, so the fields are counted after it.
 std::optional<std::uint64_t> CpuTicks(pid_t pid) {
   std::ifstream in(ProcFile(pid, "stat"));
   std::string line;
@@ -76,12 +82,6 @@ std::optional<std::uint64_t> CpuTicks(pid_t pid) {
   std::uint64_t system = 0;
   if (!(fields >> user >> system)) return std::nullopt;
   return user + system;
-}
-
-}  // namespace
-
-std::string ProcFile(pid_t pid, const char* name) {
-  return "/proc/" + std::to_string(pid) + "/" + name;
 }
 
 std::optional<std::uint64_t> ProcField(const std::string& path, const std::string& name) {

@@ -27,6 +27,9 @@ struct ProcessState {
 // Nothing when the kernel does not say (the process is gone, or /proc/<pid> cannot be read).
 std::optional<ProcessState> ReadProcessState(pid_t pid);
 
+// utime + stime, fields 14 and 15 of /proc/<pid>/stat, in clock ticks (sysconf(_SC_CLK_TCK)).
+std::optional<std::uint64_t> CpuTicks(pid_t pid);
+
 // The path of /proc/<pid>/<name>.
 std::string ProcFile(pid_t pid, const char* name);
 // The number of the line "name: value" (or "name:\tvalue") of a /proc file; nothing when
