@@ -2,45 +2,60 @@
 
 #include <array>
 #include <cstddef>
-#include <string_view>
+#include <cstdint>
+#include <cstdlib>
 
+#include "dataentry/console/screen_model.h"
 #include "dataentry/terminal/terminal_caps.h"
 
 namespace ui {
 
 namespace {
 
-// A way of moving: up to three pieces, each sent a number of times. Ways are weighed by
-// their length, and only the shortest is written out.
+// One capability of a move, sent `times` times; a parameterized one with its parameters.
+struct Piece {
+  bool fixed = true;
+  Cap cap = Cap::kCount;
+  ParamCap param = ParamCap::kCount;
+  int p1 = 0;
+  int p2 = 0;
+  int times = 1;
+};
+
+// A way of moving: up to four pieces. Ways are weighed by their length, from the lengths
+// the capabilities keep, and only the shortest is written out.
 struct Way {
-  struct Piece {
-    std::string_view bytes;
-    int times = 1;
-  };
-  std::array<Piece, 3> pieces{};
+  std::array<Piece, 4> pieces{};
   int count = 0;
   std::size_t length = 0;
   bool possible = true;
 
-  void Add(std::string_view bytes, int times = 1) {
-    if (times == 0) return;
-    if (bytes.empty() || count == static_cast<int>(pieces.size())) {
+  void Add(const TerminalCaps& caps, Cap cap, int times = 1) {
+    if (times == 0 || !possible) return;
+    if (!caps.Has(cap) || count == static_cast<int>(pieces.size())) {
       possible = false;
       return;
     }
-    pieces[count++] = Piece{bytes, times};
-    length += bytes.size() * static_cast<std::size_t>(times);
+    pieces[count++] = Piece{true, cap, ParamCap::kCount, 0, 0, times};
+    length += caps.Get(cap).size() * static_cast<std::size_t>(times);
   }
-  void Append(const Way& other) {
-    if (!other.possible) possible = false;
-    for (int i = 0; i < other.count && possible; ++i)
-      Add(other.pieces[i].bytes, other.pieces[i].times);
+  void Add(const TerminalCaps& caps, ParamCap cap, int p1, int p2 = 0) {
+    if (!possible) return;
+    if (!caps.Has(cap) || count == static_cast<int>(pieces.size())) {
+      possible = false;
+      return;
+    }
+    pieces[count++] = Piece{false, Cap::kCount, cap, p1, p2, 1};
+    length += caps.Length(cap, p1, p2);
   }
-  std::string Bytes() const {
+  std::string Bytes(const TerminalCaps& caps) const {
     std::string out;
     out.reserve(length);
     for (int i = 0; i < count; ++i) {
-      for (int t = 0; t < pieces[i].times; ++t) out.append(pieces[i].bytes);
+      const Piece& piece = pieces[i];
+      const std::string& bytes =
+          piece.fixed ? caps.Get(piece.cap) : caps.Format(piece.param, piece.p1, piece.p2);
+      for (int t = 0; t < piece.times; ++t) out.append(bytes);
     }
     return out;
   }
@@ -56,54 +71,89 @@ void KeepShorter(Way& best, const Way& candidate) {
   if (candidate.possible && (!best.possible || candidate.length < best.length)) best = candidate;
 }
 
-Way Single(std::string_view bytes, int times = 1) {
-  Way way;
-  way.Add(bytes, times);
-  return way;
+// Along one line, by single steps or by a count.
+void Step(const TerminalCaps& caps, Way& way, int from, int to, Cap forward_one,
+          ParamCap forward_by, Cap back_one, ParamCap back_by) {
+  if (from == to || !way.possible) return;
+  const int distance = std::abs(to - from);
+  Way one = way;
+  one.Add(caps, to > from ? forward_one : back_one, distance);
+  Way by = way;
+  by.Add(caps, to > from ? forward_by : back_by, distance);
+  way = Impossible();
+  KeepShorter(way, one);
+  KeepShorter(way, by);
 }
 
-Way Formatted(const TerminalCaps& caps, ParamCap cap, int value) {
-  if (!caps.Has(cap)) return Impossible();
-  return Single(caps.Format(cap, value));
+void StepAcross(const TerminalCaps& caps, Way& way, int from, int to) {
+  Step(caps, way, from, to, Cap::kRight, ParamCap::kRightBy, Cap::kLeft, ParamCap::kLeftBy);
 }
 
-// Along one line: `one` steps once, `by` steps a count of places, `absolute` (where
-// `absolute_too`) goes to a place.
-Way Along(const TerminalCaps& caps, int from, int to, Cap forward_one, ParamCap forward_by,
-          Cap back_one, ParamCap back_by, ParamCap absolute, bool absolute_too) {
-  if (from == to) return Way{};
-  const int distance = to > from ? to - from : from - to;
-  Way best = absolute_too ? Formatted(caps, absolute, to) : Impossible();
-  KeepShorter(best, Single(caps.Get(to > from ? forward_one : back_one), distance));
-  KeepShorter(best, Formatted(caps, to > from ? forward_by : back_by, distance));
+// Along the row from `from` to `to`, after what `start` holds already: by steps, or by
+// tabs to a stop and steps from there.
+Way RelativeAlongRow(const TerminalCaps& caps, const Way& start, int from, int to) {
+  Way best = start;
+  StepAcross(caps, best, from, to);
+  const int tab = caps.tab_width();
+  if (tab <= 0 || !start.possible) return best;
+  // The stops after `from` up to the first one past `to`, all before the last column.
+  for (int stop = (from / tab + 1) * tab, tabs = 1; stop < kScreenCols - 1; stop += tab, ++tabs) {
+    Way way = start;
+    way.Add(caps, Cap::kTab, tabs);
+    StepAcross(caps, way, stop, to);
+    KeepShorter(best, way);
+    if (stop >= to) break;
+  }
   return best;
 }
 
-Way Horizontal(const TerminalCaps& caps, int from, int to, bool absolute_too) {
-  return Along(caps, from, to, Cap::kRight, ParamCap::kRightBy, Cap::kLeft, ParamCap::kLeftBy,
-               ParamCap::kColumn, absolute_too);
-}
-
-Way Vertical(const TerminalCaps& caps, int from, int to, bool absolute_too) {
-  return Along(caps, from, to, Cap::kDown, ParamCap::kDownBy, Cap::kUp, ParamCap::kUpBy,
-               ParamCap::kRow, absolute_too);
-}
-
-Way Joined(Way a, const Way& b) {
-  a.Append(b);
-  return a;
-}
-
-// From a known place: up or down and then along the row, from where the cursor stands or
-// from the row's start after cr.
-Way FromKnownPlace(const TerminalCaps& caps, TermPosition from, TermPosition to,
-                   bool absolute_too) {
-  const Way vertical = Vertical(caps, from.row, to.row, absolute_too);
-  Way best = Joined(vertical, Horizontal(caps, from.col, to.col, absolute_too));
+// Along the row: relative moves from where the cursor stands or from the row's start
+// after cr, or (where `absolute_too`) hpa.
+Way AlongRow(const TerminalCaps& caps, const Way& start, int from, int to, bool absolute_too) {
+  if (from == to) return start;
+  Way best = RelativeAlongRow(caps, start, from, to);
   if (caps.Has(Cap::kCarriageReturn)) {
-    KeepShorter(best, Joined(Joined(Single(caps.Get(Cap::kCarriageReturn)), vertical),
-                             Horizontal(caps, 0, to.col, absolute_too)));
+    Way after_cr = start;
+    after_cr.Add(caps, Cap::kCarriageReturn);
+    KeepShorter(best, RelativeAlongRow(caps, after_cr, 0, to));
   }
+  if (absolute_too) {
+    Way column = start;
+    column.Add(caps, ParamCap::kColumn, to);
+    KeepShorter(best, column);
+  }
+  return best;
+}
+
+Way AlongColumn(const TerminalCaps& caps, const Way& start, int from, int to, bool absolute_too) {
+  Way best = start;
+  Step(caps, best, from, to, Cap::kDown, ParamCap::kDownBy, Cap::kUp, ParamCap::kUpBy);
+  if (absolute_too && from != to) {
+    Way row = start;
+    row.Add(caps, ParamCap::kRow, to);
+    KeepShorter(best, row);
+  }
+  return best;
+}
+
+// From a known place: up or down, then along the row.
+Way FromKnownPlace(const TerminalCaps& caps, const Way& start, TermPosition from, TermPosition to,
+                   bool absolute_too) {
+  return AlongRow(caps, AlongColumn(caps, start, from.row, to.row, absolute_too), from.col, to.col,
+                  absolute_too);
+}
+
+Way BestWay(const TerminalCaps& caps, const std::optional<TermPosition>& from, TermPosition to) {
+  Way best;
+  if (from && *from == to) return best;
+  best.Add(caps, ParamCap::kMoveTo, to.row, to.col);
+  if (caps.Has(Cap::kHome)) {
+    // home, then relative moves from the top left corner
+    Way home;
+    home.Add(caps, Cap::kHome);
+    KeepShorter(best, FromKnownPlace(caps, home, TermPosition{}, to, false));
+  }
+  if (from) KeepShorter(best, FromKnownPlace(caps, Way{}, *from, to, true));
   return best;
 }
 
@@ -111,16 +161,22 @@ Way FromKnownPlace(const TerminalCaps& caps, TermPosition from, TermPosition to,
 
 std::string CursorMove(const TerminalCaps& caps, const std::optional<TermPosition>& from,
                        TermPosition to) {
-  if (from && *from == to) return {};
-  Way best = Single(caps.Format(ParamCap::kMoveTo, to.row, to.col));
-  if (to == TermPosition{} && caps.Has(Cap::kHome)) KeepShorter(best, Single(caps.Get(Cap::kHome)));
-  if (from) KeepShorter(best, FromKnownPlace(caps, *from, to, true));
-  return best.Bytes();
+  return BestWay(caps, from, to).Bytes(caps);
+}
+
+std::size_t RowMoveLength(const TerminalCaps& caps, int from, int to, bool absolute_too) {
+  const Way way = AlongRow(caps, Way{}, from, to, absolute_too);
+  return way.possible ? way.length : SIZE_MAX;
+}
+
+std::size_t ColumnMoveLength(const TerminalCaps& caps, int from, int to, bool absolute_too) {
+  const Way way = AlongColumn(caps, Way{}, from, to, absolute_too);
+  return way.possible ? way.length : SIZE_MAX;
 }
 
 std::string RelativeCursorMove(const TerminalCaps& caps, TermPosition from, TermPosition to) {
-  const Way best = FromKnownPlace(caps, from, to, false);
-  return best.possible ? best.Bytes() : std::string();
+  const Way best = FromKnownPlace(caps, Way{}, from, to, false);
+  return best.possible ? best.Bytes(caps) : std::string();
 }
 
 }  // namespace ui

@@ -14,20 +14,16 @@ namespace {
 
 int Index(int row, int col) { return row * kScreenCols + col; }
 
-TermStyle Plain(TermStyle style) {
-  style.bold = style.blink = style.reverse = false;
-  return style;
-}
-
 }  // namespace
 
 Renderer::Renderer(const TerminalCaps& caps, StyleAbilities abilities)
-    : caps_(caps), abilities_(abilities) {}
+    : caps_(caps), abilities_(abilities), planner_(caps) {}
 
 void Renderer::SetTerminalSize(int cols, int rows) {
   if (cols == cols_ && rows == rows_) return;
   cols_ = cols;
   rows_ = rows;
+  planner_.SetSize(cols_, rows_, ImageRows());
   Forget();
 }
 
@@ -54,9 +50,71 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
       target_[Index(row, col)] = CellOf(cells[col], abilities_);
     }
   }
-  Draw(target_, out, changed);
-  MoveTo(TermPosition{model.CursorCol() - 1, model.CursorRow() - 1}, out);
+  const bool repainted = forgotten_;
+  if (forgotten_) Repaint(target_, out);
+  const TermPosition cursor{model.CursorCol() - 1, model.CursorRow() - 1};
+  const TermState state{&sent_,   cursor_, wrap_pending_, wrap_to_, pen_.value_or(TermStyle{}),
+                        repainted};
+  const TermGoal goal{&target_, &changed, cursor,
+                      StyleOf(model.TextColor(), model.Background(), abilities_)};
+  for (const PlanStep& step : planner_.Plan(state, goal)) Carry(step, out);
+  MoveTo(cursor, out);
   PenToCurrent(model, out);
+}
+
+void Renderer::Carry(const PlanStep& step, std::string& out) {
+  const int row = cursor_ ? cursor_->row : wrap_to_.row;
+  const int col = cursor_ ? cursor_->col : 0;
+  switch (step.kind) {
+    case PlanStep::Kind::kMove: MoveTo(step.at, out); break;
+    case PlanStep::Kind::kPen:
+      out += Attributes(step.pen);
+      pen_ = step.pen;
+      break;
+    case PlanStep::Kind::kPut:
+      WriteCell(step.at.row, step.at.col, target_[Index(step.at.row, step.at.col)].ch, out);
+      break;
+    case PlanStep::Kind::kRepeat: {
+      const char ch = target_[Index(step.at.row, step.at.col)].ch;
+      out += caps_.Format(ParamCap::kRepeatChar, ch, step.count);
+      for (int c = step.at.col; c < step.at.col + step.count; ++c) {
+        sent_[Index(step.at.row, c)] = TermCell{ch, pen_.value_or(TermStyle{})};
+      }
+      Advance(step.count);
+      // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
+      // that ends next to it: the next move there is an absolute one.
+      if (cursor_ && cursor_->col >= cols_ - 1) cursor_.reset();
+      wrap_pending_ = false;
+      break;
+    }
+    case PlanStep::Kind::kEraseLine:
+      out += caps_.Get(Cap::kClearToEol);
+      Erased(row, col, kScreenCols - col);
+      break;
+    case PlanStep::Kind::kEraseChars:
+      out += caps_.Format(ParamCap::kEraseChars, step.count);
+      Erased(row, col, step.count);
+      break;
+    case PlanStep::Kind::kEraseBelow:
+      out += caps_.Get(Cap::kClearToEos);
+      Erased(row, col, kScreenCols - col);
+      for (int r = row + 1; r < ImageRows(); ++r) Erased(r, 0, kScreenCols);
+      break;
+    case PlanStep::Kind::kClear:
+      out += caps_.Get(Cap::kClearScreen);
+      for (int r = 0; r < ImageRows(); ++r) Erased(r, 0, kScreenCols);
+      cursor_ = TermPosition{};
+      wrap_pending_ = false;
+      break;
+  }
+}
+
+// Without bce an erase leaves the terminal's default background.
+void Renderer::Erased(int row, int col, int count) {
+  TermStyle erased;
+  if (caps_.erases_in_color()) erased.bg = pen_.value_or(TermStyle{}).bg;
+  for (int c = col; c < std::min(col + count, kScreenCols); ++c)
+    sent_[Index(row, c)] = TermCell{' ', erased};
 }
 
 // The next character typed is most likely written in the current colours.
@@ -70,14 +128,14 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
   rows = std::clamp(rows, 1, kScreenRows);
   // Nothing is known of the normal screen; the cells are written as the live screen's are.
   Forget();
-  Image target;
+  TermImage target;
   bool wrapped = false;
   int col = 0;  // where the last row left the cursor, when it is known
   for (int row = 0; row < rows; ++row) {
     if (row > 0 && !wrapped) {
       // A line scrolled in takes the pen's background with bce: none beyond the image (only
       // a reset gives the default background back).
-      TermStyle breaking = MovingStyle(pen_.value_or(TermStyle{}));
+      TermStyle breaking = planner_.MovingStyle(pen_.value_or(TermStyle{}));
       if (caps_.erases_in_color() && cols_ > kScreenCols && breaking.bg >= 0) breaking = {};
       out += Attributes(breaking);
       pen_ = breaking;
@@ -87,7 +145,7 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
       target[Index(row, c)] = CellOf(model.At(c + 1, row + 1), abilities_);
     }
     col = PrintRow(row, target, row == rows - 1, wrapped, out);
-    wrapped = col == kScreenCols && WrapsAtOnce();
+    wrapped = col == kScreenCols && planner_.WrapsAtOnce();
   }
   // After the image's last column the cursor may wait at the margin: cr takes it back.
   const bool known = col < kScreenCols;
@@ -105,7 +163,8 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
 // Writes the cells from column 1 (they are forgotten again after the print), the run of
 // blanks of one background that ends the row cleared where that is shorter; gives the
 // column after the last one written or cleared.
-int Renderer::PrintRow(int row, const Image& target, bool last, bool after_wrap, std::string& out) {
+int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_wrap,
+                       std::string& out) {
   const TermCell& end = target[Index(row, kScreenCols - 1)];
   int tail = kScreenCols;
   if (IsBlank(end)) {
@@ -119,7 +178,7 @@ int Renderer::PrintRow(int row, const Image& target, bool last, bool after_wrap,
   // written goes to the new line on every terminal, a clear does not.
   if (after_wrap) tail = std::max(tail, 1);
   // The last row's last cell is not written where that scrolls the screen.
-  const int writable = last && WrapsAtOnce() ? kScreenCols - 1 : kScreenCols;
+  const int writable = last && planner_.WrapsAtOnce() ? kScreenCols - 1 : kScreenCols;
   for (int c = 0; c < std::min(tail, writable); ++c) PutCell(row, c, target[Index(row, c)], out);
   if (tail == kScreenCols) return writable;
   const std::string erase = EraseBytes(tail, kScreenCols - tail, end.style.bg);
@@ -139,17 +198,9 @@ int Renderer::PrintRow(int row, const Image& target, bool last, bool after_wrap,
 
 int Renderer::ImageRows() const { return std::min(rows_, kScreenRows); }
 
-void Renderer::Draw(const Image& target, std::string& out,
-                    const std::array<bool, kScreenRows>& rows) {
-  if (forgotten_) Repaint(target, out);
-  for (int row = 0; row < ImageRows(); ++row) {
-    if (rows[row]) DrawRow(row, target, out);
-  }
-}
-
 // Clears the terminal, in the most common background of the blanks where the clearing
 // takes the current background and reaches no cell outside the image.
-void Renderer::Repaint(const Image& target, std::string& out) {
+void Renderer::Repaint(const TermImage& target, std::string& out) {
   TermStyle clear_style;
   if (caps_.erases_in_color() && cols_ == kScreenCols && rows_ <= kScreenRows) {
     std::map<std::int16_t, int> blanks;
@@ -175,20 +226,6 @@ void Renderer::Repaint(const Image& target, std::string& out) {
   forgotten_ = false;
 }
 
-bool Renderer::Differs(int row, int col, const Image& target) const {
-  return Drawable(row, col) && !SameLook(sent_[Index(row, col)], target[Index(row, col)]);
-}
-
-bool Renderer::WrapsAtOnce() const {
-  return caps_.auto_margins() && !caps_.eats_newline() && cols_ == kScreenCols;
-}
-
-// Where the cursor wraps at once, writing the terminal's bottom right cell scrolls the
-// screen: that cell is never written.
-bool Renderer::Drawable(int row, int col) const {
-  return !(WrapsAtOnce() && row == rows_ - 1 && col == kScreenCols - 1);
-}
-
 // Without bce the cleared cells take the terminal's default background, so only blanks of
 // that background are cleared there; el is used beyond the image only where it leaves the
 // terminal's default background behind.
@@ -204,127 +241,22 @@ std::string Renderer::EraseBytes(int col, int count, std::int16_t bg) const {
 }
 
 TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
-  TermStyle erasing = Plain(pen_.value_or(TermStyle{}));
-  if (caps_.erases_in_color()) erasing.bg = bg;
+  TermStyle erasing = pen_.value_or(TermStyle{});
+  erasing.blink = erasing.reverse = false;
+  erasing.bg = caps_.erases_in_color() ? bg : -1;
   return erasing;
-}
-
-void Renderer::DrawRow(int row, const Image& target, std::string& out) {
-  int col = 0;
-  for (;;) {
-    while (col < kScreenCols && !Differs(row, col, target)) ++col;
-    if (col == kScreenCols) break;
-    int next = col;
-    if (TryErase(row, col, target, out, next)) {
-      col = next;
-      continue;
-    }
-    Reach(row, col, target, out);
-    col = WriteFrom(row, col, target, out);
-  }
-}
-
-// Clears a run of blanks of one background that starts at `col` with el or ech, when that
-// is shorter than writing its changed cells.
-bool Renderer::TryErase(int row, int col, const Image& target, std::string& out, int& next) {
-  const TermCell& first = target[Index(row, col)];
-  if (!IsBlank(first)) return false;
-  const std::int16_t bg = first.style.bg;
-  int last = col;
-  int changed = 0;
-  for (int c = col; c < kScreenCols; ++c) {
-    const TermCell& cell = target[Index(row, c)];
-    if (!IsBlank(cell) || cell.style.bg != bg) break;
-    last = c;
-    if (Differs(row, c, target)) ++changed;
-  }
-  const std::string erase = EraseBytes(col, last - col + 1, bg);
-  if (erase.empty()) return false;
-  const TermStyle erasing = ErasingStyle(bg);
-  TermStyle after_move = pen_.value_or(TermStyle{});
-  const std::string move = MoveBytes(TermPosition{col, row}, &after_move);
-  const std::size_t by_erasing =
-      move.size() + AttributeSequence(caps_, after_move, erasing).size() + erase.size();
-  const std::size_t by_writing = move.size() +
-                                 AttributeSequence(caps_, after_move, StyleFor(first)).size() +
-                                 static_cast<std::size_t>(changed);
-  if (by_erasing >= by_writing) return false;
-  MoveTo(TermPosition{col, row}, out);
-  out += Attributes(erasing);
-  pen_ = erasing;
-  out += erase;
-  TermStyle erased;
-  erased.bg = bg;  // without bce only the default background is cleared
-  for (int c = col; c <= last; ++c) sent_[Index(row, c)] = TermCell{' ', erased};
-  next = last + 1;
-  return true;
-}
-
-// Takes the cursor to `col` of `row`: by a move, or by writing again the unchanged cells
-// in between when that is shorter.
-void Renderer::Reach(int row, int col, const Image& target, std::string& out) {
-  if (wrap_pending_ && wrap_to_ == TermPosition{col, row}) return;  // the next character goes there
-  const TermStyle& goal_style = target[Index(row, col)].style;
-  if (cursor_ && cursor_->row == row && cursor_->col < col && pen_) {
-    TermStyle after_move = *pen_;
-    const std::size_t by_moving = MoveBytes(TermPosition{col, row}, &after_move).size() +
-                                  AttributeSequence(caps_, after_move, goal_style).size();
-    std::size_t by_writing = 0;
-    TermStyle pen = *pen_;
-    for (int c = cursor_->col; c < col && by_writing < by_moving; ++c) {
-      const TermCell& cell = target[Index(row, c)];
-      TermStyle style = cell.style;
-      if (IsBlank(cell) && SameLook(cell, TermCell{' ', pen})) style = pen;
-      by_writing += AttributeSequence(caps_, pen, style).size() + 1;
-      pen = style;
-    }
-    by_writing += AttributeSequence(caps_, pen, goal_style).size();
-    if (by_writing < by_moving) {
-      for (int c = cursor_->col; c < col; ++c) PutCell(row, c, target[Index(row, c)], out);
-      return;
-    }
-  }
-  MoveTo(TermPosition{col, row}, out);
-}
-
-// Writes the cell at `col` (or a run of equal cells with rep, where that is shorter);
-// gives the column after what it wrote.
-int Renderer::WriteFrom(int row, int col, const Image& target, std::string& out) {
-  const TermCell& cell = target[Index(row, col)];
-  if (caps_.Has(ParamCap::kRepeatChar)) {
-    int count = 0;
-    int changed = 0;
-    for (int c = col; c < kScreenCols && Drawable(row, c) && target[Index(row, c)] == cell; ++c) {
-      ++count;
-      if (Differs(row, c, target)) ++changed;
-    }
-    if (count > 1) {
-      const std::string repeat = caps_.Format(ParamCap::kRepeatChar, cell.ch, count);
-      if (repeat.size() < static_cast<std::size_t>(changed)) {
-        const TermStyle style = StyleFor(cell);
-        out += Attributes(style);
-        pen_ = style;
-        out += repeat;
-        for (int c = col; c < col + count; ++c) sent_[Index(row, c)] = TermCell{cell.ch, style};
-        Advance(count);
-        // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
-        // that ends next to it: the next move there is an absolute one.
-        if (cursor_ && cursor_->col >= cols_ - 1) cursor_.reset();
-        wrap_pending_ = false;
-        return col + count;
-      }
-    }
-  }
-  PutCell(row, col, cell, out);
-  return col + 1;
 }
 
 void Renderer::PutCell(int row, int col, const TermCell& cell, std::string& out) {
   const TermStyle style = StyleFor(cell);
   out += Attributes(style);
   pen_ = style;
-  out.push_back(cell.ch);
-  sent_[Index(row, col)] = TermCell{cell.ch, style};
+  WriteCell(row, col, cell.ch, out);
+}
+
+void Renderer::WriteCell(int row, int col, char ch, std::string& out) {
+  out.push_back(ch);
+  sent_[Index(row, col)] = TermCell{ch, pen_.value_or(TermStyle{})};
   Advance(1);
 }
 
@@ -341,10 +273,6 @@ std::string Renderer::Attributes(const TermStyle& to) const {
   return AttributeSequence(caps_, pen_, to);
 }
 
-TermStyle Renderer::MovingStyle(const TermStyle& pen) const {
-  return caps_.moves_in_standout() ? pen : Plain(pen);
-}
-
 std::string Renderer::MoveBytes(TermPosition to, TermStyle* plain) const {
   if (cursor_ && *cursor_ == to) return {};
   return MoveBytes(CursorMove(caps_, cursor_, to), plain);
@@ -352,8 +280,8 @@ std::string Renderer::MoveBytes(TermPosition to, TermStyle* plain) const {
 
 std::string Renderer::MoveBytes(const std::string& move, TermStyle* plain) const {
   if (move.empty()) return {};
-  if (!pen_ || MovingStyle(*pen_) == *pen_) return move;
-  *plain = MovingStyle(*pen_);
+  if (!pen_ || planner_.MovingStyle(*pen_) == *pen_) return move;
+  *plain = planner_.MovingStyle(*pen_);
   return AttributeSequence(caps_, pen_, *plain) + move;
 }
 

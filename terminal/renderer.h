@@ -1,8 +1,7 @@
 #pragma once
 // Brings the terminal's screen to the image of a ScreenModel with as few bytes as it can:
-// it remembers what it sent, and sends only the cells that look different, an attribute
-// sequence only where the attributes change, and a cursor move only where the cursor does
-// not already stand at the next cell to write.
+// it remembers what it sent, and sends what the frame planner finds cheapest to make the
+// cells that look different look right.
 #include <array>
 #include <optional>
 #include <string>
@@ -10,6 +9,7 @@
 #include "dataentry/console/screen_model.h"
 #include "dataentry/terminal/cell_style.h"
 #include "dataentry/terminal/cursor_move.h"
+#include "dataentry/terminal/frame_plan.h"
 
 namespace ui {
 
@@ -36,37 +36,30 @@ class Renderer {
   void Print(const ScreenModel& model, int rows, std::string& out);
 
  private:
-  static constexpr int kCells = kScreenCols * kScreenRows;
-  using Image = std::array<TermCell, kCells>;
-
   // The model's rows that are on the terminal.
   int ImageRows() const;
-  // Draws the given rows of target (after a repaint, when everything was forgotten).
-  void Draw(const Image& target, std::string& out, const std::array<bool, kScreenRows>& rows);
   // Prints a row of target from column 1 (`last`: the last row printed, `after_wrap`: the
   // row above ended by a wrap); gives the column after what it wrote or cleared.
-  int PrintRow(int row, const Image& target, bool last, bool after_wrap, std::string& out);
+  int PrintRow(int row, const TermImage& target, bool last, bool after_wrap, std::string& out);
   // Switches the attributes to the model's current colours.
   void PenToCurrent(const ScreenModel& model, std::string& out);
-  void Repaint(const Image& target, std::string& out);
-  void DrawRow(int row, const Image& target, std::string& out);
-  bool TryErase(int row, int col, const Image& target, std::string& out, int& next);
-  void Reach(int row, int col, const Image& target, std::string& out);
-  int WriteFrom(int row, int col, const Image& target, std::string& out);
+  void Repaint(const TermImage& target, std::string& out);
+  // Sends one step of a plan.
+  void Carry(const PlanStep& step, std::string& out);
+  // The cells from the cursor's column on the cursor's row, `count` of them, as an erase in
+  // the current pen leaves them.
+  void Erased(int row, int col, int count);
   void PutCell(int row, int col, const TermCell& cell, std::string& out);
+  // Writes `ch` at the cursor in the current pen.
+  void WriteCell(int row, int col, char ch, std::string& out);
 
-  bool Differs(int row, int col, const Image& target) const;
-  // With automatic margins but without the newline glitch, a character written in the
-  // image's last column puts the cursor on the next line at once.
-  bool WrapsAtOnce() const;
-  bool Drawable(int row, int col) const;
   // The bytes of el or ech that clear `count` cells from `col` (el only where they reach the
   // image's last column) in background `bg` with the pen ErasingStyle(bg); empty when
   // neither can.
   std::string EraseBytes(int col, int count, std::int16_t bg) const;
+  // The pen an erase to background `bg` is made in: the current one, less what an erase
+  // cannot be made in.
   TermStyle ErasingStyle(std::int16_t bg) const;
-  // The pen the cursor moves with: attributes off where it cannot move in standout mode.
-  TermStyle MovingStyle(const TermStyle& pen) const;
   // The style to write `cell` in from the current attributes: a blank may keep the text
   // colour, bold and blink it does not show.
   TermStyle StyleFor(const TermCell& cell) const;
@@ -83,10 +76,11 @@ class Renderer {
   int cols_ = kScreenCols;
   int rows_ = kScreenRows;
   bool forgotten_ = true;
-  Image sent_{};
+  FramePlanner planner_;
+  TermImage sent_{};
   // The model's cells as of the last render, and what the terminal should show for them.
-  std::array<Cell, kCells> drawn_model_{};
-  Image target_{};
+  std::array<Cell, kScreenCols * kScreenRows> drawn_model_{};
+  TermImage target_{};
   std::optional<TermStyle> pen_;
   std::optional<TermPosition> cursor_;
   // After the last column with automatic margins: the cursor's place is not known, but the

@@ -20,8 +20,8 @@ namespace ui {
 namespace {
 
 constexpr std::array<const char*, static_cast<int>(Cap::kCount)> kFixedNames{
-    "clear", "el",  "cr", "home",  "cuf1",  "cub1",  "cud1", "cuu1", "sgr0", "bold",
-    "blink", "rev", "op", "smcup", "rmcup", "cnorm", "smkx", "rmkx", "bel"};
+    "clear", "el", "cr",    "home",  "cuf1",  "cub1", "cud1", "cuu1", "sgr0", "bold", "blink",
+    "rev",   "op", "smcup", "rmcup", "cnorm", "smkx", "rmkx", "bel",  "ed",   "ht"};
 
 constexpr std::array<const char*, static_cast<int>(ParamCap::kCount)> kParamNames{
     "cup", "hpa", "vpa", "cuf", "cub", "cud", "cuu", "setaf", "setab", "ech", "rep", "sgr"};
@@ -246,6 +246,8 @@ void TerminalCaps::Read(const std::string& type) {
   moves_in_standout_ = tigetflag("msgr") > 0;
   colors_ = tigetnum("colors") > 0 ? tigetnum("colors") : 0;
   attributes_without_color_ = tigetnum("ncv") > 0 ? tigetnum("ncv") : 0;
+  // Tab stops are taken to stand every `it` columns, as a terminal sets them at its reset.
+  tab_width_ = Has(Cap::kTab) && tigetnum("it") > 0 ? tigetnum("it") : 0;
   if (!Has(ParamCap::kMoveTo) || !Has(Cap::kClearScreen)) {
     throw TerminalError("the terminal type " + Shown(name_) +
                         " cannot move the cursor or clear the screen");
@@ -272,6 +274,43 @@ const std::string& TerminalCaps::Format(ParamCap cap, int p1, int p2) const {
     entry->second = WithoutPadding(tiparm(text.c_str(), p1, p2));
   }
   return entry->second;
+}
+
+namespace {
+
+// Where a length is kept: rep by its count alone, cup by row and column, the others by
+// their one parameter; -1 for parameters beyond the table.
+int LengthIndex(ParamCap cap, int p1, int p2) {
+  constexpr int kValues = 256;
+  if (cap == ParamCap::kRepeatChar) return p2 >= 0 && p2 < kValues ? p2 : -1;
+  if (cap == ParamCap::kMoveTo) {
+    constexpr int kRows = 64;
+    return p1 >= 0 && p1 < kRows && p2 >= 0 && p2 < kValues ? p1 * kValues + p2 : -1;
+  }
+  return p1 >= 0 && p1 < kValues ? p1 : -1;
+}
+
+std::size_t LengthTableSize(ParamCap cap) { return cap == ParamCap::kMoveTo ? 64 * 256 : 256; }
+
+}  // namespace
+
+std::size_t TerminalCaps::Length(ParamCap cap, int p1, int p2) const {
+  const int index = LengthIndex(cap, p1, p2);
+  if (index < 0) return Format(cap, p1, p2).size();
+  std::vector<std::uint8_t>& table = lengths_[static_cast<int>(cap)];
+  if (table.empty()) table.resize(LengthTableSize(cap));
+  std::uint8_t& length = table[static_cast<std::size_t>(index)];
+  if (length == 0) {
+    // Worked out without keeping the formatted string: most lengths are never sent.
+    const std::string& text = params_[static_cast<int>(cap)];
+    if (text.empty()) return 0;
+    Select();
+    const int first = cap == ParamCap::kRepeatChar ? 'x' : p1;
+    const std::size_t size = WithoutPadding(tiparm(text.c_str(), first, p2)).size();
+    if (size == 0 || size > 255) return size;
+    length = static_cast<std::uint8_t>(size);
+  }
+  return length;
 }
 
 const std::string& TerminalCaps::FormatAttributes(bool reverse, bool blink, bool bold) const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct term;  // terminfo's TERMINAL
 
@@ -34,6 +35,8 @@ enum class Cap {
   kKeypadOn,         // smkx: the keys send what terminfo's key strings say
   kKeypadOff,        // rmkx
   kBell,             // bel
+  kClearToEos,       // ed
+  kTab,              // ht: to the next tab stop
   kCount
 };
 
@@ -77,6 +80,10 @@ class TerminalCaps {
   // missing. Each is worked out once: the renderer weighs many moves and colours at every
   // frame.
   const std::string& Format(ParamCap cap, int p1, int p2 = 0) const;
+  // The length of Format(cap, p1, p2), kept in a table per capability once worked out: the
+  // renderer weighs thousands of moves and colours per frame. rep's length is taken as
+  // that of a printable character.
+  std::size_t Length(ParamCap cap, int p1, int p2 = 0) const;
   // sgr with reverse, blink and bold as given and every other attribute off.
   const std::string& FormatAttributes(bool reverse, bool blink, bool bold) const;
   // A string capability as terminfo holds it (nullptr when missing), for the key table.
@@ -87,6 +94,7 @@ class TerminalCaps {
   bool erases_in_color() const { return erases_in_color_; }      // bce
   bool moves_in_standout() const { return moves_in_standout_; }  // msgr
   int colors() const { return colors_; }                         // colors, 0 when missing
+  int tab_width() const { return tab_width_; }  // it where there is ht as well, otherwise 0
   int attributes_without_color() const { return attributes_without_color_; }  // ncv, or 0
 
  private:
@@ -101,12 +109,15 @@ class TerminalCaps {
   // Formatted capabilities by capability and parameters, and sgr by its three attributes.
   mutable std::unordered_map<std::uint64_t, std::string> formatted_;
   mutable std::array<std::string, 8> attributes_;
+  // Lengths by capability, indexed by LengthIndex; 0 where not yet worked out.
+  mutable std::array<std::vector<std::uint8_t>, static_cast<int>(ParamCap::kCount)> lengths_;
   bool auto_margins_ = false;
   bool eats_newline_ = false;
   bool erases_in_color_ = false;
   bool moves_in_standout_ = false;
   int colors_ = 0;
   int attributes_without_color_ = 0;
+  int tab_width_ = 0;
 };
 
 }  // namespace ui

@@ -410,6 +410,77 @@ TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
   EXPECT_TRUE(rig.Shows());
 }
 
+// A date field's digit: the slash after it is written again (1 byte) rather than moved over.
+TEST_P(RendererBytesTest, WritesTheCellBeforeTheCursorAgainRatherThanMovingOverIt) {
+  Rig rig(GetParam());
+  ScreenModel& model = rig.Model();
+  model.MoveCursor(20, 6);
+  model.WriteText("1 /  /");
+  model.MoveCursor(21, 6);
+  rig.Render();
+  model.WriteText("7");
+  model.MoveCursor(23, 6);
+  EXPECT_EQ(rig.Render(), "7/");
+  EXPECT_TRUE(rig.Shows());
+}
+
+// From a row's start to column 9 one tab is the shortest move on every type that has tabs.
+TEST_P(RendererBytesTest, MovesByTabWhereTheTerminalHasTabs) {
+  Rig rig(GetParam());
+  ASSERT_GT(rig.caps().tab_width(), 0) << "every type of the table has ht and it";
+  ScreenModel& model = rig.Model();
+  model.MoveCursor(1, 4);
+  rig.Render();
+  model.MoveCursor(9, 4);
+  model.WriteText("x");
+  EXPECT_EQ(rig.Render(), rig.caps().Get(Cap::kTab) + "x");
+  EXPECT_TRUE(rig.Shows());
+}
+
+// A new screen that changes most cells is cleared first where the terminal erases in its
+// background colour; elsewhere (without bce, or in reverse on a monochrome type) its
+// coloured blanks are written.
+TEST_P(RendererBytesTest, ClearsForANewScreenWhereThatIsShorter) {
+  Rig rig(GetParam());
+  ScreenModel& model = rig.Model();
+  DrawForm(model);
+  rig.Render();
+  model.SetBackground(4);
+  model.SetTextColor(15);
+  model.Clear();
+  model.MoveCursor(30, 2);
+  model.WriteText("ANOTHER SCREEN");
+  const std::string bytes = rig.Render();
+  const bool cleared = bytes.find(rig.caps().Get(Cap::kClearScreen)) != std::string::npos ||
+                       bytes.find(rig.caps().Get(Cap::kClearToEos)) != std::string::npos;
+  EXPECT_EQ(cleared, rig.caps().erases_in_color()) << testing::PrintToString(bytes);
+  EXPECT_TRUE(rig.Shows());
+}
+
+// Bold (a bright text colour on 8 colours) is not switched off and on again for an erase:
+// blanks do not show it.
+TEST_P(RendererBytesTest, KeepsBoldOnForAnErase) {
+  Rig rig(GetParam());
+  // Without bce nothing erases to the black background the text stands on.
+  if (!rig.caps().erases_in_color()) GTEST_SKIP() << "no bce";
+  ScreenModel& model = rig.Model();
+  model.SetTextColor(15);
+  model.MoveCursor(1, 10);
+  model.WriteText(std::string(70, 'z'));
+  model.MoveCursor(1, 11);
+  rig.Render();
+  model.MoveCursor(1, 10);
+  model.WriteText("Name");
+  model.ClearLineRest();
+  model.MoveCursor(5, 10);
+  const std::string bytes = rig.Render();
+  EXPECT_EQ(bytes.find(rig.caps().Get(Cap::kAttributesOff)), std::string::npos)
+      << testing::PrintToString(bytes);
+  EXPECT_NE(bytes.find(rig.caps().Get(Cap::kClearToEol)), std::string::npos)
+      << testing::PrintToString(bytes);
+  EXPECT_TRUE(rig.Shows());
+}
+
 INSTANTIATE_TEST_SUITE_P(Terms, RendererBytesTest, ::testing::ValuesIn(test::kAllTerms),
                          test::TermTestName);
 
