@@ -207,8 +207,7 @@ struct FramePlanner::Search {
 
   // Keeps a node at a column unless another there, alike but for its pen, costs no more
   // once its pen is switched to the node's; marks the ones the node makes needless so.
-  void Keep(std::vector<int>& column, int index) {
-    const Node& node = nodes[static_cast<std::size_t>(index)];
+  void Keep(std::vector<int>& column, const Node& node) {
     for (const int other : column) {
       const Node& kept = nodes[static_cast<std::size_t>(other)];
       if (!kept.needless && kept.line_erase == node.line_erase &&
@@ -226,7 +225,7 @@ struct FramePlanner::Search {
         kept.needless = true;
       }
     }
-    column.push_back(index);
+    column.push_back(Add(node));
   }
 
   // After the image's last column.
@@ -375,7 +374,7 @@ void FramePlanner::Search::Seed(int row, int from,
     seed.has_step = false;
     seed.pen_change = false;
     seed.col = 0;
-    Keep(at[0], Add(seed));
+    Keep(at[0], seed);
   }
   int entries[4] = {first, 0, -1, -1};
   const int tab = planner.caps_.tab_width();
@@ -404,7 +403,7 @@ void FramePlanner::Search::Seed(int row, int from,
       seed.cost += static_cast<int>(planner.MoveCost(cursor, seed.at, node.pen));
       seed.pen = planner.MovingStyle(node.pen);
     }
-    Keep(at[static_cast<std::size_t>(col)], Add(seed));
+    Keep(at[static_cast<std::size_t>(col)], seed);
   }
 }
 
@@ -441,7 +440,7 @@ void FramePlanner::Search::Step(int row, int col, int index,
       child.at = TermPosition{col, row};
       child.col = col + 1;
       child.place = put_at(col + 1);
-      Keep(at[static_cast<std::size_t>(col + 1)], Add(child));
+      Keep(at[static_cast<std::size_t>(col + 1)], child);
     }
   }
   if (pending) return;
@@ -477,7 +476,7 @@ void FramePlanner::Search::Step(int row, int col, int index,
         child.place = Node::Place::kKnown;
         child.col = after;
       }
-      Keep(at[static_cast<std::size_t>(child.col)], Add(child));
+      Keep(at[static_cast<std::size_t>(child.col)], child);
     }
   }
 
@@ -496,7 +495,7 @@ void FramePlanner::Search::Step(int row, int col, int index,
     child.via = PlanStep::Kind::kMove;
     child.at = TermPosition{next, row};
     child.col = next;
-    Keep(at[static_cast<std::size_t>(next)], Add(child));
+    Keep(at[static_cast<std::size_t>(next)], child);
   }
 }
 
@@ -536,7 +535,7 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       child.cost += static_cast<int>(caps.Get(Cap::kClearToEol).size());
       child.via = PlanStep::Kind::kEraseLine;
       child.line_erase = bg;
-      Keep(at[static_cast<std::size_t>(col)], Add(child));
+      Keep(at[static_cast<std::size_t>(col)], child);
     }
     if (caps.Has(Cap::kClearToEos) && below_worth) {
       Node child = Child(index, pen);
@@ -544,7 +543,7 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       child.via = PlanStep::Kind::kEraseBelow;
       child.line_erase = bg;
       child.below_erase = bg;
-      Keep(at[static_cast<std::size_t>(col)], Add(child));
+      Keep(at[static_cast<std::size_t>(col)], child);
     }
     if (caps.Has(ParamCap::kEraseChars) && chars_worth) {
       Node child = Child(index, pen);
@@ -561,7 +560,7 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       child.move_after = true;
       child.move_to = TermPosition{after, row};
       child.col = after;
-      Keep(at[static_cast<std::size_t>(after)], Add(child));
+      Keep(at[static_cast<std::size_t>(after)], child);
     }
   }
 }
