@@ -1,5 +1,6 @@
 #include "dataentry/terminal/cursor_move.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -164,14 +165,64 @@ std::string CursorMove(const TerminalCaps& caps, const std::optional<TermPositio
   return BestWay(caps, from, to).Bytes(caps);
 }
 
+namespace {
+
+// The lengths of the ways above, worked out from the capabilities' lengths alone: the
+// planner weighs many moves for every one it sends.
+constexpr std::size_t kNoWay = SIZE_MAX / 4;
+
+std::size_t StepLength(const TerminalCaps& caps, int from, int to, Cap forward_one,
+                       ParamCap forward_by, Cap back_one, ParamCap back_by) {
+  if (from == to) return 0;
+  const int distance = std::abs(to - from);
+  std::size_t best = kNoWay;
+  const Cap one = to > from ? forward_one : back_one;
+  if (caps.Has(one)) best = caps.Get(one).size() * static_cast<std::size_t>(distance);
+  const ParamCap by = to > from ? forward_by : back_by;
+  if (caps.Has(by)) best = std::min(best, caps.Length(by, distance));
+  return best;
+}
+
+std::size_t StepAcrossLength(const TerminalCaps& caps, int from, int to) {
+  return StepLength(caps, from, to, Cap::kRight, ParamCap::kRightBy, Cap::kLeft, ParamCap::kLeftBy);
+}
+
+std::size_t RelativeAlongRowLength(const TerminalCaps& caps, int from, int to) {
+  std::size_t best = StepAcrossLength(caps, from, to);
+  const int tab = caps.tab_width();
+  if (tab <= 0) return best;
+  const std::size_t tab_length = caps.Get(Cap::kTab).size();
+  for (int stop = (from / tab + 1) * tab, tabs = 1; stop < kScreenCols - 1; stop += tab, ++tabs) {
+    best = std::min(best,
+                    tab_length * static_cast<std::size_t>(tabs) + StepAcrossLength(caps, stop, to));
+    if (stop >= to) break;
+  }
+  return best;
+}
+
+}  // namespace
+
 std::size_t RowMoveLength(const TerminalCaps& caps, int from, int to, bool absolute_too) {
-  const Way way = AlongRow(caps, Way{}, from, to, absolute_too);
-  return way.possible ? way.length : SIZE_MAX;
+  if (from == to) return 0;
+  std::size_t best = RelativeAlongRowLength(caps, from, to);
+  if (caps.Has(Cap::kCarriageReturn)) {
+    best =
+        std::min(best, caps.Get(Cap::kCarriageReturn).size() + RelativeAlongRowLength(caps, 0, to));
+  }
+  if (absolute_too && caps.Has(ParamCap::kColumn)) {
+    best = std::min(best, caps.Length(ParamCap::kColumn, to));
+  }
+  return best >= kNoWay ? SIZE_MAX : best;
 }
 
 std::size_t ColumnMoveLength(const TerminalCaps& caps, int from, int to, bool absolute_too) {
-  const Way way = AlongColumn(caps, Way{}, from, to, absolute_too);
-  return way.possible ? way.length : SIZE_MAX;
+  if (from == to) return 0;
+  std::size_t best =
+      StepLength(caps, from, to, Cap::kDown, ParamCap::kDownBy, Cap::kUp, ParamCap::kUpBy);
+  if (absolute_too && caps.Has(ParamCap::kRow)) {
+    best = std::min(best, caps.Length(ParamCap::kRow, to));
+  }
+  return best >= kNoWay ? SIZE_MAX : best;
 }
 
 std::string RelativeCursorMove(const TerminalCaps& caps, TermPosition from, TermPosition to) {

@@ -294,23 +294,44 @@ std::size_t LengthTableSize(ParamCap cap) { return cap == ParamCap::kMoveTo ? 64
 
 }  // namespace
 
+bool TerminalCaps::CupIsSeparable() const {
+  if (cup_separable_ < 0) {
+    constexpr int kProbes[][2] = {{1, 1}, {9, 9}, {9, 99}, {99, 9}, {24, 79}, {23, 10}};
+    bool separable = true;
+    for (const auto& [row, col] : kProbes) {
+      separable = separable && Format(ParamCap::kMoveTo, row, col).size() ==
+                                   Length(ParamCap::kMoveTo, row, 0) +
+                                       Length(ParamCap::kMoveTo, 0, col) -
+                                       Length(ParamCap::kMoveTo, 0, 0);
+    }
+    cup_separable_ = separable ? 1 : 0;
+  }
+  return cup_separable_ == 1;
+}
+
 std::size_t TerminalCaps::Length(ParamCap cap, int p1, int p2) const {
   const int index = LengthIndex(cap, p1, p2);
   if (index < 0) return Format(cap, p1, p2).size();
   std::vector<std::uint8_t>& table = lengths_[static_cast<int>(cap)];
   if (table.empty()) table.resize(LengthTableSize(cap));
   std::uint8_t& length = table[static_cast<std::size_t>(index)];
-  if (length == 0) {
+  if (length != 0) return length;
+  std::size_t size = 0;
+  // cup's row and column are formatted apart in every usual description: its length is
+  // then that of the row's part and the column's, worked out once each, not once a place.
+  if (cap == ParamCap::kMoveTo && p1 != 0 && p2 != 0 && CupIsSeparable()) {
+    size = Length(cap, p1, 0) + Length(cap, 0, p2) - Length(cap, 0, 0);
+  } else {
     // Worked out without keeping the formatted string: most lengths are never sent.
     const std::string& text = params_[static_cast<int>(cap)];
     if (text.empty()) return 0;
     Select();
     const int first = cap == ParamCap::kRepeatChar ? 'x' : p1;
-    const std::size_t size = WithoutPadding(tiparm(text.c_str(), first, p2)).size();
-    if (size == 0 || size > 255) return size;
-    length = static_cast<std::uint8_t>(size);
+    size = WithoutPadding(tiparm(text.c_str(), first, p2)).size();
   }
-  return length;
+  if (size > 0 && size <= 255)
+    table[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(size);
+  return size;
 }
 
 const std::string& TerminalCaps::FormatAttributes(bool reverse, bool blink, bool bold) const {

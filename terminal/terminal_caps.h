@@ -82,7 +82,8 @@ class TerminalCaps {
   const std::string& Format(ParamCap cap, int p1, int p2 = 0) const;
   // The length of Format(cap, p1, p2), kept in a table per capability once worked out: the
   // renderer weighs thousands of moves and colours per frame. rep's length is taken as
-  // that of a printable character.
+  // that of a printable character; cup's, where its row and column are formatted apart, is
+  // that of the row's part and the column's.
   std::size_t Length(ParamCap cap, int p1, int p2 = 0) const;
   // sgr with reverse, blink and bold as given and every other attribute off.
   const std::string& FormatAttributes(bool reverse, bool blink, bool bold) const;
@@ -101,6 +102,8 @@ class TerminalCaps {
   TerminalCaps() = default;
   void Read(const std::string& type);  // from the current description
   void Select() const;                 // makes this description the one terminfo's calls use
+  // Whether cup's length is that of its row's part and its column's (worked out once).
+  bool CupIsSeparable() const;
 
   term* terminal_ = nullptr;
   std::string name_;
@@ -111,6 +114,7 @@ class TerminalCaps {
   mutable std::array<std::string, 8> attributes_;
   // Lengths by capability, indexed by LengthIndex; 0 where not yet worked out.
   mutable std::array<std::vector<std::uint8_t>, static_cast<int>(ParamCap::kCount)> lengths_;
+  mutable int cup_separable_ = -1;  // not yet known
   bool auto_margins_ = false;
   bool eats_newline_ = false;
   bool erases_in_color_ = false;
