@@ -10,7 +10,6 @@ namespace ui {
 
 namespace {
 
-constexpr int kPastEnd = kScreenCols;  // the cursor's column after the image's last column
 // The most cells that are right written again on the way to one that is not: a move is
 // shorter than that on every terminal.
 constexpr int kLongestRewrite = 16;
@@ -63,11 +62,13 @@ struct FramePlanner::Search {
   std::array<std::uint8_t, kScreenCols> blank_end{};
 
   const TermCell& Target(int row, int col) const {
-    return (*goal.target)[static_cast<std::size_t>(row * kScreenCols + col)];
+    return (
+        *goal.target)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
   }
   TermCell Shown(int row, int col, std::int16_t erase) const {
     if (erase != kNoErase) return Blank(erase);
-    return (*state.shown)[static_cast<std::size_t>(row * kScreenCols + col)];
+    return (
+        *state.shown)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
   }
   bool Needed(int row, int col, std::int16_t erase) const {
     return planner.Drawable(row, col) && !SameLook(Shown(row, col, erase), Target(row, col));
@@ -348,7 +349,7 @@ FramePlanner::Search::Pens FramePlanner::Search::ErasingPens(const TermStyle& pe
   consider(pen);
   TermStyle adjusted = pen;
   adjusted.blink = adjusted.reverse = false;
-  adjusted.bg = planner.caps_.erases_in_color() ? bg : -1;
+  adjusted.bg = planner.caps_.erases_in_color() ? bg : std::int16_t{-1};
   consider(adjusted);
   consider(Target(row, col).style);
   if (run_end < kScreenCols) consider(Target(row, run_end).style);
@@ -440,7 +441,7 @@ void FramePlanner::Search::Step(int row, int col, int index,
       child.at = TermPosition{col, row};
       child.col = col + 1;
       child.place = put_at(col + 1);
-      Keep(at[static_cast<std::size_t>(col + 1)], child);
+      Keep(at[static_cast<std::size_t>(col) + 1], child);
     }
   }
   if (pending) return;

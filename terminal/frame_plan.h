@@ -37,7 +37,7 @@ struct PlanStep {
   TermStyle pen;
 };
 
-using TermImage = std::array<TermCell, kScreenCols * kScreenRows>;
+using TermImage = std::array<TermCell, static_cast<std::size_t>(kScreenCols) * kScreenRows>;
 
 // What the terminal shows and where its cursor and pen are, as the renderer knows it.
 struct TermState {

@@ -243,7 +243,7 @@ std::string Renderer::EraseBytes(int col, int count, std::int16_t bg) const {
 TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
   TermStyle erasing = pen_.value_or(TermStyle{});
   erasing.blink = erasing.reverse = false;
-  erasing.bg = caps_.erases_in_color() ? bg : -1;
+  erasing.bg = caps_.erases_in_color() ? bg : std::int16_t{-1};
   return erasing;
 }
 

@@ -79,7 +79,7 @@ class Renderer {
   FramePlanner planner_;
   TermImage sent_{};
   // The model's cells as of the last render, and what the terminal should show for them.
-  std::array<Cell, kScreenCols * kScreenRows> drawn_model_{};
+  std::array<Cell, static_cast<std::size_t>(kScreenCols) * kScreenRows> drawn_model_{};
   TermImage target_{};
   std::optional<TermStyle> pen_;
   std::optional<TermPosition> cursor_;
