@@ -51,6 +51,8 @@ struct FramePlanner::Search {
     std::int16_t erase = kNoErase;
     std::array<std::uint8_t, kScreenCols + 1> next{};
     std::array<std::int8_t, kScreenCols + 1> last_before{};
+    // The first cell at or after each column that is not right and is to be a blank.
+    std::array<std::uint8_t, kScreenCols + 1> next_blank{};
   };
   int cached_row = -1;
   std::vector<Needs> needs;
@@ -71,7 +73,9 @@ struct FramePlanner::Search {
         *state.shown)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
   }
   bool Needed(int row, int col, std::int16_t erase) const {
-    return planner.Drawable(row, col) && !SameLook(Shown(row, col, erase), Target(row, col));
+    const TermCell shown = Shown(row, col, erase);
+    const TermCell& target = Target(row, col);
+    return !(shown == target) && planner.Drawable(row, col) && !SameLook(shown, target);
   }
   static std::int16_t Erase(const Node& node) {
     return node.line_erase != kNoErase ? node.line_erase : node.below_erase;
@@ -109,6 +113,13 @@ struct FramePlanner::Search {
     for (int c = kScreenCols - 1; c >= 0; --c) {
       added.next[static_cast<std::size_t>(c)] =
           needed[static_cast<std::size_t>(c)] ? static_cast<std::uint8_t>(c) : added.next[c + 1U];
+    }
+    added.next_blank[kScreenCols] = kScreenCols;
+    for (int c = kScreenCols - 1; c >= 0; --c) {
+      added.next_blank[static_cast<std::size_t>(c)] =
+          needed[static_cast<std::size_t>(c)] && IsBlank(Target(row, c))
+              ? static_cast<std::uint8_t>(c)
+              : added.next_blank[c + 1U];
     }
     added.last_before[0] = -1;
     for (int c = 1; c <= kScreenCols; ++c) {
@@ -510,6 +521,9 @@ void FramePlanner::Search::Erases(int row, int col, int index,
   if (!IsBlank(target)) return;
   const std::int16_t bg = target.style.bg;
   const std::int16_t erase = Erase(node);
+  // Nothing to gain where no blank is to be made from here on in the row (ed may gain in
+  // the rows below, but it is weighed only where the row gains too).
+  if (NeedsOf(row, erase).next_blank[static_cast<std::size_t>(col)] == kScreenCols) return;
   // From a cell that must change, or from where a row is entered cheaply.
   const int tab = planner.caps_.tab_width();
   if (NextNeeded(row, col, erase) != col && col != 0 && (tab <= 0 || col % tab != 0)) return;
