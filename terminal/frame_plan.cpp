@@ -521,12 +521,19 @@ void FramePlanner::Search::Erases(int row, int col, int index,
   if (!IsBlank(target)) return;
   const std::int16_t bg = target.style.bg;
   const std::int16_t erase = Erase(node);
-  // Nothing to gain where no blank is to be made from here on in the row (ed may gain in
-  // the rows below, but it is weighed only where the row gains too).
-  if (NeedsOf(row, erase).next_blank[static_cast<std::size_t>(col)] == kScreenCols) return;
-  // From a cell that must change, or from where a row is entered cheaply.
+  // From a cell that must change, from where a row is entered cheaply, or from where a
+  // write has left the cursor.
   const int tab = planner.caps_.tab_width();
-  if (NextNeeded(row, col, erase) != col && col != 0 && (tab <= 0 || col % tab != 0)) return;
+  const bool needed_here = NextNeeded(row, col, erase) == col;
+  const bool after_write =
+      node.has_step && !node.move_after &&
+      (node.via == PlanStep::Kind::kPut || node.via == PlanStep::Kind::kRepeat);
+  if (!needed_here && !after_write && col != 0 && (tab <= 0 || col % tab != 0)) return;
+  // Nothing to gain in the row where no blank is to be made from here on in it; ed may
+  // still gain in the rows below.
+  const bool row_blanks =
+      NeedsOf(row, erase).next_blank[static_cast<std::size_t>(col)] != kScreenCols;
+  if (!row_blanks && !may_clear) return;
   const int run_end = blank_end[static_cast<std::size_t>(col)];
   const TerminalCaps& caps = planner.caps_;
   const bool bce = caps.erases_in_color();
@@ -536,10 +543,9 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       (!bce || bg < 0 || (planner.cols_ == kScreenCols && planner.rows_ <= kScreenRows));
   // An erase is weighed only where it puts more cells right than it spoils.
   const int line_gain = GainFrom(row, col, erase, bg);
-  const bool line_worth = line_ok && line_gain > 0 && node.line_erase != bg;
+  const bool line_worth = row_blanks && line_ok && line_gain > 0 && node.line_erase != bg;
   const bool below_worth =
       below_ok && node.below_erase != bg && line_gain + GainBelow(row, node.below_erase, bg) > 0;
-  const bool needed_here = NextNeeded(row, col, erase) == col;
   const int chars_gain =
       needed_here ? GainFrom(row, col, erase, bg) - GainFrom(row, run_end, erase, bg) : 0;
   const bool chars_worth = chars_gain > 2 && node.line_erase != bg;
@@ -637,13 +643,17 @@ void FramePlanner::Search::Prune(std::vector<int>& states) const {
 
 std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal& goal) {
   Search search(*this, state, goal);
+  // A clear or an ed is weighed where many cells change, or cells on more than one row.
   int changing = 0;
+  int changing_rows = 0;
   for (int row = 0; row < image_rows_; ++row) {
     if (!(*goal.rows)[static_cast<std::size_t>(row)]) continue;
+    const int before = changing;
     for (int col = 0; col < kScreenCols; ++col)
       changing += search.Needed(row, col, kNoErase) ? 1 : 0;
+    changing_rows += changing > before ? 1 : 0;
   }
-  search.may_clear = !state.just_cleared && changing >= kClearWorthWeighing;
+  search.may_clear = !state.just_cleared && (changing >= kClearWorthWeighing || changing_rows >= 2);
 
   Node start;
   start.pen = state.pen;
