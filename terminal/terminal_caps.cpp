@@ -294,6 +294,68 @@ std::size_t LengthTableSize(ParamCap cap) { return cap == ParamCap::kMoveTo ? 64
 
 }  // namespace
 
+// Worked out without keeping the formatted string: most lengths are never sent.
+std::size_t TerminalCaps::FormattedLength(ParamCap cap, int p1, int p2) const {
+  const std::string& text = params_[static_cast<int>(cap)];
+  if (text.empty()) return 0;
+  Select();
+  const int first = cap == ParamCap::kRepeatChar ? 'x' : p1;
+  return WithoutPadding(tiparm(text.c_str(), first, p2)).size();
+}
+
+namespace {
+
+int Digits(int value) { return value < 10 ? 1 : value < 100 ? 2 : 3; }
+
+}  // namespace
+
+// Moves, erases and repeats print their count or place as a number: their length is taken
+// to be the same for all values of as many digits (before and after %i's one added), once
+// the first, the last and the value itself of that range are found to agree.
+int TerminalCaps::DigitsClass(ParamCap cap, int p1, int p2) const {
+  switch (cap) {
+    case ParamCap::kColumn:
+    case ParamCap::kRow:
+    case ParamCap::kRightBy:
+    case ParamCap::kLeftBy:
+    case ParamCap::kDownBy:
+    case ParamCap::kUpBy:
+    case ParamCap::kEraseChars: return p1 >= 0 && p1 <= 255 ? 0 : -1;
+    case ParamCap::kRepeatChar: return p2 >= 0 && p2 <= 255 ? 1 : -1;
+    case ParamCap::kMoveTo:
+      if (p2 == 0 && p1 >= 0 && p1 <= 255) return 0;
+      if (p1 == 0 && p2 >= 0 && p2 <= 255) return 1;
+      return -1;
+    default: return -1;
+  }
+}
+
+std::size_t TerminalCaps::LengthByDigits(ParamCap cap, int p1, int p2, int which) const {
+  const int value = which == 0 ? p1 : p2;
+  const int digits = Digits(value);
+  const int after = Digits(value + 1);
+  // The values of as many digits, and as many after one is added.
+  int low = digits == 1 ? 0 : digits == 2 ? 10 : 100;
+  int high = digits == 1 ? 9 : digits == 2 ? 99 : 255;
+  if (after != digits) {
+    low = high = value;
+  } else {
+    high -= 1;  // the last value of the digits has one digit more once one is added
+  }
+  const int range = (which * 8) + (digits - 1) * 2 + (after != digits ? 1 : 0);
+  std::uint8_t& known =
+      digit_lengths_[static_cast<std::size_t>(cap)][static_cast<std::size_t>(range)];
+  if (known == 0) {
+    const auto at = [&](int v) {
+      return which == 0 ? FormattedLength(cap, v, p2) : FormattedLength(cap, p1, v);
+    };
+    const std::size_t first = at(low);
+    const bool same = first == at(high) && first == at(value) && first > 0 && first < 255;
+    known = same ? static_cast<std::uint8_t>(first) : std::uint8_t{255};
+  }
+  return known == 255 ? FormattedLength(cap, p1, p2) : known;
+}
+
 bool TerminalCaps::CupIsSeparable() const {
   if (cup_separable_ < 0) {
     constexpr int kProbes[][2] = {{1, 1}, {9, 9}, {9, 99}, {99, 9}, {24, 79}, {23, 10}};
@@ -321,13 +383,10 @@ std::size_t TerminalCaps::Length(ParamCap cap, int p1, int p2) const {
   // then that of the row's part and the column's, worked out once each, not once a place.
   if (cap == ParamCap::kMoveTo && p1 != 0 && p2 != 0 && CupIsSeparable()) {
     size = Length(cap, p1, 0) + Length(cap, 0, p2) - Length(cap, 0, 0);
+  } else if (const int digits = DigitsClass(cap, p1, p2); digits >= 0) {
+    size = LengthByDigits(cap, p1, p2, digits);
   } else {
-    // Worked out without keeping the formatted string: most lengths are never sent.
-    const std::string& text = params_[static_cast<int>(cap)];
-    if (text.empty()) return 0;
-    Select();
-    const int first = cap == ParamCap::kRepeatChar ? 'x' : p1;
-    size = WithoutPadding(tiparm(text.c_str(), first, p2)).size();
+    size = FormattedLength(cap, p1, p2);
   }
   if (size > 0 && size <= 255)
     table[static_cast<std::size_t>(index)] = static_cast<std::uint8_t>(size);

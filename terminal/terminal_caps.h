@@ -104,6 +104,10 @@ class TerminalCaps {
   void Select() const;                 // makes this description the one terminfo's calls use
   // Whether cup's length is that of its row's part and its column's (worked out once).
   bool CupIsSeparable() const;
+  std::size_t FormattedLength(ParamCap cap, int p1, int p2) const;
+  // Which parameter of a move, erase or repeat is its number (0 or 1), or -1.
+  int DigitsClass(ParamCap cap, int p1, int p2) const;
+  std::size_t LengthByDigits(ParamCap cap, int p1, int p2, int which) const;
 
   term* terminal_ = nullptr;
   std::string name_;
@@ -115,6 +119,10 @@ class TerminalCaps {
   // Lengths by capability, indexed by LengthIndex; 0 where not yet worked out.
   mutable std::array<std::vector<std::uint8_t>, static_cast<int>(ParamCap::kCount)> lengths_;
   mutable int cup_separable_ = -1;  // not yet known
+  // Lengths by capability and range of values of as many digits (0: not known, 255: not
+  // the same over the range).
+  mutable std::array<std::array<std::uint8_t, 16>, static_cast<int>(ParamCap::kCount)>
+      digit_lengths_{};
   bool auto_margins_ = false;
   bool eats_newline_ = false;
   bool erases_in_color_ = false;
