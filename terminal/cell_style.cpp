@@ -61,13 +61,4 @@ TermCell CellOf(const Cell& cell, const StyleAbilities& abilities) {
   return TermCell{(ch >= 32 && ch < 127) ? cell.ch : '?', StyleOf(cell.fore, cell.back, abilities)};
 }
 
-bool SameLook(const TermCell& a, const TermCell& b) {
-  if (a.ch != b.ch) return false;
-  if (a.ch != ' ') return a.style == b.style;
-  if (a.style.reverse != b.style.reverse) return false;
-  // A reversed blank shows its text colour (bold may brighten it) as its background.
-  if (a.style.reverse) return a.style.fg == b.style.fg && a.style.bold == b.style.bold;
-  return a.style.bg == b.style.bg;
-}
-
 }  // namespace ui

@@ -54,6 +54,13 @@ TermCell CellOf(const Cell& cell, const StyleAbilities& abilities);
 inline bool IsBlank(const TermCell& cell) { return cell.ch == ' ' && !cell.style.reverse; }
 // Whether two cells look alike: a blank shows only its background (its text colour, bold
 // and blink are invisible), unless it is reversed.
-bool SameLook(const TermCell& a, const TermCell& b);
+inline bool SameLook(const TermCell& a, const TermCell& b) {
+  if (a.ch != b.ch) return false;
+  if (a.ch != ' ') return a.style == b.style;
+  if (a.style.reverse != b.style.reverse) return false;
+  // A reversed blank shows its text colour (bold may brighten it) as its background.
+  if (a.style.reverse) return a.style.fg == b.style.fg && a.style.bold == b.style.bold;
+  return a.style.bg == b.style.bg;
+}
 
 }  // namespace ui

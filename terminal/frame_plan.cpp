@@ -62,6 +62,7 @@ struct FramePlanner::Search {
   // of blanks of its background.
   std::array<std::uint8_t, kScreenCols> same_end{};
   std::array<std::uint8_t, kScreenCols> blank_end{};
+  int runs_row = -1;
 
   const TermCell& Target(int row, int col) const {
     return (
@@ -73,9 +74,13 @@ struct FramePlanner::Search {
         *state.shown)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
   }
   bool Needed(int row, int col, std::int16_t erase) const {
-    const TermCell shown = Shown(row, col, erase);
     const TermCell& target = Target(row, col);
-    return !(shown == target) && planner.Drawable(row, col) && !SameLook(shown, target);
+    const bool right = erase == kNoErase
+                           ? SameLook((*state.shown)[static_cast<std::size_t>(row) * kScreenCols +
+                                                     static_cast<std::size_t>(col)],
+                                      target)
+                           : IsBlank(target) && target.style.bg == erase;
+    return !right && planner.Drawable(row, col);
   }
   static std::int16_t Erase(const Node& node) {
     return node.line_erase != kNoErase ? node.line_erase : node.below_erase;
@@ -84,6 +89,12 @@ struct FramePlanner::Search {
     for (const Needs& entry : needs) slots[static_cast<std::size_t>(entry.erase + 2)] = 0;
     needs.clear();
     cached_row = row;
+    runs_row = -1;
+  }
+  // The runs of the row, worked out where a cell of it is written or erased.
+  void PrepareRuns(int row) {
+    if (runs_row == row) return;
+    runs_row = row;
     for (int c = kScreenCols - 1; c >= 0; --c) {
       const TermCell& cell = Target(row, c);
       const bool last = c == kScreenCols - 1;
@@ -459,6 +470,7 @@ void FramePlanner::Search::Step(int row, int col, int index,
 
   // A run of equal cells with rep: to the run's end, or to its last cell that must change.
   if (planner.caps_.Has(ParamCap::kRepeatChar) && !right && planner.Drawable(row, col)) {
+    PrepareRuns(row);
     const int end = same_end[static_cast<std::size_t>(col)];
     const int last_needed = LastNeededBefore(row, end, erase);
     const TermStyle pen = SameLook(TermCell{target.ch, node.pen}, target) ? node.pen : target.style;
@@ -534,6 +546,7 @@ void FramePlanner::Search::Erases(int row, int col, int index,
   const bool row_blanks =
       NeedsOf(row, erase).next_blank[static_cast<std::size_t>(col)] != kScreenCols;
   if (!row_blanks && !may_clear) return;
+  PrepareRuns(row);
   const int run_end = blank_end[static_cast<std::size_t>(col)];
   const TerminalCaps& caps = planner.caps_;
   const bool bce = caps.erases_in_color();
