@@ -414,16 +414,15 @@ void FramePlanner::Search::Seed(int row, int from,
     seed.needless = false;
     seed.parent = from;
     seed.place = Node::Place::kKnown;
-    seed.row = row;
-    seed.col = col;
+    seed.SetPlace(col, row);
     seed.line_erase = kNoErase;
     seed.pen_change = false;
     seed.move_after = false;
     seed.has_step = !(cursor && *cursor == TermPosition{col, row});
     seed.via = PlanStep::Kind::kMove;
-    seed.at = TermPosition{col, row};
+    seed.At(col, row);
     if (seed.has_step) {
-      seed.cost += static_cast<int>(planner.MoveCost(cursor, seed.at, node.pen));
+      seed.cost += static_cast<int>(planner.MoveCost(cursor, TermPosition{col, row}, node.pen));
       seed.pen = planner.MovingStyle(node.pen);
     }
     Keep(at[static_cast<std::size_t>(col)], seed);
@@ -460,8 +459,8 @@ void FramePlanner::Search::Step(int row, int col, int index,
       Node child = Child(index, pen);
       child.cost += 1;
       child.via = PlanStep::Kind::kPut;
-      child.at = TermPosition{col, row};
-      child.col = col + 1;
+      child.At(col, row);
+      child.SetPlace(col + 1, row);
       child.place = put_at(col + 1);
       Keep(at[static_cast<std::size_t>(col) + 1], child);
     }
@@ -481,9 +480,9 @@ void FramePlanner::Search::Step(int row, int col, int index,
       Node child = Child(index, pen);
       child.cost += static_cast<int>(planner.caps_.Length(ParamCap::kRepeatChar, target.ch, count));
       child.via = PlanStep::Kind::kRepeat;
-      child.at = TermPosition{col, row};
-      child.count = count;
-      child.col = col + count;
+      child.At(col, row);
+      child.count = static_cast<std::int16_t>(count);
+      child.SetPlace(col + count, row);
       // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
       // that ends next to it: its place is taken as lost there.
       if (col + count >= planner.cols_ - 1) {
@@ -495,10 +494,9 @@ void FramePlanner::Search::Step(int row, int col, int index,
         }
         child.cost += static_cast<int>(planner.MoveCost(std::nullopt, {after, row}, pen));
         child.pen = planner.MovingStyle(pen);
-        child.move_after = true;
-        child.move_to = TermPosition{after, row};
+        child.MoveAfter(after, row);
         child.place = Node::Place::kKnown;
-        child.col = after;
+        child.SetPlace(after, row);
       }
       Keep(at[static_cast<std::size_t>(child.col)], child);
     }
@@ -517,8 +515,8 @@ void FramePlanner::Search::Step(int row, int col, int index,
     child.cost += static_cast<int>(planner.MoveCost(TermPosition{col, row}, {next, row}, node.pen));
     child.pen = planner.MovingStyle(node.pen);
     child.via = PlanStep::Kind::kMove;
-    child.at = TermPosition{next, row};
-    child.col = next;
+    child.At(next, row);
+    child.SetPlace(next, row);
     Keep(at[static_cast<std::size_t>(next)], child);
   }
 }
@@ -583,7 +581,7 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       Node child = Child(index, pen);
       child.cost += static_cast<int>(caps.Length(ParamCap::kEraseChars, run_end - col));
       child.via = PlanStep::Kind::kEraseChars;
-      child.count = run_end - col;
+      child.count = static_cast<std::int16_t>(run_end - col);
       const int after = NextNeeded(row, run_end, erase);
       if (after == kScreenCols) {
         exits.push_back(Add(child));
@@ -591,9 +589,8 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       }
       child.cost += static_cast<int>(planner.MoveCost(TermPosition{col, row}, {after, row}, pen));
       child.pen = planner.MovingStyle(pen);
-      child.move_after = true;
-      child.move_to = TermPosition{after, row};
-      child.col = after;
+      child.MoveAfter(after, row);
+      child.SetPlace(after, row);
       Keep(at[static_cast<std::size_t>(after)], child);
     }
   }
@@ -614,7 +611,7 @@ void FramePlanner::Search::Row(int row, std::vector<int>& states) {
   for (const int index : at[kScreenCols]) {
     Node& node = nodes[static_cast<std::size_t>(index)];
     if (node.needless) continue;
-    if (node.place == Node::Place::kPending) node.row = row + 1;
+    if (node.place == Node::Place::kPending) node.row = static_cast<std::int16_t>(row + 1);
     exits.push_back(index);
   }
   for (const int index : exits) nodes[static_cast<std::size_t>(index)].line_erase = kNoErase;
@@ -671,11 +668,10 @@ std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal&
   Node start;
   start.pen = state.pen;
   if (state.cursor) {
-    start.row = state.cursor->row;
-    start.col = state.cursor->col;
+    start.SetPlace(state.cursor->col, state.cursor->row);
   } else if (state.wrap_pending) {
     start.place = Node::Place::kPending;
-    start.row = state.wrap_to.row;
+    start.row = static_cast<std::int16_t>(state.wrap_to.row);
   } else {
     start.place = Node::Place::kLost;
   }
@@ -733,8 +729,12 @@ std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal&
   std::vector<PlanStep> steps;
   for (int index = best; index >= 0; index = search.nodes[static_cast<std::size_t>(index)].parent) {
     const Node& node = search.nodes[static_cast<std::size_t>(index)];
-    if (node.move_after) steps.push_back({PlanStep::Kind::kMove, node.move_to, 0, {}});
-    if (node.has_step) steps.push_back({node.via, node.at, node.count, {}});
+    if (node.move_after) {
+      steps.push_back({PlanStep::Kind::kMove, TermPosition{node.to_col, node.to_row}, 0, {}});
+    }
+    if (node.has_step) {
+      steps.push_back({node.via, TermPosition{node.at_col, node.at_row}, node.count, {}});
+    }
     if (node.pen_change) steps.push_back({PlanStep::Kind::kPen, {}, 0, node.via_pen});
   }
   std::reverse(steps.begin(), steps.end());

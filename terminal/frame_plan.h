@@ -93,21 +93,38 @@ class FramePlanner {
     enum class Place : std::uint8_t { kKnown, kLost, kPending };
     int parent = -1;
     int cost = 0;
-    int row = 0;
-    int col = 0;
-    Place place = Place::kKnown;
-    TermStyle pen;
+    std::int16_t row = 0;
+    std::int16_t col = 0;
     std::int16_t line_erase = kNoErase;   // what the rest of the row was erased to
     std::int16_t below_erase = kNoErase;  // what the rows below were erased to
+    TermStyle pen;
+    TermStyle via_pen;
+    // The step's place (a write's first cell, a move's end) and the move after it.
+    std::int16_t at_col = 0;
+    std::int16_t at_row = 0;
+    std::int16_t to_col = 0;
+    std::int16_t to_row = 0;
+    std::int16_t count = 0;
+    Place place = Place::kKnown;
     PlanStep::Kind via = PlanStep::Kind::kMove;
     bool has_step = false;
     bool pen_change = false;
     bool move_after = false;
     bool needless = false;  // another node at its column does better
-    TermStyle via_pen;
-    TermPosition at;
-    int count = 0;
-    TermPosition move_to;
+
+    void At(int c, int r) {
+      at_col = static_cast<std::int16_t>(c);
+      at_row = static_cast<std::int16_t>(r);
+    }
+    void MoveAfter(int c, int r) {
+      move_after = true;
+      to_col = static_cast<std::int16_t>(c);
+      to_row = static_cast<std::int16_t>(r);
+    }
+    void SetPlace(int c, int r) {
+      col = static_cast<std::int16_t>(c);
+      row = static_cast<std::int16_t>(r);
+    }
   };
   struct Search;
 
