@@ -23,6 +23,16 @@ std::vector<std::string> FormArguments() {
 
 }  // namespace
 
+bool FillNameFields(MeasuredSession& s) {
+  bool first = true;
+  for (const NameField& field : kNameFields) {
+    if (!first && !s.Send("Down")) return false;
+    first = false;
+    if (!s.TypeInto(field.label, field.text)) return false;
+  }
+  return true;
+}
+
 bool RunDialogFormScript(MeasuredSession& s, const std::string& dialog, const std::string& term) {
   // Its own empty settings file, so that no dialogrc of the machine changes the form.
   const ui::test::TempDir dir;
@@ -33,14 +43,8 @@ bool RunDialogFormScript(MeasuredSession& s, const std::string& dialog, const st
   options.args = FormArguments();
   options.workdir = dir.path();
   options.env = {"DIALOGRC=" + (dir.path() / "dialogrc").string()};
-  if (!s.Start(options, std::rbegin(kNameFields)->label)) return false;
-  bool first = true;
-  for (const NameField& field : kNameFields) {
-    if (!first && !s.Send("Down")) return false;
-    first = false;
-    if (!s.TypeInto(field.label, field.text)) return false;
-  }
-  return s.SendLast("Enter", 0);
+  return s.Start(options, std::rbegin(kNameFields)->label) && FillNameFields(s) &&
+         s.SendLast("Enter", 0);
 }
 
 }  // namespace bench

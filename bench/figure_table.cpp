@@ -54,13 +54,22 @@ void Row(std::ostream& out, const std::string& name, const std::string& ours,
   out << line;
 }
 
-void Compared(std::ostream& out, const BenchRuns& runs, const std::string& name, const char* format,
-              const RunFigure& figure) {
-  const double ours = MedianOverRuns(runs.uidemo, figure);
-  const double peer = MedianOverRuns(runs.dialog, figure);
+void Compared(std::ostream& out, const std::vector<ScriptFigures>& uidemo,
+              const std::vector<ScriptFigures>& peer_runs, const std::string& name,
+              const char* format, const RunFigure& figure) {
+  const double ours = MedianOverRuns(uidemo, figure);
+  const double peer = MedianOverRuns(peer_runs, figure);
   Row(out, name, Format(format, ours), Format(format, peer),
       peer > 0 ? Format("%.2f", ours / peer) : "-");
 }
+
+void Compared(std::ostream& out, const BenchRuns& runs, const std::string& name, const char* format,
+              const RunFigure& figure) {
+  Compared(out, runs.uidemo, runs.dialog, name, format, figure);
+}
+
+double StartMs(const ScriptFigures& run) { return run.start_ms; }
+double PeakKiB(const ScriptFigures& run) { return static_cast<double>(run.peak_kib); }
 
 void NewScreens(std::ostream& out, const BenchRuns& runs) {
   if (runs.uidemo.empty()) return;
@@ -119,14 +128,24 @@ void PrintFigureTable(const BenchRuns& runs, bool each_step, std::ostream& out) 
          "\n";
   Compared(out, runs, "bytes per typed character", "%.2f", BytesPerTypedKey);
   Compared(out, runs, "  times the 1-byte limit", "%.2fx", BytesPerTypedKey);
-  Compared(out, runs, "start to complete first screen, ms", "%.2f",
-           [](const ScriptFigures& run) { return run.start_ms; });
+  Compared(out, runs, "start to complete first screen, ms", "%.2f", StartMs);
   Compared(out, runs, "key to complete echo, ms", "%.3f", EchoMs);
   Compared(out, runs, "CPU per typed key, us", "%.1f", CpuUs);
-  Compared(out, runs, "peak resident memory, KiB", "%.0f",
-           [](const ScriptFigures& run) { return static_cast<double>(run.peak_kib); });
+  Compared(out, runs, "peak resident memory, KiB", "%.0f", PeakKiB);
   NewScreens(out, runs);
   WholeScript(out, runs, each_step);
+}
+
+void PrintLibformTable(const BenchRuns& runs, std::ostream& out) {
+  out << "\nuidemo beside a form of ncurses' form library (bench/libform_form.cpp), the same "
+         "four fields typed, TERM="
+      << runs.term << ", median of " << runs.libform.size() << " runs, the programs in turn\n\n";
+  Row(out, "measure", "uidemo", "libform", "ratio");
+  out << "|----------------------------------------|-------------:|-------------:|--------------:|"
+         "\n";
+  Compared(out, runs.uidemo_form, runs.libform, "start to complete first screen, ms", "%.2f",
+           StartMs);
+  Compared(out, runs.uidemo_form, runs.libform, "peak resident memory, KiB", "%.0f", PeakKiB);
 }
 
 }  // namespace bench

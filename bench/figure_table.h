@@ -8,16 +8,22 @@
 
 namespace bench {
 
-// The runs of both scripts under one terminal type.
+// The runs of the scripts under one terminal type.
 struct BenchRuns {
   std::string term;
   std::vector<ScriptFigures> uidemo;
   std::vector<ScriptFigures> dialog;
+  std::vector<ScriptFigures> libform;
+  std::vector<ScriptFigures> uidemo_form;  // uidemo's runs of the peers' four-field form
 };
 
 // Prints the medians over the runs: uidemo beside dialog with their ratios, then what only
 // uidemo's script measures (new screens, the whole script). With `each_step`, the bytes of
 // every step of uidemo's script as well.
 void PrintFigureTable(const BenchRuns& runs, bool each_step, std::ostream& out);
+
+// Prints the medians of uidemo's start and peak memory on the four-field form beside the
+// libform peer's.
+void PrintLibformTable(const BenchRuns& runs, std::ostream& out);
 
 }  // namespace bench

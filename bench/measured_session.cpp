@@ -28,18 +28,23 @@ bool MeasuredSession::Fail(const std::string& why) {
 
 bool MeasuredSession::Start(e2e::RunOptions options, std::string_view ready) {
   const std::string program = options.program.empty() ? "uidemo" : options.program;
+  if (costs_ != nullptr) ledger_.emplace(*costs_);
   const auto started = Clock::now();
   if (!terminal_.Start(std::move(options))) return Fail("cannot start " + program);
   started_ = true;
   if (!terminal_.WaitForText(ready) || !terminal_.WaitForIdle())
     return Fail(program + " did not show \"" + std::string(ready) + "\" and wait for a key");
   figures_.start_ms = Milliseconds(terminal_.LastOutputAt() - started);
+  if (ledger_)
+    ledger_->Add(e2e::StepKind::kFirstScreen, "", terminal_.Output().size(), terminal_.Screen());
   return true;
 }
 
-bool MeasuredSession::Send(std::string_view key) { return SendKey(key, false); }
+bool MeasuredSession::Send(std::string_view key, e2e::StepKind kind) {
+  return SendKey(key, false, kind);
+}
 
-bool MeasuredSession::SendKey(std::string_view key, bool echoes) {
+bool MeasuredSession::SendKey(std::string_view key, bool echoes, e2e::StepKind kind) {
   if (!Ok()) return false;
   const pid_t pid = terminal_.Pid();
   const std::size_t bytes_before = terminal_.Output().size();
@@ -61,6 +66,7 @@ bool MeasuredSession::SendKey(std::string_view key, bool echoes) {
                std::chrono::duration<double, std::micro>(*cpu_after - *cpu_before).count()};
   if (cost.bytes > 0) cost.to_complete_ms = Milliseconds(terminal_.LastOutputAt() - sent);
   figures_.steps.push_back(cost);
+  if (ledger_) ledger_->Add(kind, std::string(key), cost.bytes, terminal_.Screen());
   if (screen_before) {
     const ScreenSnapshot after(terminal_.Screen());
     figures_.new_screens.push_back(
@@ -72,7 +78,7 @@ bool MeasuredSession::SendKey(std::string_view key, bool echoes) {
 
 bool MeasuredSession::TypeInto(std::string_view label, std::string_view text) {
   for (std::size_t typed = 1; typed <= text.size(); ++typed) {
-    if (!SendKey(text.substr(typed - 1, 1), true)) return false;
+    if (!SendKey(text.substr(typed - 1, 1), true, e2e::StepKind::kTypedCharacter)) return false;
     const std::string_view so_far = text.substr(0, typed);
     int row = 1;
     while (row <= e2e::EmulatedScreen::kRows && terminal_.Row(row).find(label) == std::string::npos)
@@ -82,6 +88,14 @@ bool MeasuredSession::TypeInto(std::string_view label, std::string_view text) {
       return Fail("the field " + std::string(label) + " does not show " + std::string(so_far));
     figures_.typed.push_back(figures_.steps.back());
   }
+  return true;
+}
+
+bool MeasuredSession::ReadPeakMemory() {
+  if (!Ok()) return false;
+  const auto peak = PeakResidentKiB(terminal_.Pid());
+  if (!peak) return Fail("cannot read the peak memory of pid " + std::to_string(terminal_.Pid()));
+  figures_.peak_kib = *peak;
   return true;
 }
 
@@ -102,6 +116,10 @@ bool MeasuredSession::SendLast(std::string_view key, int code) {
   if (cost.bytes > 0) cost.to_complete_ms = Milliseconds(terminal_.LastOutputAt() - sent);
   figures_.steps.push_back(cost);
   figures_.total_bytes = terminal_.Output().size();
+  if (ledger_) {
+    ledger_->AddEnd(std::string(key), cost.bytes, terminal_.Screen());
+    figures_.bound_steps = ledger_->steps();
+  }
   return true;
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "byte_bound.h"
 #include "screen_snapshot.h"
 #include "script_figures.h"
+#include "step_bytes.h"
 #include "terminal.h"
 
 namespace bench {
@@ -14,14 +17,21 @@ namespace bench {
 // until the program has drawn everything and waits for the next key, and records the
 // key's cost in `figures().steps`. A call that fails keeps the first reason, with the
 // screen, in `failure()`, and every later call fails at once.
+//
+// With MeasureBounds, every step (the first screen, each key, the end) goes to
+// `figures().bound_steps` as well, tagged with its kind and beside the fewest bytes the
+// terminal type allows for the change it made to the emulated screen.
 class MeasuredSession {
  public:
+  // Before Start: works out the bound of every step with `costs` (the run's terminal type).
+  void MeasureBounds(const e2e::TermCosts& costs) { costs_ = &costs; }
+
   // Starts the program and waits until `ready` shows and the program waits for a key.
   bool Start(e2e::RunOptions options, std::string_view ready);
 
   // One key: a single character is typed as it is, a longer text is a key name of the
-  // harness (Enter, PgDn, Esc, Down ...).
-  bool Send(std::string_view key);
+  // harness (Enter, PgDn, Esc, Down, Ctrl-A ...). `kind` tags the step.
+  bool Send(std::string_view key, e2e::StepKind kind = e2e::StepKind::kOther);
   // Types `text` into the field labelled `label`, one key at a time, checking after each
   // that the field shows what was typed so far; each key's cost goes to
   // `figures().typed` as well.
@@ -29,6 +39,10 @@ class MeasuredSession {
   // Sends the key that ends the program, after reading its peak memory, and waits for
   // the exit code `code`; the whole output is then in `figures().total_bytes`.
   bool SendLast(std::string_view key, int code);
+
+  // Records the program's peak memory so far in `figures().peak_kib`, for a script that
+  // leaves the program running at its end (the session's end stops it).
+  bool ReadPeakMemory();
 
   // Checks what the screen shows now; a failure when it does not.
   bool Expect(std::string_view text);
@@ -44,9 +58,11 @@ class MeasuredSession {
   bool Ok() const { return failure_.empty() && started_; }
   // Send; with `echoes`, the key's first output is awaited on its own, so that it is read
   // the moment it comes rather than while the idle wait looks at the process.
-  bool SendKey(std::string_view key, bool echoes);
+  bool SendKey(std::string_view key, bool echoes, e2e::StepKind kind);
 
   e2e::Terminal terminal_;
+  const e2e::TermCosts* costs_ = nullptr;
+  std::optional<e2e::StepLedger> ledger_;
   ScriptFigures figures_;
   std::string failure_;
   std::string next_screen_;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "step_bytes.h"
+
 namespace bench {
 
 // One key sent to the program and what it cost.
@@ -30,6 +32,8 @@ struct ScriptFigures {
   std::vector<NewScreen> new_screens;
   std::vector<KeyCost> steps;   // every key of the script, the last one included
   std::size_t total_bytes = 0;  // everything the program wrote, from its start to its end
+  // Every step beside its bound, from the first screen to the end, where it was measured.
+  std::vector<e2e::StepBytes> bound_steps;
 };
 
 }  // namespace bench

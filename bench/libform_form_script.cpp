@@ -1,0 +1,18 @@
+#include "libform_form_script.h"
+
+#include <iterator>
+
+#include "dialog_form_script.h"
+#include "name_fields.h"
+
+namespace bench {
+
+bool RunLibformFormScript(MeasuredSession& s, const std::string& program, const std::string& term) {
+  e2e::RunOptions options;
+  options.term = term;
+  options.program = program;
+  return s.Start(options, std::rbegin(kNameFields)->label) && FillNameFields(s) &&
+         s.SendLast("Enter", 0);
+}
+
+}  // namespace bench
