@@ -37,10 +37,11 @@ constexpr bool kSlowBuild = false;
 constexpr bool kSlowBuild = false;
 #endif
 #ifdef NDEBUG
-constexpr bool kOptimised = !kSlowBuild;
+constexpr bool kReleaseBuild = true;
 #else
-constexpr bool kOptimised = false;
+constexpr bool kReleaseBuild = false;
 #endif
+constexpr bool kOptimised = kReleaseBuild && !kSlowBuild;
 
 // The search takes too long past this many bytes; frames dearer than that are left out.
 constexpr std::size_t kSearchedBytes = 40;
