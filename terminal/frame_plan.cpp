@@ -391,11 +391,8 @@ void FramePlanner::Search::Seed(int row, int from,
     return;
   }
   if (node.place == Node::Place::kPending && node.row == row) {
-    Node seed = node;
-    seed.needless = false;
-    seed.parent = from;
+    Node seed = Child(from, node.pen);
     seed.has_step = false;
-    seed.pen_change = false;
     seed.col = 0;
     Keep(at[0], seed);
   }
@@ -410,14 +407,9 @@ void FramePlanner::Search::Seed(int row, int from,
                                                  : std::nullopt;
   for (const int col : entries) {
     if (col < 0 || col > first) continue;
-    Node seed = node;
-    seed.needless = false;
-    seed.parent = from;
+    Node seed = Child(from, node.pen);
     seed.place = Node::Place::kKnown;
     seed.SetPlace(col, row);
-    seed.line_erase = kNoErase;
-    seed.pen_change = false;
-    seed.move_after = false;
     seed.has_step = !(cursor && *cursor == TermPosition{col, row});
     seed.via = PlanStep::Kind::kMove;
     seed.At(col, row);
@@ -506,12 +498,7 @@ void FramePlanner::Search::Step(int row, int col, int index,
 
   // Moving over cells that are right to the next one that is not.
   if (right && next < kScreenCols) {
-    Node child = nodes[static_cast<std::size_t>(index)];
-    child.needless = false;
-    child.parent = index;
-    child.has_step = true;
-    child.pen_change = false;
-    child.move_after = false;
+    Node child = Child(index, node.pen);
     child.cost += static_cast<int>(planner.MoveCost(TermPosition{col, row}, {next, row}, node.pen));
     child.pen = planner.MovingStyle(node.pen);
     child.via = PlanStep::Kind::kMove;
