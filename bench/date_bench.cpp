@@ -15,7 +15,7 @@ namespace chr = std::chrono;
 constexpr std::size_t kDates = 4096;  // a power of two, for the index mask
 
 struct Dates {
-  std::vector<ui::DateRec> recs;
+  std::vector<dates::DateRec> recs;
   std::vector<chr::year_month_day> ymds;
 };
 
@@ -43,7 +43,7 @@ void BM_DaysBetween(benchmark::State& state) {
   const auto& recs = SampleDates().recs;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ui::DaysBetween(recs[i], recs[(i + 1) & (kDates - 1)]));
+    benchmark::DoNotOptimize(dates::DaysBetween(recs[i], recs[(i + 1) & (kDates - 1)]));
     i = (i + 1) & (kDates - 1);
   }
 }
@@ -62,7 +62,7 @@ void BM_DayOfWeek(benchmark::State& state) {
   const auto& recs = SampleDates().recs;
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ui::DayOfWeek(recs[i]));
+    benchmark::DoNotOptimize(dates::DayOfWeek(recs[i]));
     i = (i + 1) & (kDates - 1);
   }
 }
@@ -80,8 +80,8 @@ void BM_NextDay(benchmark::State& state) {
   const auto& recs = SampleDates().recs;
   std::size_t i = 0;
   for (auto _ : state) {
-    ui::DateRec date = recs[i];
-    ui::NextDay(date);
+    dates::DateRec date = recs[i];
+    dates::NextDay(date);
     benchmark::DoNotOptimize(date);
     i = (i + 1) & (kDates - 1);
   }

@@ -35,7 +35,7 @@ bool FillNameFields(MeasuredSession& s) {
 
 bool RunDialogFormScript(MeasuredSession& s, const std::string& dialog, const std::string& term) {
   // Its own empty settings file, so that no dialogrc of the machine changes the form.
-  const ui::test::TempDir dir;
+  const test::TempDir dir;
   dir.Write("dialogrc", "");
   e2e::RunOptions options;
   options.term = term;

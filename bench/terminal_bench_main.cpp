@@ -91,7 +91,7 @@ int RunBounds(const Options& options) {
   if (options.term) {
     terms.push_back(*options.term);
   } else {
-    terms.assign(std::begin(ui::test::kAllTerms), std::end(ui::test::kAllTerms));
+    terms.assign(std::begin(test::kAllTerms), std::end(test::kAllTerms));
   }
   std::vector<bench::BoundRun> runs;
   for (const std::string& term : terms) {

@@ -96,7 +96,7 @@ bool DatesDemo(MeasuredSession& s) {
 }  // namespace
 
 bool RunUidemoFormScript(MeasuredSession& s, const std::string& term) {
-  const ui::test::TempDir dir;
+  const test::TempDir dir;
   e2e::RunOptions options;
   options.term = term;
   options.workdir = dir.path();
@@ -110,8 +110,8 @@ bool RunUidemoFormScript(MeasuredSession& s, const std::string& term) {
 
 bool RunUidemoScript(MeasuredSession& s, const std::string& term,
                      std::optional<ColourPair> colours) {
-  const ui::test::TempDir dir;
-  if (colours) dir.Write("ZO24.CFG", ui::test::ConfigBytes(colours->back, colours->fore));
+  const test::TempDir dir;
+  if (colours) dir.Write("ZO24.CFG", test::ConfigBytes(colours->back, colours->fore));
   e2e::RunOptions options;
   options.term = term;
   options.workdir = dir.path();

@@ -4,10 +4,9 @@ include(CMakePackageConfigHelpers)
 
 set(UI_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake)
 
-foreach(target ${UI_DATAENTRY_LAYERS} dates_library)
-  get_target_property(headers ${target} UI_PUBLIC_HEADERS)
-  get_target_property(prefix ${target} UI_INCLUDE_PREFIX)
-  install(FILES ${headers} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${prefix})
+foreach(target ${UI_DATAENTRY_LAYERS} dataentry_library dates_library)
+  get_target_property(root ${target} UI_INCLUDE_ROOT)
+  install(DIRECTORY ${root}/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 endforeach()
 
 install(TARGETS dates_library EXPORT datesTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})

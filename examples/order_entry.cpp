@@ -1,26 +1,13 @@
 // One data-entry screen built on the libraries: five fields run by FieldNo, a value checked
 // with ShowError, and a summary. Esc leaves the screen; the space bar at the summary ends.
-#include <dataentry/console/colors.h>
-#include <dataentry/console/error_line.h>
-#include <dataentry/console/navigation.h>
-#include <dataentry/console/prompts.h>
-#include <dataentry/console/screen_loop.h>
-#include <dataentry/console/screen_writer.h>
-#include <dataentry/datefield/date_field.h>
-#include <dataentry/fields/fixed_point.h>
-#include <dataentry/fields/integer_field.h>
-#include <dataentry/fields/real_field.h>
-#include <dataentry/fields/string_field.h>
-#include <dataentry/fields/yes_no.h>
-#include <dataentry/terminal/terminal_console.h>
-#include <dataentry/terminal/terminal_error.h>
-#include <dataentry/text/line_text.h>
-#include <dates/date_text.h>
+#include <dataentry/dataentry.h>
+#include <dates/dates.h>
 
 #include <cstdio>
 
 int main() {
-  using namespace ui;
+  using namespace dataentry;
+  using namespace dates;
   try {
     TerminalConsole console;
     SetActiveConsole(&console);

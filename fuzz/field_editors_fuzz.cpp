@@ -40,15 +40,15 @@ double StartingReal(Input& in) {
 
 // Runs one editor on the keys; false when the keys ran out before the field ended.
 template <typename Edit>
-bool Run(ui::MemoryConsole& console, Edit edit) {
-  ui::FieldNo = 5;
+bool Run(dataentry::MemoryConsole& console, Edit edit) {
+  dataentry::FieldNo = 5;
   try {
     edit();
-  } catch (const ui::KeysExhausted&) {
+  } catch (const dataentry::KeysExhausted&) {
     return false;
   }
   Check(console.Screen().CursorCol() >= 1 && console.Screen().CursorCol() <= 80);
-  Check(ui::FieldNo != 5);
+  Check(dataentry::FieldNo != 5);
   return true;
 }
 
@@ -63,11 +63,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto col = static_cast<std::uint8_t>(1 + in.Byte() % 60);
 
   // The starting value comes before the keys, so that the keys are read after it.
-  ui::LineText start_text;
+  dataentry::LineText start_text;
   std::int16_t start_integer = 0;
   double start_real = 0;
-  ui::DateRec start_date{};
-  ui::YesNoValue start_yes_no = 0;
+  dates::DateRec start_date{};
+  dataentry::YesNoValue start_yes_no = 0;
   switch (kind) {
     case 0: {
       const std::size_t length = in.Byte() % (width + 1u);
@@ -84,24 +84,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     default: start_yes_no = in.Byte(); break;
   }
 
-  ui::MemoryConsole console;
-  ui::ResetProgramState();
-  ui::SetActiveConsole(&console);
+  dataentry::MemoryConsole console;
+  dataentry::ResetProgramState();
+  dataentry::SetActiveConsole(&console);
   for (std::size_t i = 0; i < in.RestSize(); ++i) console.Key(in.Rest()[i]);
   // Every editor can be left: Erase empties an entry that does not convert, and a message
   // needs a space.
-  for (int i = 0; i < 9; ++i) console.Key(ui::CmdErase).Key(ui::CmdCancel).Key(' ');
+  for (int i = 0; i < 9; ++i) console.Key(dataentry::CmdErase).Key(dataentry::CmdCancel).Key(' ');
 
   switch (kind) {
     case 0: {
-      ui::LineText text = start_text;
-      if (Run(console, [&] { ui::EditString(text, width, col, 5); })) Check(text.size() <= width);
+      dataentry::LineText text = start_text;
+      if (Run(console, [&] { dataentry::EditString(text, width, col, 5); }))
+        Check(text.size() <= width);
       break;
     }
     case 1: {
       std::int16_t value = start_integer;
       const auto w = static_cast<std::uint8_t>(1 + width % 5);
-      if (Run(console, [&] { ui::EditInteger(value, w, col, 5); })) {
+      if (Run(console, [&] { dataentry::EditInteger(value, w, col, 5); })) {
         Check(value >= -9999 || w < 5);
       }
       break;
@@ -110,27 +111,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       double value = start_real;
       const auto w = static_cast<std::uint8_t>(2 + width % 20);
       const auto decimals = static_cast<std::uint8_t>(width_byte % w);
-      if (Run(console, [&] { ui::EditReal(value, w, decimals, col, 5); })) {
+      if (Run(console, [&] { dataentry::EditReal(value, w, decimals, col, 5); })) {
         Check(std::isfinite(value));
       }
       break;
     }
     case 3: {
-      ui::DateRec date = start_date;
-      if (Run(console, [&] { ui::EditDate(date, col, 5); })) {
-        Check(date == ui::NullDate || (date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
-                                       date.Day <= 31 && date.Year >= 100));
+      dates::DateRec date = start_date;
+      if (Run(console, [&] { dataentry::EditDate(date, col, 5); })) {
+        Check(date == dates::NullDate || (date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
+                                          date.Day <= 31 && date.Year >= 100));
       }
       break;
     }
     default: {
-      ui::YesNoValue value = start_yes_no;
-      if (Run(console, [&] { ui::EditYesNo(value, col, 5); })) {
-        Check(value == 0 || value == 1 || value == ui::Unanswered || value == start_yes_no);
+      dataentry::YesNoValue value = start_yes_no;
+      if (Run(console, [&] { dataentry::EditYesNo(value, col, 5); })) {
+        Check(value == 0 || value == 1 || value == dataentry::Unanswered || value == start_yes_no);
       }
       break;
     }
   }
-  ui::ResetProgramState();
+  dataentry::ResetProgramState();
   return 0;
 }

@@ -30,12 +30,12 @@ using fuzz::Check;
 // The PC's extended codes: Ctrl-@, Shift-Tab, Alt letters, F1-F10, the cursor and editing
 // keys, Shift/Ctrl/Alt-F1..F10, Ctrl cursor keys, Alt digits, F11/F12 and the enhanced
 // keyboard's Ctrl and Alt keys.
-bool Within(std::uint8_t s, ui::pc::Scan first, ui::pc::Scan last) {
+bool Within(std::uint8_t s, dataentry::pc::Scan first, dataentry::pc::Scan last) {
   return s >= first && s <= last;
 }
 
 bool IsPcScanCode(std::uint8_t s) {
-  using namespace ui::pc;
+  using namespace dataentry::pc;
   return s == kCtrlAt || s == kShiftTab || Within(s, kAltQ, kAltP) || Within(s, kAltA, kAltL) ||
          Within(s, kAltZ, kAltM) || Within(s, kF1, kF10) || Within(s, kHome, kPgUp) || s == kLeft ||
          s == kRight || Within(s, kEnd, kAltF10) || Within(s, kCtrlLeft, kAlt0) ||
@@ -44,20 +44,20 @@ bool IsPcScanCode(std::uint8_t s) {
          Within(s, kAltEnd, kAltDel);
 }
 
-bool IsValid(ui::PcKeyCode key) {
+bool IsValid(dataentry::PcKeyCode key) {
   if (key.extended) return IsPcScanCode(key.code);
   // 127: Ctrl-Backspace.
-  return (key.code >= 1 && key.code <= 127) || key.code == ui::pc::kForeign;
+  return (key.code >= 1 && key.code <= 127) || key.code == dataentry::pc::kForeign;
 }
 
-std::vector<ui::KeySequence> FromTerminfo(const Capabilities& capabilities) {
-  return ui::TerminalKeySequences([&](const char* name) -> const char* {
+std::vector<dataentry::KeySequence> FromTerminfo(const Capabilities& capabilities) {
+  return dataentry::TerminalKeySequences([&](const char* name) -> const char* {
     const auto it = capabilities.find(name);
     return it == capabilities.end() ? nullptr : it->second.c_str();
   });
 }
 
-std::vector<ui::KeySequence> TerminalKeys(std::uint8_t choice) {
+std::vector<dataentry::KeySequence> TerminalKeys(std::uint8_t choice) {
   switch (choice % 5) {
     case 1:  // vt100: function keys on the keypad
       return FromTerminfo({{"kcuu1", "\033OA"},
@@ -97,9 +97,9 @@ std::vector<ui::KeySequence> TerminalKeys(std::uint8_t choice) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  ui::KeyDecoder decoder(TerminalKeys(data[0]));
-  ui::KeyClock::time_point now{};
-  ui::KeyClock::time_point last_push{};
+  dataentry::KeyDecoder decoder(TerminalKeys(data[0]));
+  dataentry::KeyClock::time_point now{};
+  dataentry::KeyClock::time_point last_push{};
   std::size_t pushed = 0;
   std::size_t taken = 0;
 
@@ -116,9 +116,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     last_push = now;
     ++pushed;
     if (auto deadline = decoder.Deadline()) {
-      const auto after = *deadline - last_push - ui::KeyClock::duration{1};
-      Check(after == ui::KeyDecoder::kSequenceDelay ||
-            (after == ui::KeyDecoder::kEscapeDelay && byte == 0x1b));
+      const auto after = *deadline - last_push - dataentry::KeyClock::duration{1};
+      Check(after == dataentry::KeyDecoder::kSequenceDelay ||
+            (after == dataentry::KeyDecoder::kEscapeDelay && byte == 0x1b));
     }
     take_all();
   };

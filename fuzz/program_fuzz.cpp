@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,8 +30,8 @@
 
 namespace {
 
-using ui::FileCall;
-using ui::FileKind;
+using demo::FileCall;
+using demo::FileKind;
 
 using fuzz::Check;
 using fuzz::Input;
@@ -38,32 +39,32 @@ using fuzz::Input;
 constexpr const char* kConfigName = "ZO24.CFG";
 
 // One extended key: 0, then its scan code.
-constexpr std::uint16_t Ext(ui::pc::Scan scan) { return 0x100 | scan; }
+constexpr std::uint16_t Ext(dataentry::pc::Scan scan) { return 0x100 | scan; }
 
 // Keys a user reaches for, so that a byte of the input often is one of them.
 constexpr std::array<std::uint16_t, 48> kCommonKeys{
-    Ext(ui::pc::kUp),
-    Ext(ui::pc::kDown),
-    Ext(ui::pc::kLeft),
-    Ext(ui::pc::kRight),
-    Ext(ui::pc::kHome),
-    Ext(ui::pc::kEnd),
-    Ext(ui::pc::kPgUp),
-    Ext(ui::pc::kPgDn),
-    Ext(ui::pc::kDel),
-    Ext(ui::pc::kIns),
-    Ext(ui::pc::kF2),
-    Ext(ui::pc::kF3),
-    Ext(ui::pc::kF4),
-    Ext(ui::pc::kF5),
-    Ext(ui::pc::kF6),
-    Ext(ui::pc::kF7),
-    Ext(ui::pc::kF8),
-    ui::pc::kEnter,
-    ui::pc::kEsc,
-    ui::pc::kSpace,
-    ui::pc::kBackspace,
-    ui::CmdErase,
+    Ext(dataentry::pc::kUp),
+    Ext(dataentry::pc::kDown),
+    Ext(dataentry::pc::kLeft),
+    Ext(dataentry::pc::kRight),
+    Ext(dataentry::pc::kHome),
+    Ext(dataentry::pc::kEnd),
+    Ext(dataentry::pc::kPgUp),
+    Ext(dataentry::pc::kPgDn),
+    Ext(dataentry::pc::kDel),
+    Ext(dataentry::pc::kIns),
+    Ext(dataentry::pc::kF2),
+    Ext(dataentry::pc::kF3),
+    Ext(dataentry::pc::kF4),
+    Ext(dataentry::pc::kF5),
+    Ext(dataentry::pc::kF6),
+    Ext(dataentry::pc::kF7),
+    Ext(dataentry::pc::kF8),
+    dataentry::pc::kEnter,
+    dataentry::pc::kEsc,
+    dataentry::pc::kSpace,
+    dataentry::pc::kBackspace,
+    dataentry::CmdErase,
     'Y',
     'N',
     'y',
@@ -80,21 +81,21 @@ constexpr std::array<std::uint16_t, 48> kCommonKeys{
     '9',
     '-',
     '.',
-    ui::CmdFieldForward,
-    ui::CmdFieldBack,
-    ui::CmdPageForward,
-    ui::CmdPageBack,
-    ui::pc::kSpace,
-    ui::pc::kEnter,
-    ui::pc::kSpace,
-    ui::pc::kEnter,
-    ui::pc::kEsc,
-    ui::pc::kSpace,
+    dataentry::CmdFieldForward,
+    dataentry::CmdFieldBack,
+    dataentry::CmdPageForward,
+    dataentry::CmdPageBack,
+    dataentry::pc::kSpace,
+    dataentry::pc::kEnter,
+    dataentry::pc::kSpace,
+    dataentry::pc::kEnter,
+    dataentry::pc::kEsc,
+    dataentry::pc::kSpace,
 };
 
 // The keys: 0 and a scan code is an extended key; 0xff and a byte is that code as it stands;
 // 0x80-0xfe pick a common key; every other byte is its own code. Every PC key can occur.
-void QueueKeys(Input& in, ui::MemoryConsole& console) {
+void QueueKeys(Input& in, dataentry::MemoryConsole& console) {
   while (!in.Empty()) {
     const std::uint8_t b = in.Byte();
     std::uint16_t key = b;
@@ -106,17 +107,19 @@ void QueueKeys(Input& in, ui::MemoryConsole& console) {
       key = kCommonKeys[(b - 0x80u) % kCommonKeys.size()];
     }
     if (key & 0x100) {
-      console.Extended(static_cast<ui::pc::Scan>(key & 0xff));
+      console.Extended(static_cast<dataentry::pc::Scan>(key & 0xff));
     } else {
       console.Key(static_cast<std::uint8_t>(key));
     }
   }
 }
 
-ui::SystemDate DateFrom(Input& in) {
+dataentry::SystemDate DateFrom(Input& in) {
   const auto year = static_cast<std::int16_t>(1 + in.Bytes(2) % 9999);
   const auto month = static_cast<std::uint8_t>(1 + in.Byte() % 12);
-  const int days = ui::date_detail::MonthLength(year, month);
+  const std::chrono::year_month_day_last last{
+      std::chrono::year{year}, std::chrono::month_day_last{std::chrono::month{month}}};
+  const auto days = static_cast<unsigned>(last.day());
   return {year, month, static_cast<std::uint8_t>(1 + in.Byte() % days)};
 }
 
@@ -132,14 +135,14 @@ struct FileWatch {
 
 // The record a save of the colours in force writes.
 std::string RecordOfColours() {
-  ui::ConfigRecord record{};
-  record[0] = ui::BackColor;
-  record[1] = ui::ForeColor;
-  const auto bytes = ui::EncodeConfig(record);
+  demo::ConfigRecord record{};
+  record[0] = dataentry::BackColor;
+  record[1] = dataentry::ForeColor;
+  const auto bytes = demo::EncodeConfig(record);
   return {bytes.begin(), bytes.end()};
 }
 
-void CheckFiles(const ui::MemoryFiles& files, FileWatch& watch, bool stopped_by_error) {
+void CheckFiles(const demo::MemoryFiles& files, FileWatch& watch, bool stopped_by_error) {
   const std::vector<std::string> names = files.Names();
   Check(names.empty() || names == std::vector<std::string>{kConfigName});
   const std::optional<FileKind> kind = files.Kind(kConfigName);
@@ -159,33 +162,36 @@ void CheckFiles(const ui::MemoryFiles& files, FileWatch& watch, bool stopped_by_
   Check(bytes && *bytes == RecordOfColours());
 }
 
-void CheckAtKey(const ui::MemoryConsole& console, const ui::MemoryFiles& files, FileWatch& watch) {
+void CheckAtKey(const dataentry::MemoryConsole& console, const demo::MemoryFiles& files,
+                FileWatch& watch) {
   const int col = console.Screen().CursorCol();
   const int row = console.Screen().CursorRow();
   Check(col >= 1 && col <= 80 && row >= 1 && row <= 25);
   const bool prompt_waits =
       console.Row(24).find("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK") !=
       std::string::npos;
-  Check(ui::ExitCommands == ui::InitialExitCommands ||
+  Check(dataentry::ExitCommands == dataentry::InitialExitCommands ||
         (prompt_waits &&
-         ui::ExitCommands == ui::InitialExitCommands.Without({ui::CmdPageForward, ui::CmdEnter})));
+         dataentry::ExitCommands == dataentry::InitialExitCommands.Without(
+                                        {dataentry::CmdPageForward, dataentry::CmdEnter})));
   Check(files.OpenDescriptors() == 0);
   Check(!files.Blocked());
   CheckFiles(files, watch, false);
 }
 
 bool IsRunTimeErrorNumber(int code) {
-  return code == ui::kFileNotFound || code == ui::kPathNotFound || code == ui::kAccessDenied ||
-         code == ui::kDiskReadError || code == ui::kDiskWriteError || code == ui::kFileNotOpen;
+  return code == demo::kFileNotFound || code == demo::kPathNotFound ||
+         code == demo::kAccessDenied || code == demo::kDiskReadError ||
+         code == demo::kDiskWriteError || code == demo::kFileNotOpen;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input in(data, size);
-  ui::ResetProgramState();
-  ui::MemoryFiles files;
-  ui::MemoryConsole console;
+  dataentry::ResetProgramState();
+  demo::MemoryFiles files;
+  dataentry::MemoryConsole console;
   FileWatch watch;
 
   // The setting: display, date, the colours file and what the file system does.
@@ -215,9 +221,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (setting & 8) files.SetFileSizeLimit(in.Byte() % 160);
   if (setting & 16) files.SetWriteChunk(in.Byte() % 130);
   const std::uint8_t failure = in.Byte();
-  if (failure < ui::kFileCallKinds * 16) {
-    const auto call = static_cast<FileCall>(failure % ui::kFileCallKinds);
-    files.FailCall(call, static_cast<int>(failure / ui::kFileCallKinds % 8),
+  if (failure < demo::kFileCallKinds * 16) {
+    const auto call = static_cast<FileCall>(failure % demo::kFileCallKinds);
+    files.FailCall(call, static_cast<int>(failure / demo::kFileCallKinds % 8),
                    kErrors[in.Byte() % kErrors.size()]);
     watch.close_fails = call == FileCall::kClose;
     watch.unlink_fails = call == FileCall::kUnlink;
@@ -225,21 +231,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   QueueKeys(in, console);
 
   console.OnKeyWait([&] { CheckAtKey(console, files, watch); });
-  ui::SetActiveConsole(&console);
+  dataentry::SetActiveConsole(&console);
   try {
-    ui::RunProgram();
-  } catch (const ui::KeysExhausted&) {
-  } catch (const ui::ProgramHalt& halt) {
+    demo::RunProgram();
+  } catch (const dataentry::KeysExhausted&) {
+  } catch (const dataentry::ProgramHalt& halt) {
     const bool error_stop = halt.exit_code != 0;
     if (error_stop) {
       Check(IsRunTimeErrorNumber(halt.exit_code));
-      Check(halt.report == ui::RunTimeErrorReport(halt.exit_code));
+      Check(halt.report == demo::RunTimeErrorReport(halt.exit_code));
     } else {
       Check(halt.report.empty());
     }
-    Check(ui::ExitCommands == ui::InitialExitCommands);
+    Check(dataentry::ExitCommands == dataentry::InitialExitCommands);
     CheckFiles(files, watch, error_stop);
   }
-  ui::ResetProgramState();
+  dataentry::ResetProgramState();
   return 0;
 }

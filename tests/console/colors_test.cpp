@@ -4,7 +4,7 @@
 
 #include "console_fixture.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 struct ModeCase {
@@ -71,4 +71,4 @@ TEST_F(ConsoleTest, InitScreenOnAColourDisplayChoosesBlueAndGrey) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

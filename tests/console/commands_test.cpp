@@ -6,7 +6,7 @@
 
 #include "console_fixture.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 struct KeyCase {
@@ -67,4 +67,4 @@ TEST(CommandSets, HoldTheirCommandsAndNoPrintableCharacter) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

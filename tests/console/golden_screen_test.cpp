@@ -7,7 +7,7 @@
 
 #include "dataentry/console/screen_model.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 // The rows written into a model one by one; the last cell of row 25 is left blank, as
@@ -58,4 +58,4 @@ TEST(GoldenScreenFile, ThatIsMissingIsAFailureNamingIt) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 TEST(MemoryConsole, CallsTheKeyWaitHookBeforeEachKeyButNotBeforeAScanCode) {
@@ -22,4 +22,4 @@ TEST(MemoryConsole, CallsTheKeyWaitHookBeforeEachKeyButNotBeforeAScanCode) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

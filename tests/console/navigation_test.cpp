@@ -5,7 +5,7 @@
 #include "console_fixture.h"
 #include "dataentry/console/commands.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 struct FieldStep {
@@ -57,4 +57,4 @@ INSTANTIATE_TEST_SUITE_P(Endings, StepScreenTest,
                                            ScreenStep{PageForwardMark, 2, 3}));
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -8,7 +8,7 @@
 #include "dataentry/console/error_line.h"
 #include "dataentry/console/screen_writer.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 const std::string kBlankRow(80, ' ');
@@ -123,4 +123,4 @@ TEST_F(PromptTest, ShowErrorWritesWhileWaitingFromTheCentreOrColumnOne) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 TEST(ScreenModel, WrapsPastColumnEightyToTheNextRow) {
@@ -91,4 +91,4 @@ TEST(ScreenModel, ClearShowsTheWholeScreenInTheBackgroundAndHomesTheCursor) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -6,7 +6,7 @@
 
 #include "console_fixture.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using ScreenWriterTest = ConsoleTest;
@@ -57,4 +57,4 @@ TEST_F(ScreenWriterTest, ClearToEolClearsInTheBackgroundAndLeavesTheCursorThere)
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -10,7 +10,9 @@
 #include "support/keys.h"
 #include "support/mdy.h"
 
-namespace ui {
+namespace dataentry {
+
+using namespace dates;
 namespace {
 
 using namespace test;
@@ -380,4 +382,4 @@ TEST_F(DateFieldTest, AnUnreadableEntryMendedByBackspaceIsAccepted) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -4,7 +4,9 @@
 
 #include "support/console_fixture.h"
 
-namespace ui {
+namespace dataentry {
+
+using namespace dates;
 namespace {
 
 using WriteDateAtTest = ConsoleTest;
@@ -19,4 +21,4 @@ TEST_F(WriteDateAtTest, WritesTheShortFormAndLeavesTheCursorBehindIt) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -7,7 +7,7 @@
 
 #include "support/mdy.h"
 
-namespace ui {
+namespace dates {
 namespace {
 
 namespace chr = std::chrono;
@@ -86,4 +86,4 @@ TEST(ChronoConversion, ValidDatesGoThereAndBackUnchanged) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dates

@@ -12,7 +12,7 @@
 #include "reference_date_arith.h"
 #include "support/mdy.h"
 
-namespace ui {
+namespace dates {
 namespace {
 
 using test::Show;
@@ -207,4 +207,4 @@ TEST(DateArithEquivalence, DaysAndMonthsBetweenForEveryPairOfASmallSet) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dates

@@ -10,7 +10,7 @@
 
 #include "support/mdy.h"
 
-namespace ui {
+namespace dates {
 namespace {
 
 namespace chr = std::chrono;
@@ -300,4 +300,4 @@ TEST(DateArith, IsLeapYearMatchesChronoFromMinus400To10000) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dates

@@ -6,7 +6,7 @@
 
 #include "support/mdy.h"
 
-namespace ui {
+namespace dates {
 namespace {
 
 using test::Mdy;
@@ -63,4 +63,4 @@ TEST(DateText, LongFormNamesWeekdayAndMonthInTwentyNineCharacters) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dates

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-namespace ui::reference {
+namespace dates::reference {
 
 namespace {
 
@@ -125,4 +125,4 @@ std::int32_t MonthsBetween(DateRec date1, DateRec date2) {
   return static_cast<std::int32_t>(std::round((DaysBetween(date1, date2) + 1.0) / 30.4167));
 }
 
-}  // namespace ui::reference
+}  // namespace dates::reference

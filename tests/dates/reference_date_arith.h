@@ -6,7 +6,7 @@
 
 #include "dates/date_rec.h"
 
-namespace ui::reference {
+namespace dates::reference {
 
 bool IsLeapYear(std::int16_t year);
 void ToJulian(DateRec date, JulianRec& julian);
@@ -17,4 +17,4 @@ std::int16_t DayOfWeek(DateRec date);
 double DaysBetween(DateRec date1, DateRec date2);
 std::int32_t MonthsBetween(DateRec date1, DateRec date2);
 
-}  // namespace ui::reference
+}  // namespace dates::reference

@@ -11,7 +11,7 @@
 #include "dates/chrono_conversion.h"
 #include "support/mdy.h"
 
-namespace ui {
+namespace dates {
 namespace {
 
 namespace chr = std::chrono;
@@ -71,4 +71,4 @@ TEST_F(TodayTest, WithoutASourceTakesTheSystemClockInTheLocalTimeZone) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dates

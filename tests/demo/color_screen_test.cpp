@@ -17,7 +17,9 @@
 #include "keys.h"
 #include "temp_dir.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using namespace test;
@@ -223,4 +225,4 @@ TEST_F(ColorScreenTest, AnExistingFileThatMayNotBeWrittenStopsWithAccessDenied) 
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

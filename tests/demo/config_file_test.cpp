@@ -17,7 +17,9 @@
 #include "mounted_dir.h"
 #include "temp_dir.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using namespace test;
@@ -201,4 +203,4 @@ TEST(ConfigRecord, EncodesLittleEndianWordsAndDecodesThemBack) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

@@ -23,7 +23,9 @@
 #include "mounted_dir.h"
 #include "temp_dir.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using namespace test;
@@ -620,4 +622,4 @@ TEST_F(SaveInterruptedTest, ASignalAfterTheSaveLeavesTheFile) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

@@ -10,7 +10,9 @@
 #include "golden_screen.h"
 #include "keys.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using namespace test;
@@ -303,4 +305,4 @@ TEST(FoldScreenNo, KeepsTheSequenceBetweenScreenOneAndTheEndScreen) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

@@ -12,7 +12,10 @@
 #include "key_wait_screen.h"
 #include "keys.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
+using namespace dates;
 namespace {
 
 using namespace test;
@@ -225,4 +228,4 @@ TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

@@ -7,7 +7,9 @@
 #include "console_fixture.h"
 #include "golden_screen.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using FarewellScreenTest = ConsoleTest;
@@ -32,4 +34,4 @@ TEST_F(FarewellScreenTest, ShowsItsLinesAndEndsWithExitCodeZeroAtRow15) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

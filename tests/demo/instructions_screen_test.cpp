@@ -9,7 +9,9 @@
 #include "key_wait_screen.h"
 #include "keys.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using namespace test;
@@ -59,4 +61,4 @@ TEST_F(InstructionsScreenTest, EscReturnsLikeTheSpaceBar) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

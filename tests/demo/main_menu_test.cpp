@@ -12,7 +12,9 @@
 #include "keys.h"
 #include "temp_dir.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using namespace test;
@@ -144,4 +146,4 @@ TEST_F(MainMenuTest, IsDrawnInTheColoursChosenOnTheColourScreen) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

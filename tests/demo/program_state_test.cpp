@@ -13,7 +13,9 @@
 #include "demo/unfinished_file.h"
 #include "memory_files.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 TEST(ResetProgramState, PutsEveryGlobalOfTheProgramBackToItsStartValue) {
@@ -63,4 +65,4 @@ TEST(ResetProgramState, ForgetsAnUnfinishedFile) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

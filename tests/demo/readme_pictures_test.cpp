@@ -16,7 +16,10 @@
 #include "keys.h"
 #include "readme_picture.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
+using namespace dates;
 namespace {
 
 using namespace test;
@@ -50,4 +53,4 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

@@ -9,7 +9,9 @@
 #include "golden_screen.h"
 #include "key_wait_screen.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 class TitleScreenTest : public ConsoleTest {
@@ -62,4 +64,4 @@ TEST_F(TitleScreenTest, EscEndsTheProgramWithTheTitleOnTheScreen) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

@@ -14,7 +14,9 @@
 #include "memory_files.h"
 #include "temp_dir.h"
 
-namespace ui {
+namespace demo {
+
+using namespace dataentry;
 namespace {
 
 using namespace test;
@@ -109,4 +111,4 @@ TEST_F(EndBySignalTest, LeavesACompleteFileInPlace) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace demo

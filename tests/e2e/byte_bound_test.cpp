@@ -207,8 +207,8 @@ TEST_P(ByteBoundTerms, ShortcutsLoseNothingOnWiderFrames) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ByteBound, ByteBoundTerms, testing::ValuesIn(ui::test::kAllTerms),
-                         ui::test::TermTestName);
+INSTANTIATE_TEST_SUITE_P(ByteBound, ByteBoundTerms, testing::ValuesIn(test::kAllTerms),
+                         test::TermTestName);
 
 // Terminal types of the test's own, each lacking what the five have: msgr (no move with an
 // attribute on), xenl (the bottom right cell cannot be written), am (no wrap), and one with
@@ -227,7 +227,7 @@ bound-bare|a terminal of few capabilities,
 )";
 
 // Loads `term` from the compiled types, TERMINFO set meanwhile only.
-std::unique_ptr<TermCosts> LoadOwn(const ui::test::CompiledTerminfo& types, const char* term) {
+std::unique_ptr<TermCosts> LoadOwn(const test::CompiledTerminfo& types, const char* term) {
   const char* old = getenv("TERMINFO");
   const std::optional<std::string> kept = old ? std::optional<std::string>(old) : std::nullopt;
   setenv("TERMINFO", types.path().c_str(), 1);
@@ -243,7 +243,7 @@ std::unique_ptr<TermCosts> LoadOwn(const ui::test::CompiledTerminfo& types, cons
 class ByteBoundOwnTypes : public testing::TestWithParam<const char*> {};
 
 TEST_P(ByteBoundOwnTypes, MatchesTheSearchOnSmallFrames) {
-  const ui::test::CompiledTerminfo types(kOwnTypes);
+  const test::CompiledTerminfo types(kOwnTypes);
   const std::unique_ptr<TermCosts> costs = LoadOwn(types, GetParam());
   ASSERT_NE(costs, nullptr);
   ExpectSearchAgrees(*costs, 20240603, Frames(500, 40));
@@ -252,7 +252,7 @@ TEST_P(ByteBoundOwnTypes, MatchesTheSearchOnSmallFrames) {
 INSTANTIATE_TEST_SUITE_P(ByteBound, ByteBoundOwnTypes,
                          testing::Values("bound-nomsgr", "bound-noxenl", "bound-noam",
                                          "bound-bare"),
-                         ui::test::TermTestName);
+                         test::TermTestName);
 
 // ---------------------------------------------------------------------------------------
 // Hand-made changes of an 80x25 screen.
@@ -375,7 +375,7 @@ TEST_P(ByteBoundKnown, CostsWhatTheEntrySays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByteBound, ByteBoundKnown, testing::ValuesIn(KnownCases()),
-                         ui::test::CaseName());
+                         test::CaseName());
 
 // ---------------------------------------------------------------------------------------
 // Reading the entry.

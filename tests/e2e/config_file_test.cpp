@@ -31,12 +31,12 @@
 
 namespace {
 
-using ui::test::ConfigBytes;
-using ui::test::FileNames;
-using ui::test::PrintTo;
-using ui::test::ReadFile;
-using ui::test::TempDir;
-using ui::test::WriteFile;
+using test::ConfigBytes;
+using test::FileNames;
+using test::PrintTo;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
 
 namespace fs = std::filesystem;
 
@@ -137,7 +137,7 @@ TEST_P(OtherKindTest, SavingOverItStopsWithError5AndLeavesItAsItWas) {
   EXPECT_EQ(FileNames(dir.path()), std::vector<std::string>{"ZO24.CFG"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest, ::testing::ValuesIn(kKinds), ui::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Kinds, OtherKindTest, ::testing::ValuesIn(kKinds), test::CaseName());
 
 // The file a save writes to, with what else the directory holds.
 struct Snapshot {
@@ -237,7 +237,7 @@ TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
 // A tmpfs of one page, made full by the old file or by another one.
 TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
   TempDir base;
-  ui::test::MountedDir disk(base);
+  test::MountedDir disk(base);
   if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   const fs::path file = disk.path() / "ZO24.CFG";
   WriteFile(file, ConfigBytes(2, 15));
@@ -249,7 +249,7 @@ TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
 
 TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {
   TempDir base;
-  ui::test::MountedDir disk(base);
+  test::MountedDir disk(base);
   if (!disk.MountTmpfsOfOnePage()) GTEST_SKIP() << "mounting a tmpfs is not allowed here";
   WriteFile(disk.path() / "filler", std::string(4096, 'x'));  // as much as fits
   e2e::Terminal t;
@@ -347,6 +347,6 @@ TEST_P(SizeLimitTest, StopsWithError101AndLeavesTheFileAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(Files, SizeLimitTest,
                          ::testing::Values(LimitCase{"Missing", false}, LimitCase{"Present", true}),
-                         ui::test::CaseName());
+                         test::CaseName());
 
 }  // namespace

@@ -18,11 +18,11 @@
 
 namespace {
 
-using ui::test::ConfigBytes;
-using ui::test::FileNames;
-using ui::test::ReadFile;
-using ui::test::TempDir;
-using ui::test::WriteFile;
+using test::ConfigBytes;
+using test::FileNames;
+using test::ReadFile;
+using test::TempDir;
+using test::WriteFile;
 
 using e2e::In;
 using e2e::ToMenu;
@@ -51,9 +51,9 @@ TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
   const std::string today = t.Row(1).substr(34, 10);
   EXPECT_TRUE(today == today_before || today == TodayShort()) << today;
   // The menu of the golden screen, whose date (12/25/1999) is the unit tests' today.
-  ui::test::ScreenRows menu = ui::test::RowsOf(t.Screen());
+  test::ScreenRows menu = test::RowsOf(t.Screen());
   menu[0].replace(34, 10, "12/25/1999");
-  EXPECT_TRUE(ui::test::MatchesGoldenRows(menu, "main_menu"));
+  EXPECT_TRUE(test::MatchesGoldenRows(menu, "main_menu"));
 
   // 1: the instructions, back with the space bar.
   ASSERT_TRUE(t.Type("1") && t.Press("Enter"));
@@ -61,14 +61,14 @@ TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
   ASSERT_TRUE(t.WaitForIdle());
   EXPECT_EQ(t.Row(22), "                      and the year, 2 or 4 digits, and press Enter." +
                            std::string(13, ' '));
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "instructions"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "instructions"));
   ASSERT_TRUE(t.Type(" ") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
 
   // 2: the data-entry demo, a name typed, paged through to the end screen.
   ASSERT_TRUE(t.Type("2") && t.Press("Enter"));
   ASSERT_TRUE(t.WaitForRow(1, "SCREEN 1 -- STRINGS")) << t.ScreenDump();
   ASSERT_TRUE(t.WaitForIdle());
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "strings_screen"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "strings_screen"));
   ASSERT_TRUE(t.Type("Ada") && t.Press("Enter") && t.WaitForIdle());
   for (const char* title : {"SCREEN 2 -- INTEGERS", "SCREEN 3 -- REALS", "SCREEN 4 -- BOOLEANS"}) {
     ASSERT_TRUE(t.Press("PgDn") && t.WaitForRow(1, title)) << t.ScreenDump();
@@ -91,7 +91,7 @@ TEST(DemoFlow, RunsEveryMenuItemAndEndsAtTheFarewell) {
   EXPECT_EQ(t.Row(8).substr(15, 29), "Thursday, July 4, 2024       ");
   EXPECT_EQ(t.Row(8).substr(46, 29), "Sunday, March 15, 1987       ");
   EXPECT_EQ(t.Row(20).substr(15, 35), " 7/ 4/2024 is later than  3/15/1987");
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "dates_two_dates"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "dates_two_dates"));
   ASSERT_TRUE(t.Press("Esc") && t.WaitForText("MAIN MENU") && t.WaitForIdle());
 
   // 4: the colour screen, cancelled: nothing saved.
@@ -166,7 +166,7 @@ TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
   const std::filesystem::path source = base.path() / "source";
   std::filesystem::create_directory(source);
   ASSERT_TRUE(WriteFile(source / "ZO24.CFG", ConfigBytes(2, 15)));
-  ui::test::MountedDir readonly(base);
+  test::MountedDir readonly(base);
   if (!readonly.BindReadOnly(source)) GTEST_SKIP() << "read-only bind mounts are not allowed here";
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(readonly.path())));

@@ -18,7 +18,7 @@
 namespace e2e {
 namespace {
 
-using ui::test::TempDir;
+using test::TempDir;
 
 const std::string kTerms[] = {"xterm-256color", "vt100", "linux"};
 
@@ -45,7 +45,7 @@ class ProbeTerminal : public testing::TestWithParam<std::string> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Terms, ProbeTerminal, testing::ValuesIn(kTerms),
-                         [](const auto& row) { return ui::test::TestName(row.param); });
+                         [](const auto& row) { return test::TestName(row.param); });
 
 TEST_P(ProbeTerminal, ShowsItsTermWorkdirAndArgumentsInEightyColumnRows) {
   EXPECT_TRUE(terminal.Row(1).starts_with("e2e probe TERM=" + GetParam() + " "));
@@ -294,8 +294,8 @@ class KeyOnTerm : public testing::TestWithParam<std::tuple<std::string, KeyCase>
 INSTANTIATE_TEST_SUITE_P(TermsAndKeys, KeyOnTerm,
                          testing::Combine(testing::ValuesIn(kTerms), testing::ValuesIn(kKeys)),
                          [](const auto& row) {
-                           return ui::test::TestName(std::get<0>(row.param) + "_" +
-                                                     std::get<1>(row.param).name);
+                           return test::TestName(std::get<0>(row.param) + "_" +
+                                                 std::get<1>(row.param).name);
                          });
 
 // Each key reaches the program as exactly one key: the next one typed is the second read.

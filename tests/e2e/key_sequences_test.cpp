@@ -73,7 +73,7 @@ TEST(LookUpKey, SaysWhetherTheSequenceIsTheEntrysOwn) {
 TEST(LookUpKey, KnowsEveryKeyNameOfEveryTerminalType) {
   const auto names = KeyNames();
   ASSERT_FALSE(names.empty());
-  for (const char* term : ui::test::kAllTerms) {
+  for (const char* term : test::kAllTerms) {
     for (const std::string& name : names) {
       const KeySequence key = LookUpKey(term, name);
       EXPECT_TRUE(key.ok() && !key.bytes.empty()) << term << " " << name << ": " << key.problem;

@@ -14,7 +14,7 @@
 
 namespace {
 
-using ui::test::TempDir;
+using test::TempDir;
 
 // Where `what` last occurs in `text` at or after `from`; npos when it does not.
 std::size_t LastAfter(const std::string& text, const std::string& what, std::size_t from) {
@@ -81,6 +81,6 @@ TEST_P(KeypadModeTest, IsOffAfterSigtermAndOnAgainAfterAContinue) {
 
 INSTANTIATE_TEST_SUITE_P(Terms, KeypadModeTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen", "vt100"),
-                         ui::test::TermTestName);
+                         test::TermTestName);
 
 }  // namespace

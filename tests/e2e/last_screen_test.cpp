@@ -14,8 +14,8 @@
 
 namespace {
 
-using ui::test::ConfigBytes;
-using ui::test::TempDir;
+using test::ConfigBytes;
+using test::TempDir;
 
 constexpr int kShellLines = 30;
 constexpr int kBlue = 4;  // the terminal's colour for the PC's blue background
@@ -58,11 +58,11 @@ TEST_P(LastScreenTest, StandsBelowTheShellsLinesInItsOwnColours) {
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
   EXPECT_FALSE(t.Screen().AltScreen());
   // The title as it was, but for its prompt, which the space-bar wait clears on its way out.
-  ui::test::ScreenRows title;
-  ASSERT_TRUE(ui::test::ReadGoldenScreen("title", title));
+  test::ScreenRows title;
+  ASSERT_TRUE(test::ReadGoldenScreen("title", title));
   title[23] = std::string(80, ' ');
-  const ui::test::ScreenRows shown = ui::test::RowsOf(t.Screen());
-  EXPECT_TRUE(shown == title) << ui::test::SideBySide(title, shown);
+  const test::ScreenRows shown = test::RowsOf(t.Screen());
+  EXPECT_TRUE(shown == title) << test::SideBySide(title, shown);
   for (int n = 1; n <= kShellLines; ++n) EXPECT_TRUE(Shows(t, ShellLine(n))) << ShellLine(n);
   EXPECT_EQ(t.Cursor(), (e2e::Position{1, 23}));
   for (const e2e::Position blank :
@@ -86,7 +86,7 @@ TEST_P(LastScreenTest, StandsWithTheReportBelowAfterARunTimeError) {
   ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") &&
               t.WaitForText("Is this OK? (Y/N)") && t.WaitForIdle());
   const e2e::Position cursor = t.Cursor();
-  const ui::test::ScreenRows before = ui::test::RowsOf(t.Screen());
+  const test::ScreenRows before = test::RowsOf(t.Screen());
   ASSERT_TRUE(t.Type("y"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(5));
   const std::string report = "Runtime error 5: file access denied";
@@ -102,6 +102,6 @@ TEST_P(LastScreenTest, StandsWithTheReportBelowAfterARunTimeError) {
 
 INSTANTIATE_TEST_SUITE_P(Terms, LastScreenTest,
                          ::testing::Values("xterm-256color", "tmux-256color", "screen"),
-                         ui::test::TermTestName);
+                         test::TermTestName);
 
 }  // namespace

@@ -70,6 +70,6 @@ TEST_P(PasteTest, TypesWhatTheFieldTakesAndLeavesAtOnceWithTheEscAfterIt) {
   EXPECT_LE(t.Screen().Bells(), bells + 3);
 }
 
-INSTANTIATE_TEST_SUITE_P(Pastes, PasteTest, ::testing::ValuesIn(kCases), ui::test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Pastes, PasteTest, ::testing::ValuesIn(kCases), test::CaseName());
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST_P(ScreenFrameCellTest, TakesTheCellAsTheBoundSeesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, ScreenFrameCellTest, ::testing::ValuesIn(kCellCases),
-                         ui::test::CaseName());
+                         test::CaseName());
 
 TEST(ScreenFrame, TakesThePenTheAlternateScreenAndTheBells) {
   EmulatedScreen screen;

@@ -13,7 +13,7 @@
 namespace {
 
 using e2e::In;
-using ui::test::TempDir;
+using test::TempDir;
 
 constexpr const char* kNotice = "Please make the terminal at least 80 columns by 25 rows.";
 constexpr const char* kWayOut = "Press Ctrl-C to end the program.";
@@ -31,16 +31,16 @@ TEST(SmallTerminal, RunsTheDemoInEightyByTwentyFour) {
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(InRows(dir, 24)));
   ASSERT_TRUE(e2e::AtTitle(t)) << t.ScreenDump();
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "title"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "title"));
   ASSERT_TRUE(t.Type(" ") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle()) << t.ScreenDump();
-  ui::test::ScreenRows menu = ui::test::RowsOf(t.Screen());
+  test::ScreenRows menu = test::RowsOf(t.Screen());
   menu[0].replace(34, 10, "12/25/1999");
-  EXPECT_TRUE(ui::test::MatchesGoldenRows(menu, "main_menu"));
+  EXPECT_TRUE(test::MatchesGoldenRows(menu, "main_menu"));
 
   ASSERT_TRUE(t.Type("2") && t.Press("Enter") && t.WaitForRow(1, "SCREEN 1 -- STRINGS") &&
               t.WaitForIdle())
       << t.ScreenDump();
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "strings_screen"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "strings_screen"));
   ASSERT_TRUE(t.Type("Ada") && t.Press("Enter") && t.WaitForIdle());
   EXPECT_EQ(t.Row(8).substr(20, 3), "Ada") << t.ScreenDump();
   EXPECT_EQ(t.Row(9).substr(20, 10), std::string(10, '_')) << t.ScreenDump();
@@ -50,11 +50,11 @@ TEST(SmallTerminal, RunsTheDemoInEightyByTwentyFour) {
 
   ASSERT_TRUE(t.Type("3") && t.Press("Enter") &&
               t.WaitForText("Enter two dates, press ESC to quit.") && t.WaitForIdle());
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "dates_screen"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "dates_screen"));
   ASSERT_TRUE(t.Type("07042024") && t.Press("Enter") && t.WaitForIdle());
   ASSERT_TRUE(t.Type("03151987") && t.Press("Enter") && t.WaitForText("There are 13626 days") &&
               t.WaitForIdle());
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "dates_two_dates"));
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "dates_two_dates"));
   ASSERT_TRUE(t.Press("Esc") && t.WaitForRow(4, "MAIN MENU") && t.WaitForIdle());
 
   EXPECT_FALSE(t.Screen().Contains(kNotice));

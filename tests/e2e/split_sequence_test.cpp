@@ -14,7 +14,7 @@
 namespace {
 
 using namespace std::chrono_literals;
-using ui::test::TempDir;
+using test::TempDir;
 
 // The first name field of the data-entry demo's strings screen: row 8, from column 20.
 constexpr int kNameRow = 8;
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"F5SplitBy300ms", "\x1b[1", "5~", 300ms, 1},
                       SplitCase{"HomeSplitAfterItsIntroducerBy50ms", "\x1bO", "H", 50ms, 3},
                       SplitCase{"HomeSplitAfterItsIntroducerBy300ms", "\x1bO", "H", 300ms, 3}),
-    ui::test::CaseName());
+    test::CaseName());
 
 TEST(SplitSequence, LoneEscStillEndsTheScreenAtOnce) {
   TempDir dir;

@@ -20,9 +20,9 @@
 
 namespace {
 
-using ui::test::ConfigBytes;
-using ui::test::PrintTo;
-using ui::test::TempDir;
+using test::ConfigBytes;
+using test::PrintTo;
+using test::TempDir;
 
 using e2e::AtTitle;
 using e2e::In;
@@ -37,7 +37,7 @@ class TitleTest : public ::testing::TestWithParam<const char*> {
 TEST_P(TitleTest, ShowsTheTitleAndEndsWithEscAtRowTwentyThree) {
   ASSERT_TRUE(t.Start(In(dir.path(), GetParam())));
   ASSERT_TRUE(AtTitle(t)) << t.ScreenDump();
-  EXPECT_TRUE(ui::test::MatchesGoldenScreen(t.Screen(), "title"));  // as the unit tests see it
+  EXPECT_TRUE(test::MatchesGoldenScreen(t.Screen(), "title"));  // as the unit tests see it
   ASSERT_TRUE(t.Press("Esc"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
   EXPECT_TRUE(e2e::ModesRestored(t.TtyModes()));
@@ -65,8 +65,8 @@ TEST_P(TitleTest, BuzzesAtKeysOtherThanSpaceAndEsc) {
   EXPECT_TRUE(t.Running());
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, TitleTest, ::testing::ValuesIn(ui::test::kAllTerms),
-                         ui::test::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, TitleTest, ::testing::ValuesIn(test::kAllTerms),
+                         test::TermTestName);
 
 TEST(Startup, WithoutAFileShowsGreyOnBlackAndAReverseBlock) {
   TempDir dir;
@@ -227,8 +227,8 @@ TEST_P(TitleTest, ShowsTheSizeNoticeInTheTerminalsDefaultColours) {
 // Terminal types of the tests' own: xterm-256color with cup taking its row as text, with
 // setaf taking its colour as text, and with a mandatory delay in clear and no pad
 // character (npc), which tputs would sleep for.
-const ui::test::CompiledTerminfo& TestTypes() {
-  static const ui::test::CompiledTerminfo types(
+const test::CompiledTerminfo& TestTypes() {
+  static const test::CompiledTerminfo types(
       "uitest-cup-text|cup with a text parameter,\n"
       "\tcup=\\E[%p1%s;%p2%dH, use=xterm-256color,\n"
       "uitest-setaf-text|setaf with a text parameter,\n"
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"SetafTakingText", "uitest-setaf-text",
                     "the terminal type uitest-setaf-text cannot be used: its setaf takes a text "
                     "parameter"}),
-    ui::test::CaseName());
+    test::CaseName());
 
 // clear is sent at the start; its delay is never waited for, nor padded with characters.
 TEST(Startup, ReachesTheTitlePromptlyThoughClearAsksForADelay) {

@@ -23,8 +23,8 @@
 namespace {
 
 using e2e::StepKind;
-using ui::test::ConfigBytes;
-using ui::test::TempDir;
+using test::ConfigBytes;
+using test::TempDir;
 
 // The colour pair of the colours file; back < 0: no file, the program's own pair.
 struct Colours {
@@ -209,11 +209,11 @@ TEST_P(StepBytesTest, EachKindOfStepCostsAtMostFivePercentOverTheBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StepBytes, StepBytesTest,
-                         ::testing::Combine(::testing::ValuesIn(ui::test::kAllTerms),
+                         ::testing::Combine(::testing::ValuesIn(test::kAllTerms),
                                             ::testing::ValuesIn(kColours)),
                          [](const auto& row) {
-                           return ui::test::TestName(std::string(std::get<0>(row.param)) + "_" +
-                                                     std::get<1>(row.param).name);
+                           return test::TestName(std::string(std::get<0>(row.param)) + "_" +
+                                                 std::get<1>(row.param).name);
                          });
 
 }  // namespace

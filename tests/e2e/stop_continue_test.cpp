@@ -96,7 +96,7 @@ TEST_P(StopContinueTest, GivesTheTerminalBackOnSigttinAndSigttouAsOnSigtstp) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, StopContinueTest, ::testing::ValuesIn(ui::test::kAllTerms),
-                         ui::test::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, StopContinueTest, ::testing::ValuesIn(test::kAllTerms),
+                         test::TermTestName);
 
 }  // namespace

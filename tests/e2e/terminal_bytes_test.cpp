@@ -15,8 +15,8 @@
 
 namespace {
 
-using ui::test::ConfigBytes;
-using ui::test::TempDir;
+using test::ConfigBytes;
+using test::TempDir;
 
 // A colour pair of the configuration file; back < 0: no file, the program's own pair.
 struct Colours {
@@ -87,11 +87,11 @@ TEST_P(TerminalBytesTest, PrintsTheLastScreenAfterTheEnd) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalBytesTest,
-                         ::testing::Combine(::testing::ValuesIn(ui::test::kAllTerms),
+                         ::testing::Combine(::testing::ValuesIn(test::kAllTerms),
                                             ::testing::ValuesIn(kColours)),
                          [](const auto& row) {
-                           return ui::test::TestName(std::string(std::get<0>(row.param)) + "_" +
-                                                     std::get<1>(row.param).name);
+                           return test::TestName(std::string(std::get<0>(row.param)) + "_" +
+                                                 std::get<1>(row.param).name);
                          });
 
 }  // namespace

@@ -161,8 +161,8 @@ TEST_P(TerminalConsoleTest, ShowsThePcPaletteOnTheTerminalsColours) {
   EXPECT_EQ(terminal.CellColors(1, 3).fg.index, 7);
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest, ::testing::ValuesIn(ui::test::kAllTerms),
-                         ui::test::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, TerminalConsoleTest, ::testing::ValuesIn(test::kAllTerms),
+                         test::TermTestName);
 
 }  // namespace
 

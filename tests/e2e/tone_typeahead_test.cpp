@@ -38,7 +38,7 @@ TEST_P(ToneTypeaheadTest, TakesEscAndALaterKeyTypedDuringABuzzAsTwoKeys) {
   EXPECT_TRUE(t.WaitForText("DELETE character at cursor")) << t.ScreenDump();
 }
 
-INSTANTIATE_TEST_SUITE_P(Terms, ToneTypeaheadTest, ::testing::ValuesIn(ui::test::kAllTerms),
-                         ui::test::TermTestName);
+INSTANTIATE_TEST_SUITE_P(Terms, ToneTypeaheadTest, ::testing::ValuesIn(test::kAllTerms),
+                         test::TermTestName);
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "dataentry/console/console.h"
 #include "support/console_fixture.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -109,4 +109,4 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

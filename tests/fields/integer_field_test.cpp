@@ -7,7 +7,7 @@
 #include "support/console_fixture.h"
 #include "support/keys.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -181,4 +181,4 @@ INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldLeaves,
                          test::CaseName());
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

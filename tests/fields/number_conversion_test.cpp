@@ -4,7 +4,7 @@
 
 #include "case_table.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -59,4 +59,4 @@ INSTANTIATE_TEST_SUITE_P(Table, RealConversion,
                          test::CaseName());
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -6,7 +6,7 @@
 #include "support/console_fixture.h"
 #include "support/keys.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -205,4 +205,4 @@ TEST_F(RealFieldTest, WriteRealAtWritesTheFormAtItsPlace) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

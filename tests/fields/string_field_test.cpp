@@ -6,7 +6,7 @@
 #include "support/console_fixture.h"
 #include "support/keys.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -160,4 +160,4 @@ INSTANTIATE_TEST_SUITE_P(Keys, StringFieldExits,
                          test::CaseName());
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -7,7 +7,7 @@
 #include "support/console_fixture.h"
 #include "support/keys.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -155,4 +155,4 @@ TEST_F(YesNoTest, EditYesNoKeepsTheCursorOnTheFirstColumn) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

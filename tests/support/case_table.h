@@ -4,7 +4,7 @@
 #include <ostream>
 #include <string>
 
-namespace ui::test {
+namespace test {
 
 template <class Case>
 requires requires(const Case& c) { c.name; }
@@ -27,4 +27,4 @@ struct CaseName {
   }
 };
 
-}  // namespace ui::test
+}  // namespace test

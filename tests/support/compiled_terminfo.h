@@ -10,7 +10,7 @@
 
 #include "temp_dir.h"
 
-namespace ui::test {
+namespace test {
 
 class CompiledTerminfo {
  public:
@@ -36,4 +36,4 @@ class CompiledTerminfo {
   TempDir dir_;
 };
 
-}  // namespace ui::test
+}  // namespace test

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string>
 
-namespace ui::test {
+namespace test {
 
 // A record of size bytes (128, the record's own size, unless a test wants a shorter or
 // longer file): the background and text colours as little-endian 16-bit words, then
@@ -19,4 +19,4 @@ inline std::string ConfigBytes(int back, int fore, std::size_t size = 128,
   return bytes;
 }
 
-}  // namespace ui::test
+}  // namespace test

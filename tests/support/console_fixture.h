@@ -10,7 +10,7 @@
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/program_state.h"
 
-namespace ui {
+namespace dataentry {
 
 // The program's state at its start values for a test, and again after it.
 class ProgramStateTest : public ::testing::Test {
@@ -30,4 +30,4 @@ class ConsoleTest : public ProgramStateTest {
   MemoryConsole console;
 };
 
-}  // namespace ui
+}  // namespace dataentry

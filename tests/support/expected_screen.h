@@ -9,7 +9,7 @@
 
 #include "dataentry/console/memory_console.h"
 
-namespace ui::test {
+namespace test {
 
 class ExpectedScreen {
  public:
@@ -31,7 +31,8 @@ class ExpectedScreen {
 
 // Each text placed on the expected screen stands at its place on the console's; the rest of
 // the screen is not looked at.
-inline void ExpectPlacedTexts(const MemoryConsole& console, const ExpectedScreen& expected) {
+inline void ExpectPlacedTexts(const dataentry::MemoryConsole& console,
+                              const ExpectedScreen& expected) {
   for (const ExpectedScreen::Placed& placed : expected.PlacedTexts()) {
     EXPECT_EQ(console.Text(placed.col, placed.row, static_cast<int>(placed.text.size())),
               placed.text)
@@ -39,4 +40,4 @@ inline void ExpectPlacedTexts(const MemoryConsole& console, const ExpectedScreen
   }
 }
 
-}  // namespace ui::test
+}  // namespace test

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace ui::test {
+namespace test {
 
 std::filesystem::path GoldenScreenPath(std::string_view name) {
   return std::filesystem::path(UI_GOLDEN_SCREEN_DIR) / (std::string(name) + ".txt");
@@ -58,4 +58,4 @@ std::string SideBySide(const ScreenRows& expected, const ScreenRows& actual) {
          << SideBySide(expected, actual);
 }
 
-}  // namespace ui::test
+}  // namespace test

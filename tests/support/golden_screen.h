@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace ui::test {
+namespace test {
 
 inline constexpr int kGoldenRows = 25;
 inline constexpr int kGoldenCols = 80;
@@ -49,4 +49,4 @@ template <class Screen>
   return MatchesGoldenRows(RowsOf(screen), name);
 }
 
-}  // namespace ui::test
+}  // namespace test

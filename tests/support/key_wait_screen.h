@@ -4,11 +4,11 @@
 #include "dataentry/console/memory_console.h"
 #include "dataentry/console/screen_model.h"
 
-namespace ui::test {
+namespace test {
 
 class LastKeyWaitScreen {
  public:
-  explicit LastKeyWaitScreen(MemoryConsole& console) : console_(console) {
+  explicit LastKeyWaitScreen(dataentry::MemoryConsole& console) : console_(console) {
     console_.OnKeyWait([this] {
       if (console_.KeysLeft() > 0) screen_ = console_.Screen();
     });
@@ -17,11 +17,11 @@ class LastKeyWaitScreen {
   LastKeyWaitScreen(const LastKeyWaitScreen&) = delete;
   LastKeyWaitScreen& operator=(const LastKeyWaitScreen&) = delete;
 
-  const ScreenModel& Screen() const { return screen_; }
+  const dataentry::ScreenModel& Screen() const { return screen_; }
 
  private:
-  MemoryConsole& console_;
-  ScreenModel screen_;
+  dataentry::MemoryConsole& console_;
+  dataentry::ScreenModel screen_;
 };
 
-}  // namespace ui::test
+}  // namespace test

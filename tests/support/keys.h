@@ -9,11 +9,13 @@
 
 #include "dataentry/console/pc_keys.h"
 
-namespace ui::test {
+namespace test {
 
-inline std::string Ext(pc::Scan scan) { return std::string{'\0', static_cast<char>(scan)}; }
+inline std::string Ext(dataentry::pc::Scan scan) {
+  return std::string{'\0', static_cast<char>(scan)};
+}
 inline std::string CtrlKey(char letter) {
-  return std::string(1, static_cast<char>(pc::Ctrl(letter)));
+  return std::string(1, static_cast<char>(dataentry::pc::Ctrl(letter)));
 }
 
 inline const std::string kEnter = "\r";
@@ -21,15 +23,15 @@ inline const std::string kEsc = "\x1b";
 inline const std::string kBackspace = "\b";
 inline const std::string kSpace = " ";
 inline const std::string kErase = CtrlKey('Y');
-inline const std::string kHome = Ext(pc::kHome);
-inline const std::string kLeft = Ext(pc::kLeft);
-inline const std::string kRight = Ext(pc::kRight);
-inline const std::string kUp = Ext(pc::kUp);
-inline const std::string kDown = Ext(pc::kDown);
-inline const std::string kPgUp = Ext(pc::kPgUp);
-inline const std::string kPgDn = Ext(pc::kPgDn);
-inline const std::string kDel = Ext(pc::kDel);
-inline const std::string kF2 = Ext(pc::kF2);
+inline const std::string kHome = Ext(dataentry::pc::kHome);
+inline const std::string kLeft = Ext(dataentry::pc::kLeft);
+inline const std::string kRight = Ext(dataentry::pc::kRight);
+inline const std::string kUp = Ext(dataentry::pc::kUp);
+inline const std::string kDown = Ext(dataentry::pc::kDown);
+inline const std::string kPgUp = Ext(dataentry::pc::kPgUp);
+inline const std::string kPgDn = Ext(dataentry::pc::kPgDn);
+inline const std::string kDel = Ext(dataentry::pc::kDel);
+inline const std::string kF2 = Ext(dataentry::pc::kF2);
 
 // keys typed times over.
 inline std::string Repeated(std::string_view keys, int times) {
@@ -88,4 +90,4 @@ inline std::string KeyNames(std::string_view keys) {
   return names.empty() ? "nothing" : names;
 }
 
-}  // namespace ui::test
+}  // namespace test

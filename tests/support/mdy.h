@@ -5,7 +5,9 @@
 
 #include "dates/date_rec.h"
 
-namespace ui::test {
+namespace test {
+
+using dates::DateRec;
 
 constexpr DateRec Mdy(int month, int day, int year) {
   return DateRec{static_cast<std::int16_t>(year), static_cast<std::int16_t>(month),
@@ -17,4 +19,4 @@ inline std::string Show(DateRec d) {
   return std::to_string(d.Month) + '/' + std::to_string(d.Day) + '/' + std::to_string(d.Year);
 }
 
-}  // namespace ui::test
+}  // namespace test

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace ui {
+namespace demo {
 
 namespace {
 
@@ -371,4 +371,4 @@ int MemoryFiles::Link(int old_dir_fd, const char* old_path, int new_dir_fd, cons
   return 0;
 }
 
-}  // namespace ui
+}  // namespace demo

@@ -16,7 +16,7 @@
 
 #include "demo/file_ops.h"
 
-namespace ui {
+namespace demo {
 
 enum class FileKind { kRegular, kFifo, kSocket, kCharDevice, kDirectory };
 
@@ -187,4 +187,4 @@ class MemoryFiles {
   bool blocked_ = false;
 };
 
-}  // namespace ui
+}  // namespace demo

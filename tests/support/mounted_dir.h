@@ -6,7 +6,7 @@
 
 #include "temp_dir.h"
 
-namespace ui::test {
+namespace test {
 
 // A directory of its own inside a TempDir with a mount on it, undone when the object goes.
 // Mounting needs the rights to; a test skips when a Mount call answers false.
@@ -39,4 +39,4 @@ class MountedDir {
   bool mounted_ = false;
 };
 
-}  // namespace ui::test
+}  // namespace test

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-namespace ui::test {
+namespace test {
 
 ::testing::AssertionResult ReadReadmePicture(std::string_view name, ScreenRows& rows) {
   const std::filesystem::path path = UI_README_PATH;
@@ -38,4 +38,4 @@ namespace ui::test {
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace ui::test
+}  // namespace test

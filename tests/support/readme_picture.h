@@ -7,10 +7,10 @@
 
 #include "golden_screen.h"
 
-namespace ui::test {
+namespace test {
 
 // Reads the picture of that name, each of its 25 lines filled up with blanks to 80
 // columns; fails, saying why, when there is none or it does not have that shape.
 ::testing::AssertionResult ReadReadmePicture(std::string_view name, ScreenRows& rows);
 
-}  // namespace ui::test
+}  // namespace test

@@ -12,7 +12,7 @@
 #include <system_error>
 #include <vector>
 
-namespace ui::test {
+namespace test {
 
 // Writes bytes to the file at path, replacing it; false when not all of them were written
 // (a full disk, say).
@@ -86,4 +86,4 @@ class TempWorkDir : public TempDir {
   std::filesystem::path previous_;
 };
 
-}  // namespace ui::test
+}  // namespace test

@@ -6,7 +6,7 @@
 
 #include "case_table.h"
 
-namespace ui::test {
+namespace test {
 
 inline constexpr const char* kAllTerms[] = {"xterm-256color", "tmux-256color", "screen", "linux",
                                             "vt100"};
@@ -16,4 +16,4 @@ inline std::string TermTestName(const testing::TestParamInfo<const char*>& info)
   return TestName(info.param);
 }
 
-}  // namespace ui::test
+}  // namespace test

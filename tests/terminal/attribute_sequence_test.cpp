@@ -10,7 +10,7 @@
 #include "support/terms.h"
 #include "terminal_rig.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using term_test::EmulatedTerminal;
@@ -92,4 +92,4 @@ INSTANTIATE_TEST_SUITE_P(Terms, AttributeSequenceTest, ::testing::ValuesIn(test:
                          test::TermTestName);
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -7,7 +7,7 @@
 #include "support/case_table.h"
 #include "terminal_rig.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 struct StyleCase {
@@ -122,4 +122,4 @@ TEST(CellStyle, DecidesTheColourDepthFromTheTerminalsDescription) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -10,7 +10,7 @@
 #include "support/terms.h"
 #include "terminal_rig.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using term_test::EmulatedTerminal;
@@ -106,4 +106,4 @@ INSTANTIATE_TEST_SUITE_P(Terms, CursorMoveTest, ::testing::ValuesIn(test::kAllTe
                          test::TermTestName);
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -2,7 +2,7 @@
 
 #include <vterm.h>
 
-namespace ui::term_test {
+namespace dataentry::term_test {
 
 namespace {
 
@@ -156,4 +156,4 @@ ShownCell EmulatedTerminal::Erased() const {
   return cell;
 }
 
-}  // namespace ui::term_test
+}  // namespace dataentry::term_test

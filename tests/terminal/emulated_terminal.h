@@ -14,7 +14,7 @@
 struct VTerm;
 struct VTermState;
 
-namespace ui::term_test {
+namespace dataentry::term_test {
 
 struct ShownCell {
   char32_t ch = U' ';
@@ -66,4 +66,4 @@ class EmulatedTerminal {
   int bottom_right_writes_ = 0;
 };
 
-}  // namespace ui::term_test
+}  // namespace dataentry::term_test

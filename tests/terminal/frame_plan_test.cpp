@@ -8,7 +8,7 @@
 #include "support/terms.h"
 #include "terminal_rig.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 // The planner weighs moves by lengths it keeps in tables; they must be those of the moves
@@ -40,4 +40,4 @@ TEST(FramePlannerTest, WeighsAMoveAtTheLengthOfTheMoveSent) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -9,7 +9,7 @@
 #include "case_table.h"
 #include "key_codes.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using namespace std::chrono_literals;
@@ -784,4 +784,4 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

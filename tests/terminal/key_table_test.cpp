@@ -10,7 +10,7 @@
 #include "case_table.h"
 #include "key_codes.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -247,4 +247,4 @@ TEST(TerminalKeySequences, TakesTigetstrsNoStringAnswerAsAbsent) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -14,7 +14,7 @@
 #include "support/terms.h"
 #include "terminal_rig.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using term_test::EmulatedTerminal;
@@ -498,4 +498,4 @@ INSTANTIATE_TEST_SUITE_P(
     SetupName);
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

@@ -15,7 +15,7 @@
 #include "support/compiled_terminfo.h"
 #include "terminal_rig.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using term_test::EmulatedTerminal;
@@ -308,4 +308,4 @@ TEST(TerminalCaps, KeepsSeveralDescriptionsApart) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

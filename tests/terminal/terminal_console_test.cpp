@@ -6,7 +6,7 @@
 
 #include "dataentry/terminal/terminal_error.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 // Standard input and output made /dev/null for the life of the object.
@@ -47,4 +47,4 @@ TEST(TerminalConsole, WithoutATerminalThrowsAndLeavesTheProgramRunning) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

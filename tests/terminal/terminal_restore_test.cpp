@@ -5,7 +5,7 @@
 
 #include <csignal>
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 // The console's signal handlers without a terminal (there are no modes to restore), each case
@@ -124,4 +124,4 @@ TEST_F(TerminalSignalsTest, DisarmingPutsBackWhatWasThere) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

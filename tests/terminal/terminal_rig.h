@@ -14,7 +14,7 @@
 #include "dataentry/terminal/terminal_caps.h"
 #include "emulated_terminal.h"
 
-namespace ui::term_test {
+namespace dataentry::term_test {
 
 inline std::unique_ptr<TerminalCaps> LoadCaps(const std::string& term) {
   const int null_fd = open("/dev/null", O_RDWR | O_CLOEXEC);
@@ -108,4 +108,4 @@ inline ::testing::AssertionResult ShowsModel(const EmulatedTerminal& screen,
   return ::testing::AssertionSuccess();
 }
 
-}  // namespace ui::term_test
+}  // namespace dataentry::term_test

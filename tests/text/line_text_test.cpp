@@ -7,7 +7,7 @@
 
 #include "case_table.h"
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 using test::PrintTo;
@@ -51,4 +51,4 @@ INSTANTIATE_TEST_SUITE_P(
     test::CaseName());
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

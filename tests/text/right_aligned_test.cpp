@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace ui {
+namespace dataentry {
 namespace {
 
 TEST(RightAligned, PadsWithBlanksAndKeepsALongerFormWhole) {
@@ -37,4 +37,4 @@ TEST(FixedWidth, FillsExactlyTheColumnsCuttingALongerForm) {
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace dataentry

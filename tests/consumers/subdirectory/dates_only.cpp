@@ -1,14 +1,12 @@
 // The date library alone, with no console: today's date and a day count.
-#include <dates/date_arith.h>
-#include <dates/date_text.h>
-#include <dates/today.h>
+#include <dates/dates.h>
 
 #include <cstdio>
 
 int main() {
-  ui::DateRec today;
-  ui::Today(today);
-  const ui::DateRec christmas{today.Year, 12, 25};
-  std::printf("%s: %.0f days to Christmas\n", ui::DateText(today).c_str(),
-              ui::DaysBetween(today, christmas));
+  dates::DateRec today;
+  dates::Today(today);
+  const dates::DateRec christmas{today.Year, 12, 25};
+  std::printf("%s: %.0f days to Christmas\n", dates::DateText(today).c_str(),
+              dates::DaysBetween(today, christmas));
 }

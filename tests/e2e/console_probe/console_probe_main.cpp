@@ -18,7 +18,7 @@
 namespace {
 
 void DrawPalette() {
-  using namespace ui;
+  using namespace dataentry;
   // Row 1: text colours 0-15 on black ("F0".."F15" as single letters A-P).
   for (int fore = 0; fore < 16; ++fore) {
     SetBackground(0);
@@ -54,30 +54,30 @@ int main(int argc, char** argv) {
   const bool own_handler = argc > 1 && std::strcmp(argv[1], "own-sigusr1") == 0;
   if (own_handler) std::signal(SIGUSR1, OnUsr1);
   try {
-    ui::TerminalConsole console;
-    ui::SetActiveConsole(&console);
+    dataentry::TerminalConsole console;
+    dataentry::SetActiveConsole(&console);
     DrawPalette();
     int count = 0;
     for (;;) {
-      const std::uint8_t code = ui::ReadKeyCode();
-      if (code == 'q') ui::HaltProgram(0);
-      if (code == 'r') ui::WriteAt("ROW 25", 1, 25);
-      if (own_handler) ui::WriteAt("USR1 " + std::to_string(usr1_count), 1, 6);
+      const std::uint8_t code = dataentry::ReadKeyCode();
+      if (code == 'q') dataentry::HaltProgram(0);
+      if (code == 'r') dataentry::WriteAt("ROW 25", 1, 25);
+      if (own_handler) dataentry::WriteAt("USR1 " + std::to_string(usr1_count), 1, 6);
       std::string shown = std::to_string(code);
       if (code == 0) {
         shown += ' ';
-        shown += std::to_string(ui::ReadKeyCode());
+        shown += std::to_string(dataentry::ReadKeyCode());
       }
       ++count;
-      ui::ClearToEol(1, 5);
-      ui::WriteAt("KEY #" + std::to_string(count) + ": " + shown + ".", 1, 5);
+      dataentry::ClearToEol(1, 5);
+      dataentry::WriteAt("KEY #" + std::to_string(count) + ": " + shown + ".", 1, 5);
     }
-  } catch (const ui::ProgramHalt& halt) {
-    ui::SetActiveConsole(nullptr);
+  } catch (const dataentry::ProgramHalt& halt) {
+    dataentry::SetActiveConsole(nullptr);
     if (own_handler && !OwnHandlerInPlace()) return 3;
     return halt.exit_code;
-  } catch (const ui::TerminalError& error) {
-    ui::SetActiveConsole(nullptr);
+  } catch (const dataentry::TerminalError& error) {
+    dataentry::SetActiveConsole(nullptr);
     std::fprintf(stderr, "console_probe: %s\n", error.what());
     return 1;
   }

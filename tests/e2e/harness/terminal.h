@@ -113,7 +113,7 @@ class Terminal {
   std::optional<ExitStatus> Reap();
 
   RunOptions options_;
-  std::optional<ui::test::TempDir> temp_dir_;
+  std::optional<test::TempDir> temp_dir_;
   std::filesystem::path workdir_;
   std::unique_ptr<PtyProcess> process_;
   EmulatedScreen screen_;

@@ -1,0 +1,76 @@
+#pragma once
+// The console of the tests: keys come from a script, tones and delays are recorded, and
+// the end of a run (HaltProgram) throws ProgramHalt as on any console, for the test to
+// catch.
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dataentry/console/console.h"
+#include "dataentry/console/pc_keys.h"
+
+namespace dataentry {
+
+// Thrown when the script has no key left: a test that waits for more keys than it
+// typed fails instead of hanging.
+struct KeysExhausted {};
+
+struct ToneRecord {
+  std::uint16_t hz;  // 0: a delay without sound
+  std::uint16_t ms;
+  bool operator==(const ToneRecord&) const = default;
+};
+
+class MemoryConsole : public Console {
+ public:
+  // Queues the characters of text, one key each (a "\0" and a scan code make an
+  // extended key).
+  MemoryConsole& Type(std::string_view text);
+  MemoryConsole& Key(std::uint8_t code);   // one ordinary code
+  MemoryConsole& Extended(pc::Scan scan);  // 0, then the scan code
+  std::size_t KeysLeft() const { return keys_.size(); }
+  // Called each time the program waits for a key (not for the scan code behind a 0), so
+  // that it sees what the key before left; also when no key is left.
+  void OnKeyWait(std::function<void()> hook) { key_wait_ = std::move(hook); }
+
+  // The next key of the script; throws KeysExhausted when there is none.
+  std::uint8_t ReadKeyCode() override;
+  void SoundOn(std::uint16_t hz) override { sounding_ = hz; }
+  void SoundOff() override { sounding_ = 0; }
+  // Recorded with the frequency sounding meanwhile, never slept.
+  void DelayMs(std::uint16_t ms) override { tones_.push_back({sounding_, ms}); }
+  std::uint8_t GetVideoMode() override { return video_mode_; }
+  void SetBorderColor(std::uint8_t color) override { border_ = color; }
+  SystemDate GetSystemDate() override { return date_; }
+  void SetBreakCheck(bool on) override { break_check_ = on; }
+  void Finish(bool) override {}  // nothing to let go of: the test reads the model
+
+  void SetVideoMode(std::uint8_t mode) { video_mode_ = mode; }  // 3 (colour) until set; 7 mono
+  void SetDate(SystemDate date) { date_ = date; }               // 7/4/2024 until set
+
+  const std::vector<ToneRecord>& Tones() const { return tones_; }
+  void ClearTones() { tones_.clear(); }
+  int BuzzCount() const;  // tones of 50 Hz
+  int BeepCount() const;  // tones of 456 Hz
+  std::uint8_t Border() const { return border_; }
+  bool BreakCheckOn() const { return break_check_; }
+  std::string Row(int row) const { return Screen().RowText(row); }  // its 80 characters
+  // The columns from col to col + width - 1 of a row.
+  std::string Text(int col, int row, int width) const { return Row(row).substr(col - 1, width); }
+
+ private:
+  std::deque<std::uint8_t> keys_;
+  std::function<void()> key_wait_;
+  bool scan_code_next_ = false;  // the last code read was the 0 of an extended key
+  std::vector<ToneRecord> tones_;
+  std::uint16_t sounding_ = 0;
+  std::uint8_t video_mode_ = 3;
+  std::uint8_t border_ = 0;
+  bool break_check_ = true;
+  SystemDate date_{2024, 7, 4};
+};
+
+}  // namespace dataentry

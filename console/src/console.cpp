@@ -1,0 +1,41 @@
+#include "dataentry/console/console.h"
+
+namespace dataentry {
+
+namespace {
+Console* active = nullptr;
+}
+
+void SetActiveConsole(Console* console) { active = console; }
+
+Console& ActiveConsole() {
+  if (active == nullptr) throw NoConsoleError();
+  return *active;
+}
+
+void Console::Halt(int exit_code, const std::string& report) {
+  Finish(!report.empty());
+  throw ProgramHalt{exit_code, report};
+}
+
+void ClearScreen() { ActiveConsole().Screen().Clear(); }
+void MoveCursor(int col, int row) { ActiveConsole().Screen().MoveCursor(col, row); }
+void ClearLineRest() { ActiveConsole().Screen().ClearLineRest(); }
+int CursorCol() { return ActiveConsole().Screen().CursorCol(); }
+int CursorRow() { return ActiveConsole().Screen().CursorRow(); }
+void SetTextColor(std::uint8_t color) { ActiveConsole().Screen().SetTextColor(color); }
+void SetBackground(std::uint8_t color) { ActiveConsole().Screen().SetBackground(color); }
+void WriteText(std::string_view text) { ActiveConsole().Screen().WriteText(text); }
+void WriteNewLine() { ActiveConsole().Screen().WriteNewLine(); }
+std::uint8_t ReadKeyCode() { return ActiveConsole().ReadKeyCode(); }
+void SoundOn(std::uint16_t hz) { ActiveConsole().SoundOn(hz); }
+void SoundOff() { ActiveConsole().SoundOff(); }
+void DelayMs(std::uint16_t ms) { ActiveConsole().DelayMs(ms); }
+bool KeyArrivedDuringTone() { return ActiveConsole().KeyArrivedDuringTone(); }
+std::uint8_t GetVideoMode() { return ActiveConsole().GetVideoMode(); }
+void SetBorderColor(std::uint8_t color) { ActiveConsole().SetBorderColor(color); }
+SystemDate GetSystemDate() { return ActiveConsole().GetSystemDate(); }
+void BreakCheck(bool on) { ActiveConsole().SetBreakCheck(on); }
+void HaltProgram(int exit_code) { ActiveConsole().Halt(exit_code, ""); }
+
+}  // namespace dataentry

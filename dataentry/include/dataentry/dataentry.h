@@ -1,0 +1,33 @@
+#pragma once
+// The data-entry library in one include: the console and its free functions, the terminal
+// console and the memory console, the navigation numbers and commands, the writers, prompts
+// and tones, the field editors and the date field. Its names are in namespace dataentry; the
+// date record and its operations are the date library's (<dates/dates.h>).
+#include "dataentry/console/colors.h"
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/error_line.h"
+#include "dataentry/console/memory_console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/pc_keys.h"
+#include "dataentry/console/program_state.h"
+#include "dataentry/console/prompts.h"
+#include "dataentry/console/screen_loop.h"
+#include "dataentry/console/screen_model.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
+#include "dataentry/datefield/date_field.h"
+#include "dataentry/datefield/write_date_at.h"
+#include "dataentry/fields/conversion_error.h"
+#include "dataentry/fields/edit_core.h"
+#include "dataentry/fields/fixed_point.h"
+#include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/number_conversion.h"
+#include "dataentry/fields/real_field.h"
+#include "dataentry/fields/string_field.h"
+#include "dataentry/fields/yes_no.h"
+#include "dataentry/terminal/signals.h"
+#include "dataentry/terminal/terminal_console.h"
+#include "dataentry/terminal/terminal_error.h"
+#include "dataentry/text/line_text.h"
+#include "dataentry/text/right_aligned.h"

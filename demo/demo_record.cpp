@@ -1,7 +1,0 @@
-#include "demo/demo_record.h"
-
-namespace ui {
-
-void InitDemoRecord(DemoRecord& record) { record = DemoRecord{}; }
-
-}  // namespace ui

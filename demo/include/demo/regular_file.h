@@ -1,0 +1,21 @@
+#pragma once
+// Opening a name only when it is a regular file: a FIFO, socket, device or directory of
+// that name is not opened for use, and the open never waits.
+#include <sys/stat.h>
+
+#include <string>
+
+namespace demo {
+
+struct RegularFile {
+  int fd = -1;          // open for reading and writing when the name is a regular file
+  int error = 0;        // with fd -1: errno of the failed open or fstat, 0 for another kind
+  struct stat info {};  // the file's status when fd is open
+};
+
+// Opens name for reading and writing without blocking and without taking a terminal as
+// the controlling one, then checks the kind on the descriptor (not by name first, which
+// another process could change in between). Another kind of file is closed again.
+RegularFile OpenRegularFile(const std::string& name);
+
+}  // namespace demo

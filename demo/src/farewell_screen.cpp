@@ -1,0 +1,36 @@
+#include "demo/farewell_screen.h"
+
+#include <array>
+#include <cstdint>
+
+#include "dataentry/console/console.h"
+#include "dataentry/console/screen_writer.h"
+#include "demo/screen_text.h"
+
+namespace demo {
+
+using namespace dataentry;
+
+namespace {
+
+constexpr std::array<ScreenText, 6> kFarewell{{
+    {5, 12, "Thank you for trying the Corvanta User Interface Demonstration"},
+    {6, 12, "Program.  Please send me your comments and suggestions."},
+    {10, 30, "A. N. Author"},
+    {11, 24, "Corvanta Software Services"},
+    {12, 29, "1 Sample Street"},
+    {13, 28, "Example City"},
+}};
+
+}  // namespace
+
+void FarewellScreen() {
+  ClearScreen();
+  WriteScreenTexts(kFarewell);
+  // From behind row 13 to column 1 of row 15, where the shell goes on.
+  WriteNewLine();
+  WriteNewLine();
+  HaltProgram(0);
+}
+
+}  // namespace demo

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace ui {
-
-// The first screen: returns on the space bar; Esc ends the program with exit code 0.
-void TitleScreen();
-
-}  // namespace ui

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "dataentry/text/line_text.h"
+
+namespace dataentry {
+
+// Edits the caller's text in place in a field of width columns (1-80, within the row) at
+// (col, row); the text should fit the width. The field shows the text with underscores to
+// its width and the cursor behind it. The printable characters 32-126 are inserted at the
+// cursor while the text is shorter than width, else they buzz; the edit commands work as
+// ApplyEditCommand says; every other key buzzes. Every edit goes into the caller's text
+// at once: there is no undo.
+// A key of ExitCommands steps FieldNo by StepField (Enter and Down +1, Up -1, PgDn
+// PageForwardMark, PgUp PageBackMark, Esc CancelMark) and ends the field: the underscores
+// give way to blanks and the text stays as typed, neither trimmed nor changed, Esc too.
+void EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::uint8_t row);
+
+}  // namespace dataentry

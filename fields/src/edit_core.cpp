@@ -1,0 +1,111 @@
+#include "dataentry/fields/edit_core.h"
+
+#include <algorithm>
+
+#include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
+
+namespace dataentry {
+
+namespace {
+
+// Writes the text from the cursor on (at most width characters) and one underscore
+// for the column the shortened text has given up.
+void RedrawRest(const LineText& text, std::uint8_t cursor, std::uint8_t width, std::uint8_t col,
+                std::uint8_t row) {
+  MoveCursor(col + cursor, row);
+  WriteText(std::string_view(text).substr(cursor, width));
+  WriteText("_");
+}
+
+}  // namespace
+
+void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, std::uint8_t width,
+                      std::uint8_t col, std::uint8_t row) {
+  const auto length = static_cast<std::uint8_t>(text.size());
+  switch (cmd) {
+    case CmdHome: cursor = 0; break;
+    case CmdEnd: cursor = length; break;
+    case CmdLeft:
+      if (cursor == 0) {
+        Buzz();
+        break;
+      }
+      --cursor;
+      break;
+    case CmdRight:
+      if (cursor >= length) {
+        Buzz();
+        break;
+      }
+      ++cursor;
+      break;
+    case CmdBackspace:
+      if (cursor == 0) {
+        Buzz();
+        break;
+      }
+      --cursor;
+      text.erase(cursor, 1);
+      RedrawRest(text, cursor, width, col, row);
+      break;
+    case CmdDelete:
+      if (cursor >= length) {
+        Buzz();
+        break;
+      }
+      text.erase(cursor, 1);
+      RedrawRest(text, cursor, width, col, row);
+      break;
+    case CmdErase:
+      text.clear();
+      cursor = 0;
+      WriteAt(RepeatChar('_', width), col, row);
+      break;
+    default: break;
+  }
+}
+
+void InsertAtCursor(LineText& text, std::uint8_t& cursor, std::size_t capacity, std::uint8_t width,
+                    char ch) {
+  const std::uint8_t at = cursor;
+  text.insert(at, 1, ch);
+  if (text.size() > capacity) text.resize(capacity);
+  // A character typed at the end of a full text is the one pushed out: the cursor
+  // stays within the text.
+  cursor = static_cast<std::uint8_t>(std::min<std::size_t>(at + 1u, text.size()));
+  if (at < text.size()) WriteText(std::string_view(text).substr(at, width));
+}
+
+void FieldEntry::Draw() const {
+  WriteAt(text, col, row);
+  WriteText(RepeatChar('_', static_cast<std::int16_t>(width - static_cast<int>(text.size()))));
+}
+
+void RunFieldLoop(FieldEntry& entry, const std::function<bool(std::uint8_t)>& own_key,
+                  const std::function<bool()>& may_leave, const std::function<void()>& before_key) {
+  entry.Draw();
+  entry.cursor = static_cast<std::uint8_t>(entry.text.size());
+  for (;;) {
+    MoveCursor(entry.col + entry.cursor, entry.row);
+    if (before_key) before_key();
+    std::uint8_t code = 0;
+    ReadCommand(code);
+    if (own_key(code)) continue;
+    if (EditCommands.Contains(code)) {
+      ApplyEditCommand(entry.text, entry.cursor, code, entry.width, entry.col, entry.row);
+    } else if (ExitCommands.Contains(code)) {
+      if (may_leave()) {
+        StepField(code);
+        return;
+      }
+    } else {
+      Buzz();
+    }
+  }
+}
+
+}  // namespace dataentry

@@ -1,0 +1,75 @@
+#include "dataentry/fields/integer_field.h"
+
+#include <string>
+
+#include "dataentry/console/commands.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
+#include "dataentry/fields/conversion_error.h"
+#include "dataentry/fields/edit_core.h"
+#include "dataentry/fields/number_conversion.h"
+
+namespace dataentry {
+
+namespace {
+
+constexpr std::size_t kIntegerCapacity = 5;
+constexpr std::string_view kLimitText = "32767";
+
+// The decimal form without its leading zeros: 0 starts as the empty entry.
+LineText StartingText(std::int16_t value) {
+  return StripLeading(std::to_string(value).substr(0, kIntegerCapacity), '0');
+}
+
+// A "-" is taken only as the first character of a field that has room for it.
+void TypeMinus(FieldEntry& entry) {
+  if (entry.cursor == 0 && entry.text.find('-') == LineText::npos &&
+      entry.text.size() < entry.width) {
+    InsertAtCursor(entry.text, entry.cursor, kIntegerCapacity, entry.width, '-');
+  } else {
+    Buzz();
+  }
+}
+
+// A digit that makes a five-character entry greater than 32767 is taken out again.
+void TypeDigit(FieldEntry& entry, char digit) {
+  if (entry.text.size() == entry.width) {
+    Buzz();
+    return;
+  }
+  InsertAtCursor(entry.text, entry.cursor, kIntegerCapacity, entry.width, digit);
+  if (entry.text.size() == kLimitText.size() && entry.text > kLimitText) {
+    ApplyEditCommand(entry.text, entry.cursor, CmdBackspace, entry.width, entry.col, entry.row);
+    Buzz();
+  }
+}
+
+}  // namespace
+
+void EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
+  LineText text = StartingText(value);
+  FieldEntry entry{text, 0, width, col, row};
+  std::int16_t result = 0;
+  const auto own_key = [&](std::uint8_t code) {
+    if (code == '-') {
+      TypeMinus(entry);
+    } else if (code >= '0' && code <= '9') {
+      TypeDigit(entry, static_cast<char>(code));
+    } else {
+      return false;
+    }
+    return true;
+  };
+  const auto may_leave = [&] {
+    result = 0;
+    if (text.empty() || text == "-") return true;
+    const std::size_t bad = ConvertInteger(text, result);
+    if (bad != 0) ReportConversionError(bad, entry);
+    return bad == 0;
+  };
+  RunFieldLoop(entry, own_key, may_leave);
+  value = result;
+  WriteIntAt(value, width, col, row);
+}
+
+}  // namespace dataentry

@@ -1,0 +1,149 @@
+// Internal to the terminal backend: not installed, and not for users of the library.
+#pragma once
+// The cheapest bytes that bring the terminal from what it shows to a new image: a dynamic
+// program over the cells in reading order, weighing for each cell writing it (again, where
+// that is shorter than moving over it), repeating it with rep, erasing from it (el, ech,
+// ed) or moving past it, and for the whole screen clearing it first, in each pen worth
+// considering. The renderer carries the plan out.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "dataentry/console/screen_model.h"
+#include "dataentry/terminal/cell_style.h"
+#include "dataentry/terminal/cursor_move.h"
+
+namespace dataentry {
+
+class TerminalCaps;
+
+// One thing the renderer sends. Put and Repeat write the image's cells at `at` in the
+// current pen; erases start at the cursor.
+struct PlanStep {
+  enum class Kind : std::uint8_t {
+    kMove,        // to `at`
+    kPen,         // `pen`
+    kPut,         // the cell at `at`
+    kRepeat,      // `count` cells from `at`, all alike, with rep
+    kEraseLine,   // el
+    kEraseChars,  // ech of `count`
+    kEraseBelow,  // ed
+    kClear,       // clear
+  };
+  Kind kind = Kind::kMove;
+  TermPosition at;
+  int count = 0;
+  TermStyle pen;
+};
+
+using TermImage = std::array<TermCell, static_cast<std::size_t>(kScreenCols) * kScreenRows>;
+
+// What the terminal shows and where its cursor and pen are, as the renderer knows it.
+struct TermState {
+  const TermImage* shown = nullptr;
+  std::optional<TermPosition> cursor;
+  // The cursor's place is not known, but the next character goes to `wrap_to`.
+  bool wrap_pending = false;
+  TermPosition wrap_to;
+  TermStyle pen;
+  // The screen has just been cleared: a clear or an ed is not weighed again.
+  bool just_cleared = false;
+};
+
+// What the terminal should show: the image (only `rows` may differ from what it shows),
+// and the cursor and the pen to leave.
+struct TermGoal {
+  const TermImage* target = nullptr;
+  const std::array<bool, kScreenRows>* rows = nullptr;
+  TermPosition cursor;
+  TermStyle pen;
+};
+
+// No erase: cells show what the terminal shows.
+inline constexpr std::int16_t kNoErase = -2;
+
+class FramePlanner {
+ public:
+  explicit FramePlanner(const TerminalCaps& caps);
+
+  // The terminal's size (at least 80x24) and the image's rows on it.
+  void SetSize(int cols, int rows, int image_rows);
+  // The steps from `state` to `goal`, the final move and pen included.
+  std::vector<PlanStep> Plan(const TermState& state, const TermGoal& goal);
+
+  // The bytes of the attributes from `from` to `to`, and of a move, as the renderer sends
+  // them.
+  std::size_t PenCost(const TermStyle& from, const TermStyle& to);
+  std::size_t MoveCost(const std::optional<TermPosition>& from, TermPosition to,
+                       const TermStyle& pen);
+  // The pen after a move: attributes off where the terminal cannot move in standout mode.
+  TermStyle MovingStyle(const TermStyle& pen) const;
+  // Whether an erase in `pen` leaves blanks of background `bg`.
+  bool ErasesTo(const TermStyle& pen, std::int16_t bg) const;
+  // With automatic margins but without the newline glitch, a character written in the
+  // image's last column puts the cursor on the next line at once.
+  bool WrapsAtOnce() const;
+  bool Drawable(int row, int col) const;
+
+ private:
+  // A state of the search, and how it was reached from its parent: a pen switched to (where
+  // `pen_change`), then one step, then (after ech) a move.
+  struct Node {
+    enum class Place : std::uint8_t { kKnown, kLost, kPending };
+    int parent = -1;
+    int cost = 0;
+    std::int16_t row = 0;
+    std::int16_t col = 0;
+    std::int16_t line_erase = kNoErase;   // what the rest of the row was erased to
+    std::int16_t below_erase = kNoErase;  // what the rows below were erased to
+    TermStyle pen;
+    TermStyle via_pen;
+    // The step's place (a write's first cell, a move's end) and the move after it.
+    std::int16_t at_col = 0;
+    std::int16_t at_row = 0;
+    std::int16_t to_col = 0;
+    std::int16_t to_row = 0;
+    std::int16_t count = 0;
+    Place place = Place::kKnown;
+    PlanStep::Kind via = PlanStep::Kind::kMove;
+    bool has_step = false;
+    bool pen_change = false;
+    bool move_after = false;
+    bool needless = false;  // another node at its column does better
+
+    void At(int c, int r) {
+      at_col = static_cast<std::int16_t>(c);
+      at_row = static_cast<std::int16_t>(r);
+    }
+    void MoveAfter(int c, int r) {
+      move_after = true;
+      to_col = static_cast<std::int16_t>(c);
+      to_row = static_cast<std::int16_t>(r);
+    }
+    void SetPlace(int c, int r) {
+      col = static_cast<std::int16_t>(c);
+      row = static_cast<std::int16_t>(r);
+    }
+  };
+  struct Search;
+
+  const TerminalCaps& caps_;
+  int cols_ = kScreenCols;
+  int rows_ = kScreenRows;
+  int image_rows_ = kScreenRows;
+  // Attribute lengths by the two pens, packed.
+  std::unordered_map<std::uint64_t, std::uint8_t> pen_costs_;
+  // Lengths of moves along a row (by the columns from, 0-80, and to) and along a column,
+  // with absolute moves and relative ones only; 0 where not yet worked out, 255 where there
+  // is none.
+  std::uint8_t Along(std::vector<std::uint8_t>& table, int from, int to, bool row, bool absolute);
+  std::vector<std::uint8_t> row_moves_;
+  std::vector<std::uint8_t> column_moves_;
+  // The search's nodes and its nodes by column, kept from one plan to the next.
+  std::vector<Node> nodes_;
+  std::array<std::vector<int>, kScreenCols + 1> columns_;
+};
+
+}  // namespace dataentry

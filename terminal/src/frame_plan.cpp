@@ -1,0 +1,731 @@
+#include "dataentry/terminal/frame_plan.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "dataentry/terminal/attribute_sequence.h"
+#include "dataentry/terminal/terminal_caps.h"
+
+namespace dataentry {
+
+namespace {
+
+// The most cells that are right written again on the way to one that is not: a move is
+// shorter than that on every terminal.
+constexpr int kLongestRewrite = 16;
+// Cells of the image that must change before a clear or an ed is weighed as well.
+constexpr int kClearWorthWeighing = 40;
+
+std::uint64_t Pack(const TermStyle& style) {
+  const auto colour = [](std::int16_t c) {
+    return static_cast<std::uint64_t>(static_cast<std::uint16_t>(c + 1) & 0x1ffU);
+  };
+  return colour(style.fg) | (colour(style.bg) << 9U) | (style.bold ? 1ULL << 18U : 0) |
+         (style.blink ? 1ULL << 19U : 0) | (style.reverse ? 1ULL << 20U : 0);
+}
+
+TermCell Blank(std::int16_t bg) {
+  TermCell cell;
+  cell.style.bg = bg;
+  return cell;
+}
+
+}  // namespace
+
+// One plan's search: the nodes made, and the cells as they would be.
+struct FramePlanner::Search {
+  Search(FramePlanner& planner_in, const TermState& state_in, const TermGoal& goal_in)
+      : planner(planner_in), state(state_in), goal(goal_in), nodes(planner_in.nodes_) {
+    nodes.clear();
+    slots.fill(0);
+  }
+
+  FramePlanner& planner;
+  const TermState& state;
+  const TermGoal& goal;
+  bool may_clear = false;
+  std::vector<Node>& nodes;
+  // Per erase, for the row being planned: the first cell at or after each column that is
+  // not right, and the last one before it.
+  struct Needs {
+    std::int16_t erase = kNoErase;
+    std::array<std::uint8_t, kScreenCols + 1> next{};
+    std::array<std::int8_t, kScreenCols + 1> last_before{};
+    // The first cell at or after each column that is not right and is to be a blank.
+    std::array<std::uint8_t, kScreenCols + 1> next_blank{};
+  };
+  int cached_row = -1;
+  std::vector<Needs> needs;
+  // needs' index + 1 by erase + 2; 0: not worked out for the row
+  std::array<std::uint8_t, 258> slots{};
+  // For the row being planned: where the run of cells equal to each one ends, and the run
+  // of blanks of its background.
+  std::array<std::uint8_t, kScreenCols> same_end{};
+  std::array<std::uint8_t, kScreenCols> blank_end{};
+  int runs_row = -1;
+
+  const TermCell& Target(int row, int col) const {
+    return (
+        *goal.target)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
+  }
+  TermCell Shown(int row, int col, std::int16_t erase) const {
+    if (erase != kNoErase) return Blank(erase);
+    return (
+        *state.shown)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
+  }
+  bool Needed(int row, int col, std::int16_t erase) const {
+    const TermCell& target = Target(row, col);
+    const bool right = erase == kNoErase
+                           ? SameLook((*state.shown)[static_cast<std::size_t>(row) * kScreenCols +
+                                                     static_cast<std::size_t>(col)],
+                                      target)
+                           : IsBlank(target) && target.style.bg == erase;
+    return !right && planner.Drawable(row, col);
+  }
+  static std::int16_t Erase(const Node& node) {
+    return node.line_erase != kNoErase ? node.line_erase : node.below_erase;
+  }
+  void PrepareRow(int row) {
+    for (const Needs& entry : needs) slots[static_cast<std::size_t>(entry.erase + 2)] = 0;
+    needs.clear();
+    cached_row = row;
+    runs_row = -1;
+  }
+  // The runs of the row, worked out where a cell of it is written or erased.
+  void PrepareRuns(int row) {
+    if (runs_row == row) return;
+    runs_row = row;
+    for (int c = kScreenCols - 1; c >= 0; --c) {
+      const TermCell& cell = Target(row, c);
+      const bool last = c == kScreenCols - 1;
+      const bool same = !last && planner.Drawable(row, c + 1) && Target(row, c + 1) == cell;
+      same_end[static_cast<std::size_t>(c)] =
+          same ? same_end[c + 1U] : static_cast<std::uint8_t>(c + 1);
+      const bool blank = IsBlank(cell);
+      const bool blank_next =
+          !last && IsBlank(Target(row, c + 1)) && Target(row, c + 1).style.bg == cell.style.bg;
+      blank_end[static_cast<std::size_t>(c)] =
+          !blank ? static_cast<std::uint8_t>(c)
+                 : (blank_next ? blank_end[c + 1U] : static_cast<std::uint8_t>(c + 1));
+    }
+  }
+  const Needs& NeedsOf(int row, std::int16_t erase) {
+    if (row != cached_row) PrepareRow(row);
+    std::uint8_t& slot = slots[static_cast<std::size_t>(erase + 2)];
+    if (slot != 0) return needs[slot - 1U];
+    Needs& added = needs.emplace_back();
+    slot = static_cast<std::uint8_t>(needs.size());
+    added.erase = erase;
+    std::array<bool, kScreenCols> needed{};
+    for (int c = 0; c < kScreenCols; ++c) {
+      needed[static_cast<std::size_t>(c)] = Needed(row, c, erase);
+    }
+    added.next[kScreenCols] = kScreenCols;
+    for (int c = kScreenCols - 1; c >= 0; --c) {
+      added.next[static_cast<std::size_t>(c)] =
+          needed[static_cast<std::size_t>(c)] ? static_cast<std::uint8_t>(c) : added.next[c + 1U];
+    }
+    added.next_blank[kScreenCols] = kScreenCols;
+    for (int c = kScreenCols - 1; c >= 0; --c) {
+      added.next_blank[static_cast<std::size_t>(c)] =
+          needed[static_cast<std::size_t>(c)] && IsBlank(Target(row, c))
+              ? static_cast<std::uint8_t>(c)
+              : added.next_blank[c + 1U];
+    }
+    added.last_before[0] = -1;
+    for (int c = 1; c <= kScreenCols; ++c) {
+      added.last_before[static_cast<std::size_t>(c)] =
+          needed[c - 1U] ? static_cast<std::int8_t>(c - 1) : added.last_before[c - 1U];
+    }
+    return added;
+  }
+  // What erasing to `bg` from each column to the row's end would do under `erase`: the
+  // cells that must change it puts right, less the cells that are right it spoils.
+  struct Gains {
+    std::int16_t erase = kNoErase;
+    std::int16_t bg = kNoErase;
+    std::array<std::int16_t, kScreenCols + 1> from{};
+  };
+  std::vector<Gains> gains;
+  int gains_row = -1;
+  int GainFrom(int row, int col, std::int16_t erase, std::int16_t bg) {
+    if (gains_row != row) {
+      gains.clear();
+      gains_row = row;
+    }
+    auto found = std::find_if(gains.begin(), gains.end(), [&](const Gains& entry) {
+      return entry.erase == erase && entry.bg == bg;
+    });
+    if (found == gains.end()) {
+      Gains& added = gains.emplace_back();
+      added.erase = erase;
+      added.bg = bg;
+      const TermCell blank = Blank(bg);
+      for (int c = kScreenCols - 1; c >= 0; --c) {
+        const bool needed = Needed(row, c, erase);
+        const bool right_after = SameLook(blank, Target(row, c));
+        const int gain = needed && right_after ? 1 : (!needed && !right_after ? -1 : 0);
+        added.from[static_cast<std::size_t>(c)] =
+            static_cast<std::int16_t>(added.from[c + 1U] + gain);
+      }
+      found = gains.end() - 1;
+    }
+    return found->from[static_cast<std::size_t>(col)];
+  }
+  // The same for the rows after `row`, from their start, under the erase `below`.
+  struct BelowGains {
+    std::int16_t below = kNoErase;
+    std::int16_t bg = kNoErase;
+    std::array<int, kScreenRows + 1> from{};
+  };
+  std::vector<BelowGains> below_gains;
+  int GainBelow(int row, std::int16_t below, std::int16_t bg) {
+    auto found = std::find_if(below_gains.begin(), below_gains.end(), [&](const BelowGains& entry) {
+      return entry.below == below && entry.bg == bg;
+    });
+    if (found == below_gains.end()) {
+      BelowGains& added = below_gains.emplace_back();
+      added.below = below;
+      added.bg = bg;
+      const TermCell blank = Blank(bg);
+      for (int r = planner.image_rows_ - 1; r >= 0; --r) {
+        int gain = 0;
+        for (int c = 0; c < kScreenCols; ++c) {
+          const bool needed = Needed(r, c, below);
+          const bool right_after = SameLook(blank, Target(r, c));
+          gain += needed && right_after ? 1 : (!needed && !right_after ? -1 : 0);
+        }
+        added.from[static_cast<std::size_t>(r)] = added.from[r + 1U] + gain;
+      }
+      found = below_gains.end() - 1;
+    }
+    return found->from[static_cast<std::size_t>(std::min(row + 1, planner.image_rows_))];
+  }
+
+  int NextNeeded(int row, int col, std::int16_t erase) {
+    return NeedsOf(row, erase).next[static_cast<std::size_t>(std::min(col, kScreenCols))];
+  }
+  int LastNeededBefore(int row, int col, std::int16_t erase) {
+    return NeedsOf(row, erase).last_before[static_cast<std::size_t>(std::min(col, kScreenCols))];
+  }
+
+  int Add(const Node& node) {
+    nodes.push_back(node);
+    return static_cast<int>(nodes.size()) - 1;
+  }
+  // A child of `parent` (copied, since adding nodes moves them), with the pen switched to
+  // `pen` first.
+  Node Child(int parent, const TermStyle& pen) {
+    Node child = nodes[static_cast<std::size_t>(parent)];
+    child.parent = parent;
+    child.cost += static_cast<int>(planner.PenCost(child.pen, pen));
+    child.pen_change = !(child.pen == pen);
+    child.via_pen = pen;
+    child.pen = pen;
+    child.has_step = true;
+    child.move_after = false;
+    child.needless = false;
+    return child;
+  }
+
+  // Keeps a node at a column unless another there, alike but for its pen, costs no more
+  // once its pen is switched to the node's; marks the ones the node makes needless so.
+  void Keep(std::vector<int>& column, const Node& node) {
+    for (const int other : column) {
+      const Node& kept = nodes[static_cast<std::size_t>(other)];
+      if (!kept.needless && kept.line_erase == node.line_erase &&
+          kept.below_erase == node.below_erase && kept.place == node.place &&
+          kept.cost + static_cast<int>(planner.PenCost(kept.pen, node.pen)) <= node.cost) {
+        return;
+      }
+    }
+    // Marked rather than taken out: the column may be being gone through.
+    for (const int other : column) {
+      Node& kept = nodes[static_cast<std::size_t>(other)];
+      if (kept.line_erase == node.line_erase && kept.below_erase == node.below_erase &&
+          kept.place == node.place &&
+          node.cost + static_cast<int>(planner.PenCost(node.pen, kept.pen)) <= kept.cost) {
+        kept.needless = true;
+      }
+    }
+    column.push_back(Add(node));
+  }
+
+  // After the image's last column.
+  Node::Place PlacePastEnd(int row) const {
+    if (planner.cols_ > kScreenCols) return Node::Place::kKnown;
+    if (planner.caps_.auto_margins() && row + 1 < planner.rows_) return Node::Place::kPending;
+    return Node::Place::kLost;
+  }
+
+  void Row(int row, std::vector<int>& states);
+  void Seed(int row, int from, std::array<std::vector<int>, kScreenCols + 1>& at,
+            std::vector<int>& passing);
+  void Step(int row, int col, int index, std::array<std::vector<int>, kScreenCols + 1>& at,
+            std::vector<int>& exits);
+  void Erases(int row, int col, int index, std::array<std::vector<int>, kScreenCols + 1>& at,
+              std::vector<int>& exits);
+  struct Pens {
+    std::array<TermStyle, 4> pens;
+    int count = 0;
+    const TermStyle* begin() const { return pens.data(); }
+    const TermStyle* end() const { return pens.data() + count; }
+  };
+  Pens ErasingPens(const TermStyle& pen, int row, int col, int run_end, std::int16_t bg) const;
+  void Prune(std::vector<int>& states) const;
+};
+
+FramePlanner::FramePlanner(const TerminalCaps& caps) : caps_(caps) {}
+
+void FramePlanner::SetSize(int cols, int rows, int image_rows) {
+  cols_ = cols;
+  rows_ = rows;
+  image_rows_ = image_rows;
+}
+
+bool FramePlanner::WrapsAtOnce() const {
+  return caps_.auto_margins() && !caps_.eats_newline() && cols_ == kScreenCols;
+}
+
+// Where the cursor wraps at once, writing the terminal's bottom right cell scrolls the
+// screen: that cell is never written.
+bool FramePlanner::Drawable(int row, int col) const {
+  return !(WrapsAtOnce() && row == rows_ - 1 && col == kScreenCols - 1);
+}
+
+TermStyle FramePlanner::MovingStyle(const TermStyle& pen) const {
+  if (caps_.moves_in_standout()) return pen;
+  TermStyle plain = pen;
+  plain.bold = plain.blink = plain.reverse = false;
+  return plain;
+}
+
+// Erasing takes the pen's background with bce and the default one without (and then only
+// with the default background in the pen: terminals without bce differ there). Blink and
+// reverse change an erase differently from one terminal to the next: none is on; bold,
+// which blanks do not show, may stay.
+bool FramePlanner::ErasesTo(const TermStyle& pen, std::int16_t bg) const {
+  if (pen.blink || pen.reverse) return false;
+  return caps_.erases_in_color() ? pen.bg == bg : bg < 0 && pen.bg < 0;
+}
+
+std::size_t FramePlanner::PenCost(const TermStyle& from, const TermStyle& to) {
+  if (from == to) return 0;
+  const std::uint64_t key = (Pack(from) << 21U) | Pack(to);
+  auto [entry, added] = pen_costs_.try_emplace(key, 0);
+  if (added) {
+    entry->second = static_cast<std::uint8_t>(
+        std::min<std::size_t>(AttributeSequence(caps_, from, to).size(), 255));
+  }
+  return entry->second;
+}
+
+std::uint8_t FramePlanner::Along(std::vector<std::uint8_t>& table, int from, int to, bool row,
+                                 bool absolute) {
+  constexpr int kFrom = kScreenCols + 1;
+  const std::size_t index =
+      (static_cast<std::size_t>(from) * kScreenCols + static_cast<std::size_t>(to)) * 2 +
+      (absolute ? 1 : 0);
+  if (table.empty()) table.resize(static_cast<std::size_t>(kFrom) * kScreenCols * 2);
+  std::uint8_t& length = table[index];
+  if (length == 0) {
+    const std::size_t found = row ? RowMoveLength(caps_, from, to, absolute)
+                                  : ColumnMoveLength(caps_, from, to, absolute);
+    length = static_cast<std::uint8_t>(std::min<std::size_t>(found, 254) + 1);
+  }
+  return static_cast<std::uint8_t>(length - 1);
+}
+
+// As CursorMove weighs it: cup, home and relative moves, or a move along the column and one
+// along the row.
+std::size_t FramePlanner::MoveCost(const std::optional<TermPosition>& from, TermPosition to,
+                                   const TermStyle& pen) {
+  if (from && *from == to) return 0;
+  const auto col = [](int c) { return std::clamp(c, 0, kScreenCols); };
+  std::size_t best = caps_.Length(ParamCap::kMoveTo, to.row, to.col);
+  if (caps_.Has(Cap::kHome)) {
+    best = std::min(best, caps_.Get(Cap::kHome).size() +
+                              Along(column_moves_, 0, to.row, false, false) +
+                              Along(row_moves_, 0, col(to.col), true, false));
+  }
+  if (from) {
+    best =
+        std::min<std::size_t>(best, Along(column_moves_, from->row, to.row, false, true) +
+                                        Along(row_moves_, col(from->col), col(to.col), true, true));
+  }
+  return PenCost(pen, MovingStyle(pen)) + best;
+}
+
+// The pens an erase from `col` to blanks of `bg` may be made in: the pen as it is, the pen
+// with the background changed and the attributes an erase cannot take off, the blank's
+// own, and that of the first cell after the blanks that will be written.
+FramePlanner::Search::Pens FramePlanner::Search::ErasingPens(const TermStyle& pen, int row, int col,
+                                                             int run_end, std::int16_t bg) const {
+  Pens pens;
+  const auto consider = [&](const TermStyle& candidate) {
+    if (planner.ErasesTo(candidate, bg) &&
+        std::find(pens.begin(), pens.end(), candidate) == pens.end()) {
+      pens.pens[static_cast<std::size_t>(pens.count++)] = candidate;
+    }
+  };
+  consider(pen);
+  TermStyle adjusted = pen;
+  adjusted.blink = adjusted.reverse = false;
+  adjusted.bg = planner.caps_.erases_in_color() ? bg : std::int16_t{-1};
+  consider(adjusted);
+  consider(Target(row, col).style);
+  if (run_end < kScreenCols) consider(Target(row, run_end).style);
+  return pens;
+}
+
+// Where a row is entered from state `from`: at its first cell that is not right, at the
+// row's start or the tab stop before that cell (to write the cells between again, or to
+// erase from there), or where the cursor stands on the row already.
+void FramePlanner::Search::Seed(int row, int from,
+                                std::array<std::vector<int>, kScreenCols + 1>& at,
+                                std::vector<int>& passing) {
+  const Node node = nodes[static_cast<std::size_t>(from)];
+  const int first = NextNeeded(row, 0, node.below_erase);
+  if (first == kScreenCols) {
+    passing.push_back(from);
+    return;
+  }
+  if (node.place == Node::Place::kPending && node.row == row) {
+    Node seed = Child(from, node.pen);
+    seed.has_step = false;
+    seed.col = 0;
+    Keep(at[0], seed);
+  }
+  int entries[4] = {first, 0, -1, -1};
+  const int tab = planner.caps_.tab_width();
+  if (tab > 0 && first / tab * tab > 0) entries[2] = first / tab * tab;
+  if (node.place == Node::Place::kKnown && node.row == row && node.col <= first) {
+    entries[3] = node.col;
+  }
+  const std::optional<TermPosition> cursor = node.place == Node::Place::kKnown
+                                                 ? std::optional(TermPosition{node.col, node.row})
+                                                 : std::nullopt;
+  for (const int col : entries) {
+    if (col < 0 || col > first) continue;
+    Node seed = Child(from, node.pen);
+    seed.place = Node::Place::kKnown;
+    seed.SetPlace(col, row);
+    seed.has_step = !(cursor && *cursor == TermPosition{col, row});
+    seed.via = PlanStep::Kind::kMove;
+    seed.At(col, row);
+    if (seed.has_step) {
+      seed.cost += static_cast<int>(planner.MoveCost(cursor, TermPosition{col, row}, node.pen));
+      seed.pen = planner.MovingStyle(node.pen);
+    }
+    Keep(at[static_cast<std::size_t>(col)], seed);
+  }
+}
+
+void FramePlanner::Search::Step(int row, int col, int index,
+                                std::array<std::vector<int>, kScreenCols + 1>& at,
+                                std::vector<int>& exits) {
+  const Node node = nodes[static_cast<std::size_t>(index)];
+  const std::int16_t erase = Erase(node);
+  const bool pending = node.place == Node::Place::kPending;
+  const int next = NextNeeded(row, col, erase);
+  if (next == kScreenCols && !pending) exits.push_back(index);
+  const TermCell& target = Target(row, col);
+  const bool right = next != col;
+  // Cells that are right are written again only where that may be shorter than a move.
+  const bool toward_cursor =
+      goal.cursor.row == row && col < goal.cursor.col && goal.cursor.col - col <= kLongestRewrite;
+  const auto put_at = [&](int end) {
+    return end >= kScreenCols ? PlacePastEnd(row) : Node::Place::kKnown;
+  };
+
+  // Writing the cell: where it must change, where more will, or on the way to the cursor.
+  if (planner.Drawable(row, col) &&
+      (!right || (next < kScreenCols && next - col <= kLongestRewrite) || toward_cursor)) {
+    TermStyle pens[3] = {node.pen, target.style, node.pen};
+    pens[2].reverse = false;
+    pens[2].bg = target.style.bg;
+    for (int i = 0; i < 3; ++i) {
+      const TermStyle& pen = pens[i];
+      if (!SameLook(TermCell{target.ch, pen}, target)) continue;
+      if (std::find(pens, pens + i, pen) != pens + i) continue;
+      Node child = Child(index, pen);
+      child.cost += 1;
+      child.via = PlanStep::Kind::kPut;
+      child.At(col, row);
+      child.SetPlace(col + 1, row);
+      child.place = put_at(col + 1);
+      Keep(at[static_cast<std::size_t>(col) + 1], child);
+    }
+  }
+  if (pending) return;
+
+  // A run of equal cells with rep: to the run's end, or to its last cell that must change.
+  if (planner.caps_.Has(ParamCap::kRepeatChar) && !right && planner.Drawable(row, col)) {
+    PrepareRuns(row);
+    const int end = same_end[static_cast<std::size_t>(col)];
+    const int last_needed = LastNeededBefore(row, end, erase);
+    const TermStyle pen = SameLook(TermCell{target.ch, node.pen}, target) ? node.pen : target.style;
+    int counts[2] = {end - col, last_needed + 1 - col};
+    if (counts[1] == counts[0]) counts[1] = 0;
+    for (const int count : counts) {
+      if (count < 2) continue;
+      Node child = Child(index, pen);
+      child.cost += static_cast<int>(planner.caps_.Length(ParamCap::kRepeatChar, target.ch, count));
+      child.via = PlanStep::Kind::kRepeat;
+      child.At(col, row);
+      child.count = static_cast<std::int16_t>(count);
+      child.SetPlace(col + count, row);
+      // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
+      // that ends next to it: its place is taken as lost there.
+      if (col + count >= planner.cols_ - 1) {
+        child.place = Node::Place::kLost;
+        const int after = NextNeeded(row, col + count, erase);
+        if (after == kScreenCols) {
+          exits.push_back(Add(child));
+          continue;
+        }
+        child.cost += static_cast<int>(planner.MoveCost(std::nullopt, {after, row}, pen));
+        child.pen = planner.MovingStyle(pen);
+        child.MoveAfter(after, row);
+        child.place = Node::Place::kKnown;
+        child.SetPlace(after, row);
+      }
+      Keep(at[static_cast<std::size_t>(child.col)], child);
+    }
+  }
+
+  Erases(row, col, index, at, exits);
+
+  // Moving over cells that are right to the next one that is not.
+  if (right && next < kScreenCols) {
+    Node child = Child(index, node.pen);
+    child.cost += static_cast<int>(planner.MoveCost(TermPosition{col, row}, {next, row}, node.pen));
+    child.pen = planner.MovingStyle(node.pen);
+    child.via = PlanStep::Kind::kMove;
+    child.At(next, row);
+    child.SetPlace(next, row);
+    Keep(at[static_cast<std::size_t>(next)], child);
+  }
+}
+
+// Erasing from a blank: the rest of the row (el), the rest of the screen (ed, where a clear
+// is weighed), or the run of blanks (ech, then a move to the next cell that is not right).
+void FramePlanner::Search::Erases(int row, int col, int index,
+                                  std::array<std::vector<int>, kScreenCols + 1>& at,
+                                  std::vector<int>& exits) {
+  const Node node = nodes[static_cast<std::size_t>(index)];
+  const TermCell& target = Target(row, col);
+  if (!IsBlank(target)) return;
+  const std::int16_t bg = target.style.bg;
+  const std::int16_t erase = Erase(node);
+  // From a cell that must change, from where a row is entered cheaply, or from where a
+  // write has left the cursor.
+  const int tab = planner.caps_.tab_width();
+  const bool needed_here = NextNeeded(row, col, erase) == col;
+  const bool after_write =
+      node.has_step && !node.move_after &&
+      (node.via == PlanStep::Kind::kPut || node.via == PlanStep::Kind::kRepeat);
+  if (!needed_here && !after_write && col != 0 && (tab <= 0 || col % tab != 0)) return;
+  // Nothing to gain in the row where no blank is to be made from here on in it; ed may
+  // still gain in the rows below.
+  const bool row_blanks =
+      NeedsOf(row, erase).next_blank[static_cast<std::size_t>(col)] != kScreenCols;
+  if (!row_blanks && !may_clear) return;
+  PrepareRuns(row);
+  const int run_end = blank_end[static_cast<std::size_t>(col)];
+  const TerminalCaps& caps = planner.caps_;
+  const bool bce = caps.erases_in_color();
+  const bool line_ok = planner.cols_ == kScreenCols || !bce || bg < 0;
+  const bool below_ok =
+      may_clear &&
+      (!bce || bg < 0 || (planner.cols_ == kScreenCols && planner.rows_ <= kScreenRows));
+  // An erase is weighed only where it puts more cells right than it spoils.
+  const int line_gain = GainFrom(row, col, erase, bg);
+  const bool line_worth = row_blanks && line_ok && line_gain > 0 && node.line_erase != bg;
+  const bool below_worth =
+      below_ok && node.below_erase != bg && line_gain + GainBelow(row, node.below_erase, bg) > 0;
+  const int chars_gain =
+      needed_here ? GainFrom(row, col, erase, bg) - GainFrom(row, run_end, erase, bg) : 0;
+  const bool chars_worth = chars_gain > 2 && node.line_erase != bg;
+  if (!line_worth && !below_worth && !chars_worth) return;
+  for (const TermStyle& pen : ErasingPens(node.pen, row, col, run_end, bg)) {
+    if (caps.Has(Cap::kClearToEol) && line_worth) {
+      Node child = Child(index, pen);
+      child.cost += static_cast<int>(caps.Get(Cap::kClearToEol).size());
+      child.via = PlanStep::Kind::kEraseLine;
+      child.line_erase = bg;
+      Keep(at[static_cast<std::size_t>(col)], child);
+    }
+    if (caps.Has(Cap::kClearToEos) && below_worth) {
+      Node child = Child(index, pen);
+      child.cost += static_cast<int>(caps.Get(Cap::kClearToEos).size());
+      child.via = PlanStep::Kind::kEraseBelow;
+      child.line_erase = bg;
+      child.below_erase = bg;
+      Keep(at[static_cast<std::size_t>(col)], child);
+    }
+    if (caps.Has(ParamCap::kEraseChars) && chars_worth) {
+      Node child = Child(index, pen);
+      child.cost += static_cast<int>(caps.Length(ParamCap::kEraseChars, run_end - col));
+      child.via = PlanStep::Kind::kEraseChars;
+      child.count = static_cast<std::int16_t>(run_end - col);
+      const int after = NextNeeded(row, run_end, erase);
+      if (after == kScreenCols) {
+        exits.push_back(Add(child));
+        continue;
+      }
+      child.cost += static_cast<int>(planner.MoveCost(TermPosition{col, row}, {after, row}, pen));
+      child.pen = planner.MovingStyle(pen);
+      child.MoveAfter(after, row);
+      child.SetPlace(after, row);
+      Keep(at[static_cast<std::size_t>(after)], child);
+    }
+  }
+}
+
+void FramePlanner::Search::Row(int row, std::vector<int>& states) {
+  std::array<std::vector<int>, kScreenCols + 1>& at = planner.columns_;
+  for (std::vector<int>& column : at) column.clear();
+  std::vector<int> exits;
+  for (const int from : states) Seed(row, from, at, exits);
+  for (int col = 0; col < kScreenCols; ++col) {
+    // Erases add nodes at their own column: the list grows while it is gone through.
+    for (std::size_t i = 0; i < at[static_cast<std::size_t>(col)].size(); ++i) {
+      const int index = at[static_cast<std::size_t>(col)][i];
+      if (!nodes[static_cast<std::size_t>(index)].needless) Step(row, col, index, at, exits);
+    }
+  }
+  for (const int index : at[kScreenCols]) {
+    Node& node = nodes[static_cast<std::size_t>(index)];
+    if (node.needless) continue;
+    if (node.place == Node::Place::kPending) node.row = static_cast<std::int16_t>(row + 1);
+    exits.push_back(index);
+  }
+  for (const int index : exits) nodes[static_cast<std::size_t>(index)].line_erase = kNoErase;
+  states = std::move(exits);
+  Prune(states);
+}
+
+// Of states alike in pen and erase, one that costs more than another and a move from
+// anywhere to anywhere can never be the cheaper.
+void FramePlanner::Search::Prune(std::vector<int>& states) const {
+  const std::size_t far =
+      planner.caps_.Length(ParamCap::kMoveTo, kScreenRows - 1, kScreenCols - 1) +
+      (planner.caps_.moves_in_standout() ? 0 : 64);
+  struct Cheapest {
+    TermStyle pen;
+    std::int16_t below_erase;
+    int cost;
+  };
+  std::vector<Cheapest> cheapest;
+  const auto find = [&](const Node& node) {
+    return std::find_if(cheapest.begin(), cheapest.end(), [&](const Cheapest& entry) {
+      return entry.pen == node.pen && entry.below_erase == node.below_erase;
+    });
+  };
+  for (const int index : states) {
+    const Node& node = nodes[static_cast<std::size_t>(index)];
+    const auto found = find(node);
+    if (found == cheapest.end()) {
+      cheapest.push_back({node.pen, node.below_erase, node.cost});
+    } else {
+      found->cost = std::min(found->cost, node.cost);
+    }
+  }
+  std::erase_if(states, [&](int index) {
+    const Node& node = nodes[static_cast<std::size_t>(index)];
+    return node.cost > find(node)->cost + static_cast<int>(far);
+  });
+}
+
+std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal& goal) {
+  Search search(*this, state, goal);
+  // A clear or an ed is weighed where many cells change, or cells on more than one row.
+  int changing = 0;
+  int changing_rows = 0;
+  for (int row = 0; row < image_rows_; ++row) {
+    if (!(*goal.rows)[static_cast<std::size_t>(row)]) continue;
+    const int before = changing;
+    for (int col = 0; col < kScreenCols; ++col)
+      changing += search.Needed(row, col, kNoErase) ? 1 : 0;
+    changing_rows += changing > before ? 1 : 0;
+  }
+  search.may_clear = !state.just_cleared && (changing >= kClearWorthWeighing || changing_rows >= 2);
+
+  Node start;
+  start.pen = state.pen;
+  if (state.cursor) {
+    start.SetPlace(state.cursor->col, state.cursor->row);
+  } else if (state.wrap_pending) {
+    start.place = Node::Place::kPending;
+    start.row = static_cast<std::int16_t>(state.wrap_to.row);
+  } else {
+    start.place = Node::Place::kLost;
+  }
+  std::vector<int> states{search.Add(start)};
+  if (search.may_clear && caps_.Has(Cap::kClearScreen)) {
+    // A clear in the background of any blank of the image.
+    std::vector<std::int16_t> backgrounds;
+    for (int i = 0; i < image_rows_ * kScreenCols; ++i) {
+      const TermCell& cell = (*goal.target)[static_cast<std::size_t>(i)];
+      if (IsBlank(cell) &&
+          std::find(backgrounds.begin(), backgrounds.end(), cell.style.bg) == backgrounds.end()) {
+        backgrounds.push_back(cell.style.bg);
+      }
+    }
+    const bool whole = cols_ == kScreenCols && rows_ <= kScreenRows;
+    for (const std::int16_t bg : backgrounds) {
+      if (caps_.erases_in_color() && !whole && bg >= 0) continue;
+      if (search.GainBelow(-1, kNoErase, bg) <= 0) continue;
+      for (const TermStyle& pen : search.ErasingPens(state.pen, 0, 0, kScreenCols, bg)) {
+        Node clear = search.Child(0, pen);
+        clear.cost += static_cast<int>(caps_.Get(Cap::kClearScreen).size());
+        clear.via = PlanStep::Kind::kClear;
+        clear.place = Node::Place::kKnown;
+        clear.row = clear.col = 0;
+        clear.below_erase = bg;
+        states.push_back(search.Add(clear));
+      }
+    }
+  }
+  for (int row = 0; row < image_rows_; ++row) {
+    const bool wanted =
+        (*goal.rows)[static_cast<std::size_t>(row)] || goal.cursor.row == row ||
+        std::any_of(states.begin(), states.end(), [&](int index) {
+          return search.nodes[static_cast<std::size_t>(index)].below_erase != kNoErase;
+        });
+    if (wanted) search.Row(row, states);
+  }
+
+  int best = -1;
+  int best_cost = std::numeric_limits<int>::max();
+  for (const int index : states) {
+    const Node& node = search.nodes[static_cast<std::size_t>(index)];
+    const std::optional<TermPosition> cursor = node.place == Node::Place::kKnown
+                                                   ? std::optional(TermPosition{node.col, node.row})
+                                                   : std::nullopt;
+    const int cost =
+        node.cost + static_cast<int>(MoveCost(cursor, goal.cursor, node.pen)) +
+        static_cast<int>(
+            PenCost(cursor && *cursor == goal.cursor ? node.pen : MovingStyle(node.pen), goal.pen));
+    if (cost < best_cost) {
+      best_cost = cost;
+      best = index;
+    }
+  }
+  std::vector<PlanStep> steps;
+  for (int index = best; index >= 0; index = search.nodes[static_cast<std::size_t>(index)].parent) {
+    const Node& node = search.nodes[static_cast<std::size_t>(index)];
+    if (node.move_after) {
+      steps.push_back({PlanStep::Kind::kMove, TermPosition{node.to_col, node.to_row}, 0, {}});
+    }
+    if (node.has_step) {
+      steps.push_back({node.via, TermPosition{node.at_col, node.at_row}, node.count, {}});
+    }
+    if (node.pen_change) steps.push_back({PlanStep::Kind::kPen, {}, 0, node.via_pen});
+  }
+  std::reverse(steps.begin(), steps.end());
+  return steps;
+}
+
+}  // namespace dataentry

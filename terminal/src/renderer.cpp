@@ -1,0 +1,316 @@
+#include "dataentry/terminal/renderer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <type_traits>
+
+#include "dataentry/terminal/attribute_sequence.h"
+#include "dataentry/terminal/terminal_caps.h"
+
+namespace dataentry {
+
+namespace {
+
+int Index(int row, int col) { return row * kScreenCols + col; }
+
+}  // namespace
+
+Renderer::Renderer(const TerminalCaps& caps, StyleAbilities abilities)
+    : caps_(caps), abilities_(abilities), planner_(caps) {}
+
+void Renderer::SetTerminalSize(int cols, int rows) {
+  if (cols == cols_ && rows == rows_) return;
+  cols_ = cols;
+  rows_ = rows;
+  planner_.SetSize(cols_, rows_, ImageRows());
+  Forget();
+}
+
+void Renderer::Forget() {
+  forgotten_ = true;
+  pen_.reset();
+  cursor_.reset();
+  wrap_pending_ = false;
+}
+
+void Renderer::Render(const ScreenModel& model, std::string& out) {
+  // Only the rows of the model that changed since the last render can differ from what the
+  // terminal shows; the others are not looked at again.
+  // Cells are compared as bytes: a row is one memcmp.
+  static_assert(std::has_unique_object_representations_v<Cell>);
+  std::array<bool, kScreenRows> changed{};
+  for (int row = 0; row < ImageRows(); ++row) {
+    const Cell* cells = &model.At(1, row + 1);
+    Cell* drawn = &drawn_model_[Index(row, 0)];
+    if (!forgotten_ && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0) continue;
+    changed[row] = true;
+    std::memcpy(drawn, cells, sizeof(Cell) * kScreenCols);
+    for (int col = 0; col < kScreenCols; ++col) {
+      target_[Index(row, col)] = CellOf(cells[col], abilities_);
+    }
+  }
+  const bool repainted = forgotten_;
+  if (forgotten_) Repaint(target_, out);
+  const TermPosition cursor{model.CursorCol() - 1, model.CursorRow() - 1};
+  const TermState state{&sent_,   cursor_, wrap_pending_, wrap_to_, pen_.value_or(TermStyle{}),
+                        repainted};
+  const TermGoal goal{&target_, &changed, cursor,
+                      StyleOf(model.TextColor(), model.Background(), abilities_)};
+  for (const PlanStep& step : planner_.Plan(state, goal)) Carry(step, out);
+  MoveTo(cursor, out);
+  PenToCurrent(model, out);
+}
+
+void Renderer::Carry(const PlanStep& step, std::string& out) {
+  const int row = cursor_ ? cursor_->row : wrap_to_.row;
+  const int col = cursor_ ? cursor_->col : 0;
+  switch (step.kind) {
+    case PlanStep::Kind::kMove: MoveTo(step.at, out); break;
+    case PlanStep::Kind::kPen:
+      out += Attributes(step.pen);
+      pen_ = step.pen;
+      break;
+    case PlanStep::Kind::kPut:
+      WriteCell(step.at.row, step.at.col, target_[Index(step.at.row, step.at.col)].ch, out);
+      break;
+    case PlanStep::Kind::kRepeat: {
+      const char ch = target_[Index(step.at.row, step.at.col)].ch;
+      out += caps_.Format(ParamCap::kRepeatChar, ch, step.count);
+      for (int c = step.at.col; c < step.at.col + step.count; ++c) {
+        sent_[Index(step.at.row, c)] = TermCell{ch, pen_.value_or(TermStyle{})};
+      }
+      Advance(step.count);
+      // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
+      // that ends next to it: the next move there is an absolute one.
+      if (cursor_ && cursor_->col >= cols_ - 1) cursor_.reset();
+      wrap_pending_ = false;
+      break;
+    }
+    case PlanStep::Kind::kEraseLine:
+      out += caps_.Get(Cap::kClearToEol);
+      Erased(row, col, kScreenCols - col);
+      break;
+    case PlanStep::Kind::kEraseChars:
+      out += caps_.Format(ParamCap::kEraseChars, step.count);
+      Erased(row, col, step.count);
+      break;
+    case PlanStep::Kind::kEraseBelow:
+      out += caps_.Get(Cap::kClearToEos);
+      Erased(row, col, kScreenCols - col);
+      for (int r = row + 1; r < ImageRows(); ++r) Erased(r, 0, kScreenCols);
+      break;
+    case PlanStep::Kind::kClear:
+      out += caps_.Get(Cap::kClearScreen);
+      for (int r = 0; r < ImageRows(); ++r) Erased(r, 0, kScreenCols);
+      cursor_ = TermPosition{};
+      wrap_pending_ = false;
+      break;
+  }
+}
+
+// Without bce an erase leaves the terminal's default background.
+void Renderer::Erased(int row, int col, int count) {
+  TermStyle erased;
+  if (caps_.erases_in_color()) erased.bg = pen_.value_or(TermStyle{}).bg;
+  for (int c = col; c < std::min(col + count, kScreenCols); ++c)
+    sent_[Index(row, c)] = TermCell{' ', erased};
+}
+
+// The next character typed is most likely written in the current colours.
+void Renderer::PenToCurrent(const ScreenModel& model, std::string& out) {
+  const TermStyle current = StyleOf(model.TextColor(), model.Background(), abilities_);
+  out += Attributes(current);
+  pen_ = current;
+}
+
+void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
+  rows = std::clamp(rows, 1, kScreenRows);
+  // Nothing is known of the normal screen; the cells are written as the live screen's are.
+  Forget();
+  TermImage target;
+  bool wrapped = false;
+  int col = 0;  // where the last row left the cursor, when it is known
+  for (int row = 0; row < rows; ++row) {
+    if (row > 0 && !wrapped) {
+      // A line scrolled in takes the pen's background with bce: none beyond the image (only
+      // a reset gives the default background back).
+      TermStyle breaking = planner_.MovingStyle(pen_.value_or(TermStyle{}));
+      if (caps_.erases_in_color() && cols_ > kScreenCols && breaking.bg >= 0) breaking = {};
+      out += Attributes(breaking);
+      pen_ = breaking;
+      out += "\r\n";
+    }
+    for (int c = 0; c < kScreenCols; ++c) {
+      target[Index(row, c)] = CellOf(model.At(c + 1, row + 1), abilities_);
+    }
+    col = PrintRow(row, target, row == rows - 1, wrapped, out);
+    wrapped = col == kScreenCols && planner_.WrapsAtOnce();
+  }
+  // After the image's last column the cursor may wait at the margin: cr takes it back.
+  const bool known = col < kScreenCols;
+  const TermPosition to{model.CursorCol() - 1, std::min(model.CursorRow(), rows) - 1};
+  TermStyle after = pen_.value_or(TermStyle{});
+  std::string move = known ? std::string() : std::string("\r");
+  move += RelativeCursorMove(caps_, TermPosition{known ? col : 0, rows - 1}, to);
+  out += MoveBytes(move, &after);
+  if (pen_) pen_ = after;
+  PenToCurrent(model, out);
+  // What was printed is not the live image: a render after this starts afresh.
+  Forget();
+}
+
+// Writes the cells from column 1 (they are forgotten again after the print), the run of
+// blanks of one background that ends the row cleared where that is shorter; gives the
+// column after the last one written or cleared.
+int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_wrap,
+                       std::string& out) {
+  const TermCell& end = target[Index(row, kScreenCols - 1)];
+  int tail = kScreenCols;
+  if (IsBlank(end)) {
+    tail = kScreenCols - 1;
+    while (tail > 0 && IsBlank(target[Index(row, tail - 1)]) &&
+           target[Index(row, tail - 1)].style.bg == end.style.bg) {
+      --tail;
+    }
+  }
+  // After a wrap some terminals still wait at the margin of the row above: a character
+  // written goes to the new line on every terminal, a clear does not.
+  if (after_wrap) tail = std::max(tail, 1);
+  // The last row's last cell is not written where that scrolls the screen.
+  const int writable = last && planner_.WrapsAtOnce() ? kScreenCols - 1 : kScreenCols;
+  for (int c = 0; c < std::min(tail, writable); ++c) PutCell(row, c, target[Index(row, c)], out);
+  if (tail == kScreenCols) return writable;
+  const std::string erase = EraseBytes(tail, kScreenCols - tail, end.style.bg);
+  const TermStyle erasing = ErasingStyle(end.style.bg);
+  if (!erase.empty() &&
+      (writable < kScreenCols ||
+       Attributes(erasing).size() + erase.size() <
+           Attributes(StyleFor(end)).size() + static_cast<std::size_t>(kScreenCols - tail))) {
+    out += Attributes(erasing);
+    pen_ = erasing;
+    out += erase;
+    return tail;
+  }
+  for (int c = tail; c < writable; ++c) PutCell(row, c, target[Index(row, c)], out);
+  return writable;
+}
+
+int Renderer::ImageRows() const { return std::min(rows_, kScreenRows); }
+
+// Clears the terminal, in the most common background of the blanks where the clearing
+// takes the current background and reaches no cell outside the image.
+void Renderer::Repaint(const TermImage& target, std::string& out) {
+  TermStyle clear_style;
+  if (caps_.erases_in_color() && cols_ == kScreenCols && rows_ <= kScreenRows) {
+    std::map<std::int16_t, int> blanks;
+    for (int i = 0; i < ImageRows() * kScreenCols; ++i) {
+      if (IsBlank(target[i])) ++blanks[target[i].style.bg];
+    }
+    int most = 0;
+    for (const auto& [bg, count] : blanks) {
+      if (count > most) {
+        most = count;
+        clear_style.bg = bg;
+      }
+    }
+  }
+  out += AttributeSequence(caps_, pen_, clear_style);
+  pen_ = clear_style;
+  out += caps_.Get(Cap::kClearScreen);
+  cursor_ = TermPosition{};
+  wrap_pending_ = false;
+  TermStyle erased;
+  if (caps_.erases_in_color()) erased.bg = clear_style.bg;
+  sent_.fill(TermCell{' ', erased});
+  forgotten_ = false;
+}
+
+// Without bce the cleared cells take the terminal's default background, so only blanks of
+// that background are cleared there; el is used beyond the image only where it leaves the
+// terminal's default background behind.
+std::string Renderer::EraseBytes(int col, int count, std::int16_t bg) const {
+  const bool bce = caps_.erases_in_color();
+  if (!bce && bg >= 0) return {};
+  const bool to_end = col + count == kScreenCols;
+  if (to_end && caps_.Has(Cap::kClearToEol) && (cols_ == kScreenCols || !bce || bg < 0)) {
+    return caps_.Get(Cap::kClearToEol);
+  }
+  if (caps_.Has(ParamCap::kEraseChars)) return caps_.Format(ParamCap::kEraseChars, count);
+  return {};
+}
+
+TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
+  TermStyle erasing = pen_.value_or(TermStyle{});
+  erasing.blink = erasing.reverse = false;
+  erasing.bg = caps_.erases_in_color() ? bg : std::int16_t{-1};
+  return erasing;
+}
+
+void Renderer::PutCell(int row, int col, const TermCell& cell, std::string& out) {
+  const TermStyle style = StyleFor(cell);
+  out += Attributes(style);
+  pen_ = style;
+  WriteCell(row, col, cell.ch, out);
+}
+
+void Renderer::WriteCell(int row, int col, char ch, std::string& out) {
+  out.push_back(ch);
+  sent_[Index(row, col)] = TermCell{ch, pen_.value_or(TermStyle{})};
+  Advance(1);
+}
+
+TermStyle Renderer::StyleFor(const TermCell& cell) const {
+  if (!pen_ || !IsBlank(cell)) return cell.style;
+  TermStyle kept = *pen_;
+  kept.reverse = false;
+  kept.bg = cell.style.bg;
+  const std::size_t keeping = AttributeSequence(caps_, pen_, kept).size();
+  return keeping <= AttributeSequence(caps_, pen_, cell.style).size() ? kept : cell.style;
+}
+
+std::string Renderer::Attributes(const TermStyle& to) const {
+  return AttributeSequence(caps_, pen_, to);
+}
+
+std::string Renderer::MoveBytes(TermPosition to, TermStyle* plain) const {
+  if (cursor_ && *cursor_ == to) return {};
+  return MoveBytes(CursorMove(caps_, cursor_, to), plain);
+}
+
+std::string Renderer::MoveBytes(const std::string& move, TermStyle* plain) const {
+  if (move.empty()) return {};
+  if (!pen_ || planner_.MovingStyle(*pen_) == *pen_) return move;
+  *plain = planner_.MovingStyle(*pen_);
+  return AttributeSequence(caps_, pen_, *plain) + move;
+}
+
+void Renderer::MoveTo(TermPosition to, std::string& out) {
+  TermStyle after = pen_.value_or(TermStyle{});
+  const std::string move = MoveBytes(to, &after);
+  if (move.empty()) return;
+  out += move;
+  if (pen_) pen_ = after;
+  cursor_ = to;
+  wrap_pending_ = false;
+}
+
+void Renderer::Advance(int count) {
+  if (wrap_pending_) {  // that character went to the start of the next row
+    cursor_ = wrap_to_;
+    wrap_pending_ = false;
+  }
+  if (!cursor_) return;
+  cursor_->col += count;
+  if (cursor_->col < cols_) return;
+  // After the terminal's last column the cursor waits at the margin or has wrapped: where
+  // exactly depends on the terminal, so the next move is an absolute one. With automatic
+  // margins, though, the next character written goes to the start of the next row.
+  if (caps_.auto_margins() && cols_ == kScreenCols && cursor_->row + 1 < rows_) {
+    wrap_pending_ = true;
+    wrap_to_ = TermPosition{0, cursor_->row + 1};
+  }
+  cursor_.reset();
+}
+
+}  // namespace dataentry
