@@ -242,6 +242,7 @@ TEST_P(TerminalCapsRefusal, GivesTheReasonInALineOfItsOwn) {
   // A description loaded before still answers: a refusal frees only its own.
   const auto before = LoadCaps("vt100");
   EXPECT_EQ(RefusalOf(GetParam().term), GetParam().line);
+  EXPECT_THROW(LoadCaps(GetParam().term), Error);  // the library's one error type
   EXPECT_STREQ(before->Lookup("kcuu1"), "\x1bOA");
   EXPECT_EQ(LoadCaps("linux")->Name(), "linux");
 }

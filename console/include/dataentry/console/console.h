@@ -4,10 +4,11 @@
 // (a real terminal, or memory for the tests). The free functions below work on the
 // one active console. Columns 1-80 and rows 1-25 are counted from 1, column first.
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "dataentry/console/error.h"
+#include "dataentry/console/program_halt.h"
 #include "dataentry/console/screen_model.h"
 
 namespace dataentry {
@@ -19,19 +20,10 @@ struct SystemDate {
   std::uint8_t day = 0;    // 1-31
 };
 
-// The end of a run, thrown by HaltProgram (and by a program's error stop) once the console
-// has let go of the terminal. Ending the process is the program's decision: its main
-// catches this, writes the report, if any, on one line of standard output and ends with
-// the exit code.
-struct ProgramHalt {
-  int exit_code = 0;
-  std::string report;  // empty for HaltProgram
-};
-
 // A console call with no console installed (SetActiveConsole).
-class NoConsoleError : public std::logic_error {
+class NoConsoleError : public Error {
  public:
-  NoConsoleError() : std::logic_error("no console is installed") {}
+  NoConsoleError() : Error("no console is installed") {}
 };
 
 // The devices of a console; its screen is the model, which both consoles share.

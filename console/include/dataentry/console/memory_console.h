@@ -3,6 +3,7 @@
 // the end of a run (HaltProgram) throws ProgramHalt as on any console, for the test to
 // catch.
 #include <deque>
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -15,8 +16,11 @@
 namespace dataentry {
 
 // Thrown when the script has no key left: a test that waits for more keys than it
-// typed fails instead of hanging.
-struct KeysExhausted {};
+// typed fails instead of hanging. Not a dataentry::Error, which a program under test may
+// catch and go on from: the script's end is the test's, not the library's.
+struct KeysExhausted : std::exception {
+  const char* what() const noexcept override { return "the key script has no key left"; }
+};
 
 struct ToneRecord {
   std::uint16_t hz;  // 0: a delay without sound

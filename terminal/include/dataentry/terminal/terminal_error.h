@@ -5,14 +5,15 @@
 // text parameter), or a terminal that has gone away (thrown from a wait). The
 // message names the problem, not a program; the program decides what to print and how to
 // end.
-#include <stdexcept>
 #include <string>
+
+#include "dataentry/console/error.h"
 
 namespace dataentry {
 
-class TerminalError : public std::runtime_error {
+class TerminalError : public Error {
  public:
-  explicit TerminalError(const std::string& message) : std::runtime_error(message) {}
+  explicit TerminalError(const std::string& message) : Error(message) {}
 };
 
 }  // namespace dataentry
