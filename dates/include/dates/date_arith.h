@@ -5,6 +5,7 @@
 // the operations expect valid dates; what they give for any other record is fixed below and
 // kept from one version to the next.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "dates/date_rec.h"
@@ -81,7 +82,8 @@ struct MarchYearMonth {
 
 constexpr MarchYearMonth MarchYear(int month) {
   const bool early = month <= 2;
-  return {kYearShift - (early ? 1 : 0), DaysBeforeMonth[month] + (early ? 365 : 0)};
+  return {kYearShift - (early ? 1 : 0),
+          DaysBeforeMonth[static_cast<std::size_t>(month)] + (early ? 365 : 0)};
 }
 
 inline constexpr MarchYearMonth kMarchYear[13]{

@@ -2,6 +2,7 @@
 // The console of the tests: keys come from a script, tones and delays are recorded, and
 // the end of a run (HaltProgram) throws ProgramHalt as on any console, for the test to
 // catch.
+#include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
@@ -63,7 +64,9 @@ class MemoryConsole : public Console {
   bool BreakCheckOn() const { return break_check_; }
   std::string Row(int row) const { return Screen().RowText(row); }  // its 80 characters
   // The columns from col to col + width - 1 of a row.
-  std::string Text(int col, int row, int width) const { return Row(row).substr(col - 1, width); }
+  std::string Text(int col, int row, int width) const {
+    return Row(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width));
+  }
 
  private:
   std::deque<std::uint8_t> keys_;

@@ -49,7 +49,9 @@ class ScreenModel {
   std::uint64_t Version() const { return version_; }
 
  private:
-  static int Index(int col, int row) { return (row - 1) * kScreenCols + (col - 1); }
+  static std::size_t Index(int col, int row) {
+    return static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
+  }
   void PutChar(char ch);
   void ScrollUp();
 
