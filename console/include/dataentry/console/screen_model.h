@@ -50,7 +50,7 @@ class ScreenModel {
 
  private:
   static std::size_t Index(int col, int row) {
-    return static_cast<std::size_t>((row - 1) * kScreenCols + (col - 1));
+    return static_cast<std::size_t>(row - 1) * kScreenCols + static_cast<std::size_t>(col - 1);
   }
   void PutChar(char ch);
   void ScrollUp();
