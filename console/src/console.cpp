@@ -1,16 +1,24 @@
 #include "dataentry/console/console.h"
 
+#include "dataentry/console/program_state.h"
+
 namespace dataentry {
 
 namespace {
-Console* active = nullptr;
-}
 
-void SetActiveConsole(Console* console) { active = console; }
+struct ConsoleState {
+  Console* active = nullptr;
+  bool operator==(const ConsoleState&) const = default;
+};
+UnitState<ConsoleState> state;
+
+}  // namespace
+
+void SetActiveConsole(Console* console) { state->active = console; }
 
 Console& ActiveConsole() {
-  if (active == nullptr) throw NoConsoleError();
-  return *active;
+  if (state->active == nullptr) throw NoConsoleError();
+  return *state->active;
 }
 
 void Console::Halt(int exit_code, const std::string& report) {

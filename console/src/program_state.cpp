@@ -1,25 +1,32 @@
 #include "dataentry/console/program_state.h"
 
-#include <vector>
-
 #include "dataentry/console/colors.h"
 #include "dataentry/console/commands.h"
-#include "dataentry/console/console.h"
 #include "dataentry/console/navigation.h"
 
 namespace dataentry {
 
 namespace {
 
+struct Registered {
+  void* state;
+  void (*reset)(void* state);
+  bool (*at_start)(const void* state);
+  DefinedAt where;
+};
+
 // Built on first use, since registrations run during static initialisation.
-std::vector<void (*)()>& Registered() {
-  static std::vector<void (*)()> resets;
-  return resets;
+std::vector<Registered>& Registry() {
+  static std::vector<Registered> states;
+  return states;
 }
 
 }  // namespace
 
-StateReset::StateReset(void (*reset)()) { Registered().push_back(reset); }
+StateRegistration::StateRegistration(void* state, void (*reset)(void* state),
+                                     bool (*at_start)(const void* state), DefinedAt where) {
+  Registry().push_back({state, reset, at_start, where});
+}
 
 void ResetProgramState() {
   FieldNo = ScreenNo = PrevFieldNo = PrevScreenNo = 0;
@@ -27,8 +34,17 @@ void ResetProgramState() {
   BackColor = 0;
   ForeColor = 7;
   MonoScreen = false;
-  SetActiveConsole(nullptr);
-  for (void (*reset)() : Registered()) reset();
+  for (const Registered& entry : Registry()) entry.reset(entry.state);
+}
+
+std::vector<std::string> StatesAwayFromStart() {
+  std::vector<std::string> away;
+  for (const Registered& entry : Registry()) {
+    if (!entry.at_start(entry.state)) {
+      away.push_back(std::string(entry.where.file) + ":" + std::to_string(entry.where.line));
+    }
+  }
+  return away;
 }
 
 }  // namespace dataentry

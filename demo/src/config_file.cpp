@@ -19,10 +19,8 @@ namespace {
 
 constexpr const char* kConfigName = "ZO24.CFG";
 
-const StateReset kReset{[] {
-  ConfigBuffer = {};
-  ConfigFile = {};
-}};
+const NamedGlobalReset kBufferReset{ConfigBuffer};
+const NamedGlobalReset kFileReset{ConfigFile};
 
 // Reads the whole record; a file that ends before 128 bytes is a disk read error.
 void ReadRecord(int fd, std::array<unsigned char, kConfigBytes>& bytes) {

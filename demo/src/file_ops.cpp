@@ -10,10 +10,16 @@ namespace demo {
 using namespace dataentry;
 
 namespace {
+
 int OpenFile(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
 int StatFile(int fd, struct stat* info) { return ::fstat(fd, info); }
 
-const StateReset kReset{[] { ActiveFileOps() = SystemFileOps(); }};
+struct FileOpsState {
+  FileOps ops = SystemFileOps();
+  bool operator==(const FileOpsState&) const = default;
+};
+UnitState<FileOpsState> state;
+
 }  // namespace
 
 FileOps SystemFileOps() {
@@ -21,9 +27,6 @@ FileOps SystemFileOps() {
                  ::fsync,  ::close,  ::unlink, ::linkat};
 }
 
-FileOps& ActiveFileOps() {
-  static FileOps ops = SystemFileOps();
-  return ops;
-}
+FileOps& ActiveFileOps() { return state->ops; }
 
 }  // namespace demo

@@ -26,10 +26,8 @@ bool QuitAnswer = false;
 
 namespace {
 
-const StateReset kReset{[] {
-  Choice = 0;
-  QuitAnswer = false;
-}};
+const NamedGlobalReset kChoiceReset{Choice};
+const NamedGlobalReset kQuitAnswerReset{QuitAnswer};
 
 constexpr std::array<ScreenText, 10> kMenu{{
     {3, 26, "USER INTERFACE DEMONSTRATION"},

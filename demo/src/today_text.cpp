@@ -20,7 +20,7 @@ DateRec ConsoleDate() {
   return DateRec{now.year, now.month, now.day};
 }
 
-const StateReset kReset{[] { TodayText.clear(); }};
+const NamedGlobalReset kReset{TodayText};
 }  // namespace
 
 void SetTodayText() {

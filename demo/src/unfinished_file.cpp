@@ -15,34 +15,37 @@ using namespace dataentry;
 
 namespace {
 
-std::array<char, kUnfinishedPathCap> marked_path{};
-int (*marked_unlink)(const char*) = nullptr;
-volatile std::sig_atomic_t marked = 0;
-
-const StateReset kReset{[] { DisarmUnfinishedFileRemoval(); }};
+// The mark, read by a signal's handler: marked is set last and cleared first.
+struct MarkState {
+  volatile std::sig_atomic_t marked = 0;
+  std::array<char, kUnfinishedPathCap> path{};
+  int (*unlink)(const char*) = nullptr;
+  bool operator==(const MarkState&) const = default;
+};
+UnitState<MarkState> state;
 
 }  // namespace
 
 bool ArmUnfinishedFileRemoval(const char* path) {
-  marked = 0;
+  state->marked = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   const std::size_t length = std::strlen(path);
-  if (length >= marked_path.size()) return false;
-  std::memcpy(marked_path.data(), path, length + 1);
-  marked_unlink = ActiveFileOps().unlink;
+  if (length >= state->path.size()) return false;
+  std::memcpy(state->path.data(), path, length + 1);
+  state->unlink = ActiveFileOps().unlink;
   std::atomic_signal_fence(std::memory_order_seq_cst);
-  marked = 1;
+  state->marked = 1;
   return true;
 }
 
-void DisarmUnfinishedFileRemoval() { marked = 0; }
+void DisarmUnfinishedFileRemoval() { state->marked = 0; }
 
 void RemoveUnfinishedFile() {
-  if (!marked) return;
-  marked = 0;
+  if (!state->marked) return;
+  state->marked = 0;
   std::atomic_signal_fence(std::memory_order_seq_cst);
   const int saved_errno = errno;
-  marked_unlink(marked_path.data());
+  state->unlink(state->path.data());
   errno = saved_errno;
 }
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "case_table.h"
 #include "dataentry/console/colors.h"
 #include "dataentry/console/commands.h"
 #include "dataentry/console/memory_console.h"
@@ -63,6 +67,54 @@ TEST(ResetProgramState, ForgetsAnUnfinishedFile) {
   RemoveUnfinishedFile();
   EXPECT_TRUE(files.Has("ZO24.CFG"));
 }
+
+using test::PrintTo;
+
+// One change to the program's state: the registered state it moves, by the file that
+// declares it.
+struct StateChange {
+  const char* name;
+  const char* declared_in;
+  void (*change)(MemoryConsole& console);
+};
+
+const StateChange kStateChanges[] = {
+    {"ActiveConsole", "console/src/console.cpp",
+     [](MemoryConsole& console) { SetActiveConsole(&console); }},
+    {"FileOperations", "demo/src/file_ops.cpp",
+     [](MemoryConsole&) { ActiveFileOps().unlink = [](const char*) { return -1; }; }},
+    {"UnfinishedFile", "demo/src/unfinished_file.cpp",
+     [](MemoryConsole&) { ArmUnfinishedFileRemoval("ZO24.CFG"); }},
+    {"ConfigBuffer", "demo/src/config_file.cpp", [](MemoryConsole&) { ConfigBuffer[0] = 1; }},
+    {"ConfigFile", "demo/src/config_file.cpp",
+     [](MemoryConsole&) { ConfigFile.name = "ZO24.CFG"; }},
+    {"TodayText", "demo/src/today_text.cpp", [](MemoryConsole&) { TodayText = "12/25/1999"; }},
+    {"Choice", "demo/src/main_menu.cpp", [](MemoryConsole&) { Choice = 2; }},
+    {"QuitAnswer", "demo/src/main_menu.cpp", [](MemoryConsole&) { QuitAnswer = true; }},
+};
+
+class RegisteredStateTest : public ::testing::TestWithParam<StateChange> {
+ protected:
+  ~RegisteredStateTest() override { ResetProgramState(); }
+
+  MemoryConsole console;
+};
+
+// The registry sees each change, by where the state is declared, and the reset undoes it:
+// after ResetProgramState every registered state is at its start value.
+TEST_P(RegisteredStateTest, IsSeenAwayFromItsStartAndPutBackByTheReset) {
+  ResetProgramState();
+  ASSERT_EQ(StatesAwayFromStart(), std::vector<std::string>{});
+  GetParam().change(console);
+  const std::vector<std::string> away = StatesAwayFromStart();
+  ASSERT_EQ(away.size(), 1U) << ::testing::PrintToString(away);
+  EXPECT_NE(away[0].find(GetParam().declared_in), std::string::npos) << away[0];
+  ResetProgramState();
+  EXPECT_EQ(StatesAwayFromStart(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RegisteredStateTest, ::testing::ValuesIn(kStateChanges),
+                         test::CaseName{});
 
 }  // namespace
 }  // namespace demo

@@ -14,6 +14,7 @@ using ConfigRecord = std::array<std::int16_t, kConfigWords>;
 
 struct ConfigFileBinding {
   std::string name;  // bound once at start-up; no directory part: the working directory
+  bool operator==(const ConfigFileBinding&) const = default;
 };
 
 extern ConfigRecord ConfigBuffer;

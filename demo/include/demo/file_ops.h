@@ -20,6 +20,7 @@ struct FileOps {
   // Gives an existing file (an unnamed one too, reached through /proc/self/fd) a new name.
   int (*linkat)(int old_dir_fd, const char* old_path, int new_dir_fd, const char* new_path,
                 int flags);
+  bool operator==(const FileOps&) const = default;
 };
 
 // The operations in force; the system's own unless a test replaced some.
