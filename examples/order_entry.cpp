@@ -10,7 +10,7 @@ int main() {
   using namespace dates;
   try {
     TerminalConsole console;
-    SetActiveConsole(&console);
+    const ActiveConsoleScope active(console);
     InitScreen();
     ClearScreen();
     WriteAt("NEW ORDER", 36, 2);

@@ -21,6 +21,20 @@ Console& ActiveConsole() {
   return *state->active;
 }
 
+Console::~Console() {
+  if (state->active == this) state->active = nullptr;
+}
+
+ActiveConsoleScope::ActiveConsoleScope(Console& console) {
+  if (state->active != nullptr) previous_ = state->active->self_;
+  state->active = &console;
+}
+
+ActiveConsoleScope::~ActiveConsoleScope() {
+  const std::shared_ptr<Console*> previous = previous_.lock();
+  state->active = previous ? *previous : nullptr;
+}
+
 void Console::Halt(int exit_code, const std::string& report) {
   Finish(!report.empty());
   throw ProgramHalt{exit_code, report};

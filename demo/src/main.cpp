@@ -13,15 +13,14 @@ int main() {
   dataentry::SetSignalEndHook(demo::EndBySignal);
   try {
     dataentry::TerminalConsole console;
-    dataentry::SetActiveConsole(&console);
+    const dataentry::ActiveConsoleScope active(console);
     demo::RunProgram();
   } catch (const dataentry::ProgramHalt& halt) {
-    // The console has given the terminal back: the report goes to the normal screen.
-    dataentry::SetActiveConsole(nullptr);
+    // The console has given the terminal back and is gone, no longer the active one: the
+    // report goes to the normal screen.
     if (!halt.report.empty()) std::printf("%s\n", halt.report.c_str());
     return halt.exit_code;
   } catch (const dataentry::TerminalError& error) {
-    dataentry::SetActiveConsole(nullptr);
     std::fprintf(stderr, "uidemo: %s\n", error.what());
     return 1;
   }

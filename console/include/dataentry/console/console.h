@@ -4,6 +4,7 @@
 // (a real terminal, or memory for the tests). The free functions below work on the
 // one active console. Columns 1-80 and rows 1-25 are counted from 1, column first.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,7 +30,12 @@ class NoConsoleError : public Error {
 // The devices of a console; its screen is the model, which both consoles share.
 class Console {
  public:
-  virtual ~Console() = default;
+  Console() = default;
+  // The active console that is destroyed is no longer the active one: the calls below throw
+  // NoConsoleError until another is installed.
+  virtual ~Console();
+  Console(const Console&) = delete;
+  Console& operator=(const Console&) = delete;
 
   ScreenModel& Screen() { return screen_; }
   const ScreenModel& Screen() const { return screen_; }
@@ -59,13 +65,32 @@ class Console {
   [[noreturn]] void Halt(int exit_code, const std::string& report);
 
  private:
+  friend class ActiveConsoleScope;
+
   ScreenModel screen_;
+  // Lives as long as the console: a scope that is to put it back sees whether it still can.
+  std::shared_ptr<Console*> self_ = std::make_shared<Console*>(this);
 };
 
 // The console that the free functions use; the program or the test installs it (nullptr:
-// none). Every call below throws NoConsoleError while none is installed.
+// none), and it stays the active one until another is installed or it is destroyed. Every
+// call below throws NoConsoleError while none is installed.
 void SetActiveConsole(Console* console);
 Console& ActiveConsole();
+
+// Makes a console the active one while the scope lives, and puts the one active before it
+// back when the scope ends, on every way out (none, should that console have been
+// destroyed meanwhile).
+class ActiveConsoleScope {
+ public:
+  explicit ActiveConsoleScope(Console& console);
+  ~ActiveConsoleScope();
+  ActiveConsoleScope(const ActiveConsoleScope&) = delete;
+  ActiveConsoleScope& operator=(const ActiveConsoleScope&) = delete;
+
+ private:
+  std::weak_ptr<Console*> previous_;
+};
 
 // The screen, through the active console's model (see ScreenModel for the writing rules).
 void ClearScreen();                 // all 25 rows in the current background; cursor at 1, 1
