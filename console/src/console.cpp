@@ -1,6 +1,7 @@
 #include "dataentry/console/console.h"
 
 #include "dataentry/console/program_state.h"
+#include "dates/today.h"
 
 namespace dataentry {
 
@@ -33,6 +34,13 @@ ActiveConsoleScope::ActiveConsoleScope(Console& console) {
 ActiveConsoleScope::~ActiveConsoleScope() {
   const std::shared_ptr<Console*> previous = previous_.lock();
   state->active = previous ? *previous : nullptr;
+}
+
+SystemDate Console::GetSystemDate() const {
+  dates::DateRec today;
+  dates::Today(today);
+  return SystemDate{today.Year, static_cast<std::uint8_t>(today.Month),
+                    static_cast<std::uint8_t>(today.Day)};
 }
 
 void Console::Halt(int exit_code, const std::string& report) {

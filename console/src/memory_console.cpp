@@ -2,7 +2,28 @@
 
 #include <algorithm>
 
+#include "dates/today.h"
+
 namespace dataentry {
+
+namespace {
+
+dates::DateSource SourceOf(const std::shared_ptr<SystemDate>& date) {
+  return [date] { return dates::DateRec{date->year, date->month, date->day}; };
+}
+
+}  // namespace
+
+MemoryConsole::MemoryConsole()
+    : put_back_source_(
+          [before = dates::SetDateSource(SourceOf(date_))] { dates::SetDateSource(before); }) {}
+
+MemoryConsole::~MemoryConsole() { put_back_source_(); }
+
+void MemoryConsole::SetDate(SystemDate date) {
+  *date_ = date;
+  dates::SetDateSource(SourceOf(date_));
+}
 
 MemoryConsole& MemoryConsole::Type(std::string_view text) {
   for (char ch : text) keys_.push_back(static_cast<std::uint8_t>(ch));

@@ -3,6 +3,7 @@
 #include "dataentry/console/colors.h"
 #include "dataentry/console/commands.h"
 #include "dataentry/console/navigation.h"
+#include "dates/today.h"
 
 namespace dataentry {
 
@@ -20,6 +21,14 @@ std::vector<Registered>& Registry() {
   static std::vector<Registered> states;
   return states;
 }
+
+// The source of today's date, the date library's, which knows nothing of the program's
+// state: the system clock at the start. Registered here, so that it is reset wherever
+// ResetProgramState is linked in.
+const StateRegistration kDateSource{nullptr,
+                                    [](void*) { dates::SetDateSource(nullptr); },
+                                    [](const void*) { return !dates::DateSourceInstalled(); },
+                                    {__FILE__, __LINE__}};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <utility>
 
 #include "dates/chrono_conversion.h"
 
@@ -9,7 +10,7 @@ namespace dates {
 
 namespace {
 
-DateSource installed_source = nullptr;  // nullptr: the system clock
+DateSource installed_source;  // empty: the system clock
 
 }  // namespace
 
@@ -27,13 +28,13 @@ DateRec SystemClockDate() {
 }
 
 DateSource SetDateSource(DateSource source) {
-  const DateSource before = installed_source;
-  installed_source = source;
+  DateSource before = std::move(installed_source);
+  installed_source = std::move(source);
   return before;
 }
 
-void Today(DateRec& date) {
-  date = installed_source != nullptr ? installed_source() : SystemClockDate();
-}
+bool DateSourceInstalled() { return static_cast<bool>(installed_source); }
+
+void Today(DateRec& date) { date = installed_source ? installed_source() : SystemClockDate(); }
 
 }  // namespace dates

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -286,15 +285,6 @@ void TerminalConsole::Impl::DelayMs(std::uint16_t ms) {
 
 std::uint8_t TerminalConsole::Impl::GetVideoMode() const {
   return abilities_.depth == ColorDepth::kMonochrome ? 7 : 3;
-}
-
-SystemDate TerminalConsole::GetSystemDate() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return SystemDate{static_cast<std::int16_t>(local.tm_year + 1900),
-                    static_cast<std::uint8_t>(local.tm_mon + 1),
-                    static_cast<std::uint8_t>(local.tm_mday)};
 }
 
 bool TerminalConsole::Impl::WriteAll(const std::string& bytes) {

@@ -10,6 +10,7 @@
 #include "dataentry/console/commands.h"
 #include "dataentry/console/memory_console.h"
 #include "dataentry/console/navigation.h"
+#include "dates/today.h"
 #include "demo/config_file.h"
 #include "demo/file_ops.h"
 #include "demo/main_menu.h"
@@ -91,6 +92,14 @@ const StateChange kStateChanges[] = {
     {"TodayText", "demo/src/today_text.cpp", [](MemoryConsole&) { TodayText = "12/25/1999"; }},
     {"Choice", "demo/src/main_menu.cpp", [](MemoryConsole&) { Choice = 2; }},
     {"QuitAnswer", "demo/src/main_menu.cpp", [](MemoryConsole&) { QuitAnswer = true; }},
+    {"DateSource", "console/src/program_state.cpp",
+     [](MemoryConsole&) { dates::SetDateSource([] {
+                            return dates::DateRec{2031, 12, 9};
+                          }); }},
+    {"MemoryConsoleDate", "console/src/program_state.cpp",
+     [](MemoryConsole& console) {
+       console.SetDate({1999, 12, 25});
+     }},
 };
 
 class RegisteredStateTest : public ::testing::TestWithParam<StateChange> {

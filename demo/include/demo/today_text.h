@@ -6,8 +6,8 @@ namespace demo {
 
 extern std::string TodayText;  // the short form, at most 10 characters
 
-// Makes the program's dates come from the active console's system date (so a test console
-// sets them too), and takes today's date from there; it is not refreshed later.
+// Takes today's date from the program's one clock (dates::Today, which a test console
+// sets); it is not refreshed later.
 void SetTodayText();
 
 }  // namespace demo

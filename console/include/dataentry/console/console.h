@@ -14,7 +14,7 @@
 
 namespace dataentry {
 
-// Today's date as the console's clock gives it.
+// Today's date as the console gives it.
 struct SystemDate {
   std::int16_t year = 0;
   std::uint8_t month = 0;  // 1-12
@@ -53,7 +53,9 @@ class Console {
   virtual bool KeyArrivedDuringTone() { return false; }
   virtual std::uint8_t GetVideoMode() = 0;              // 7: monochrome
   virtual void SetBorderColor(std::uint8_t color) = 0;  // a terminal has no border
-  virtual SystemDate GetSystemDate() = 0;
+  // Today from the program's one clock, the date library's (dates::Today): the system clock
+  // in the local time zone, unless a source is installed there (as a MemoryConsole does).
+  SystemDate GetSystemDate() const;
   // Off: Ctrl-Break never stops the program and reads as the code 3.
   virtual void SetBreakCheck(bool on) = 0;
   // The run is over: the device is let go with the last screen left standing on it. When

@@ -1,11 +1,12 @@
 #pragma once
-// The console of the tests: keys come from a script, tones and delays are recorded, and
-// the end of a run (HaltProgram) throws ProgramHalt as on any console, for the test to
-// catch.
+// The console of the tests: keys come from a script, tones and delays are recorded, today
+// is a date of the test's, and the end of a run (HaltProgram) throws ProgramHalt as on any
+// console, for the test to catch.
 #include <cstddef>
 #include <deque>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -31,6 +32,13 @@ struct ToneRecord {
 
 class MemoryConsole : public Console {
  public:
+  // Today is the console's date (see SetDate) while it exists, for the console and the date
+  // library alike: it installs a source of its own as the date library's (dates::Today),
+  // and puts back the one before when it is destroyed. Consoles whose lives overlap end in
+  // the reverse order of their start.
+  MemoryConsole();
+  ~MemoryConsole() override;
+
   // Queues the characters of text, one key each (a "\0" and a scan code make an
   // extended key).
   MemoryConsole& Type(std::string_view text);
@@ -49,12 +57,13 @@ class MemoryConsole : public Console {
   void DelayMs(std::uint16_t ms) override { tones_.push_back({sounding_, ms}); }
   std::uint8_t GetVideoMode() override { return video_mode_; }
   void SetBorderColor(std::uint8_t color) override { border_ = color; }
-  SystemDate GetSystemDate() override { return date_; }
   void SetBreakCheck(bool on) override { break_check_ = on; }
   void Finish(bool) override {}  // nothing to let go of: the test reads the model
 
   void SetVideoMode(std::uint8_t mode) { video_mode_ = mode; }  // 3 (colour) until set; 7 mono
-  void SetDate(SystemDate date) { date_ = date; }               // 7/4/2024 until set
+  // Makes date today's (7/4/2024 until set), installing the console's source again should
+  // another have taken its place (ResetProgramState puts the system clock back).
+  void SetDate(SystemDate date);
 
   const std::vector<ToneRecord>& Tones() const { return tones_; }
   void ClearTones() { tones_.clear(); }
@@ -77,7 +86,10 @@ class MemoryConsole : public Console {
   std::uint8_t video_mode_ = 3;
   std::uint8_t border_ = 0;
   bool break_check_ = true;
-  SystemDate date_{2024, 7, 4};
+  // Shared with the installed source, which may outlive the console should consoles end
+  // out of order.
+  std::shared_ptr<SystemDate> date_ = std::make_shared<SystemDate>(SystemDate{2024, 7, 4});
+  std::function<void()> put_back_source_;  // installs the source from before the console
 };
 
 }  // namespace dataentry

@@ -49,7 +49,6 @@ class TerminalConsole : public Console {
   void DelayMs(std::uint16_t ms) override;
   std::uint8_t GetVideoMode() override;          // 7 on a terminal without colours, 3 otherwise
   void SetBorderColor(std::uint8_t) override {}  // a terminal has no border
-  SystemDate GetSystemDate() override;           // today in the local time zone
   void SetBreakCheck(bool) override {}           // the keys are raw: Ctrl-C is always a key
   // Gives the terminal back with the last screen printed on the normal screen below the
   // shell's lines and the cursor where the model has it. Without a report to follow, the
