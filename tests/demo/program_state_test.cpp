@@ -57,6 +57,7 @@ TEST(ResetProgramState, PutsEveryGlobalOfTheProgramBackToItsStartValue) {
   EXPECT_EQ(Choice, 0);
   EXPECT_FALSE(QuitAnswer);
   EXPECT_EQ(ActiveFileOps().unlink, SystemFileOps().unlink);
+  EXPECT_EQ(StatesAwayFromStart(), std::vector<std::string>{});
 }
 
 TEST(ResetProgramState, ForgetsAnUnfinishedFile) {
