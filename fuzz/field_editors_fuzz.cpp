@@ -47,7 +47,7 @@ bool Run(dataentry::MemoryConsole& console, Edit edit) {
   } catch (const dataentry::KeysExhausted&) {
     return false;
   }
-  Check(console.Screen().CursorCol() >= 1 && console.Screen().CursorCol() <= 80);
+  Check(console.Screen().Cursor().col >= 1 && console.Screen().Cursor().col <= 80);
   Check(dataentry::FieldNo != 5);
   return true;
 }

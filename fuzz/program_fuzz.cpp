@@ -164,9 +164,8 @@ void CheckFiles(const demo::MemoryFiles& files, FileWatch& watch, bool stopped_b
 
 void CheckAtKey(const dataentry::MemoryConsole& console, const demo::MemoryFiles& files,
                 FileWatch& watch) {
-  const int col = console.Screen().CursorCol();
-  const int row = console.Screen().CursorRow();
-  Check(col >= 1 && col <= 80 && row >= 1 && row <= 25);
+  const dataentry::Place cursor = console.Screen().Cursor();
+  Check(cursor.col >= 1 && cursor.col <= 80 && cursor.row >= 1 && cursor.row <= 25);
   const bool prompt_waits =
       console.Row(24).find("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK") !=
       std::string::npos;

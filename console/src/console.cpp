@@ -49,10 +49,10 @@ void Console::Halt(int exit_code, const std::string& report) {
 }
 
 void ClearScreen() { ActiveConsole().Screen().Clear(); }
-void MoveCursor(int col, int row) { ActiveConsole().Screen().MoveCursor(col, row); }
+void MoveCursor(int col, int row) { ActiveConsole().Screen().MoveCursor(Place{col, row}); }
 void ClearLineRest() { ActiveConsole().Screen().ClearLineRest(); }
-int CursorCol() { return ActiveConsole().Screen().CursorCol(); }
-int CursorRow() { return ActiveConsole().Screen().CursorRow(); }
+int CursorCol() { return ActiveConsole().Screen().Cursor().col; }
+int CursorRow() { return ActiveConsole().Screen().Cursor().row; }
 void SetTextColor(std::uint8_t color) { ActiveConsole().Screen().SetTextColor(color); }
 void SetBackground(std::uint8_t color) { ActiveConsole().Screen().SetBackground(color); }
 void WriteText(std::string_view text) { ActiveConsole().Screen().WriteText(text); }

@@ -8,20 +8,20 @@ ScreenModel::ScreenModel() { Clear(); }
 
 void ScreenModel::Clear() {
   cells_.fill(Cell{' ', fore_, back_});
-  col_ = 1;
-  row_ = 1;
+  cursor_ = Place{1, 1};
   ++version_;
 }
 
-void ScreenModel::MoveCursor(int col, int row) {
-  if (col < 1 || col > kScreenCols || row < 1 || row > kScreenRows) return;
-  col_ = col;
-  row_ = row;
+void ScreenModel::MoveCursor(Place to) {
+  if (to.col < 1 || to.col > kScreenCols || to.row < 1 || to.row > kScreenRows) return;
+  cursor_ = to;
   ++version_;
 }
 
 void ScreenModel::ClearLineRest() {
-  for (int c = col_; c <= kScreenCols; ++c) cells_[Index(c, row_)] = Cell{' ', fore_, back_};
+  for (int c = cursor_.col; c <= kScreenCols; ++c) {
+    cells_[Index({c, cursor_.row})] = Cell{' ', fore_, back_};
+  }
   ++version_;
 }
 
@@ -31,11 +31,11 @@ void ScreenModel::WriteText(std::string_view text) {
 }
 
 void ScreenModel::WriteNewLine() {
-  col_ = 1;
-  if (row_ == kScreenRows) {
+  cursor_.col = 1;
+  if (cursor_.row == kScreenRows) {
     ScrollUp();
   } else {
-    ++row_;
+    ++cursor_.row;
   }
   ++version_;
 }
@@ -43,18 +43,18 @@ void ScreenModel::WriteNewLine() {
 std::string ScreenModel::RowText(int row) const {
   std::string text;
   text.reserve(kScreenCols);
-  for (int c = 1; c <= kScreenCols; ++c) text.push_back(At(c, row).ch);
+  for (int c = 1; c <= kScreenCols; ++c) text.push_back(At({c, row}).ch);
   return text;
 }
 
 void ScreenModel::PutChar(char ch) {
   if (ch == '\b') {  // moves left without touching the screen; nothing at column 1
-    if (col_ > 1) --col_;
+    if (cursor_.col > 1) --cursor_.col;
     return;
   }
-  cells_[Index(col_, row_)] = Cell{ch, fore_, back_};
-  if (col_ < kScreenCols) {
-    ++col_;
+  cells_[Index(cursor_)] = Cell{ch, fore_, back_};
+  if (cursor_.col < kScreenCols) {
+    ++cursor_.col;
     return;
   }
   WriteNewLine();  // past column 80: column 1 of the next row, scrolling at the bottom

@@ -8,6 +8,7 @@
 #include "dataentry/console/console.h"
 #include "dataentry/console/error_line.h"
 #include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
 #include "dataentry/datefield/write_date_at.h"
@@ -69,8 +70,7 @@ DateError CheckDate(DateRec date) {
 
 class DateEditor {
  public:
-  DateEditor(DateRec& date, std::uint8_t col, std::uint8_t row)
-      : date_(date), col_(col), row_(row), start_field_(FieldNo) {}
+  DateEditor(DateRec& date, Place at) : date_(date), at_(at), start_field_(FieldNo) {}
 
   void Run() {
     Show();
@@ -88,7 +88,7 @@ class DateEditor {
       }
     }
     if (error_ != kDateValid) date_ = NullDate;
-    WriteDateAt(date_, col_, row_);
+    WriteDateAt(date_, at_.col, at_.row);
   }
 
  private:
@@ -102,13 +102,13 @@ class DateEditor {
     for (char& ch : entry_) {
       if (ch == ' ') ch = '0';
     }
-    WriteAt(entry_, col_, row_);
+    WriteAt(entry_, at_.col, at_.row);
   }
 
   void ShowEmptyPicture() {
     entry_.clear();
-    WriteAt(DateTemplate, col_, row_);
-    MoveCursor(col_, row_);
+    WriteAt(DateTemplate, at_.col, at_.row);
+    MoveCursor(at_.col, at_.row);
   }
 
   void Digit(char digit) {
@@ -154,20 +154,18 @@ class DateEditor {
     // A bad date is refused only forward; an entry that is no number, like a number
     // field's, is reported whichever key left it.
     if (error_ == kDateValid || (error_ != kNotANumber && !forward)) return;
-    const int col = CursorCol();
-    const int row = CursorRow();
+    const Place cursor{CursorCol(), CursorRow()};
     if (error_ == kNotANumber) {
       ShowConversionError(bad_position);
     } else {
       ShowError(error_ == kBadMonth ? "INVALID MONTH" : "INVALID DAY");
     }
     FieldNo = start_field_;
-    MoveCursor(col, row);
+    MoveCursor(cursor.col, cursor.row);
   }
 
   DateRec& date_;
-  const std::uint8_t col_;
-  const std::uint8_t row_;
+  const Place at_;
   const std::int16_t start_field_;
   std::string entry_;
   DateError error_ = kDateValid;
@@ -176,7 +174,7 @@ class DateEditor {
 }  // namespace
 
 void EditDate(DateRec& date, std::uint8_t col, std::uint8_t row) {
-  DateEditor(date, col, row).Run();
+  DateEditor(date, Place{col, row}).Run();
 }
 
 }  // namespace dataentry

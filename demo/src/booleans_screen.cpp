@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "dataentry/console/place.h"
 #include "dataentry/console/prompts.h"
 #include "dataentry/console/screen_loop.h"
 #include "dataentry/console/screen_writer.h"
@@ -17,32 +18,31 @@ using namespace dataentry;
 namespace {
 
 struct YesNoField {
-  std::uint8_t row;
+  Place at;
   YesNoValue DemoRecord::*answer;
 };
 
-// Field k is kFields[k - 1], at column 71; field 5 is the prompt.
+// Field k is kFields[k - 1]; field 5 is the prompt.
 constexpr std::array<YesNoField, 4> kFields{{
-    {10, &DemoRecord::Answer1},
-    {11, &DemoRecord::Answer2},
-    {12, &DemoRecord::Answer3},
-    {14, &DemoRecord::Answer4},
+    {{71, 10}, &DemoRecord::Answer1},
+    {{71, 11}, &DemoRecord::Answer2},
+    {{71, 12}, &DemoRecord::Answer3},
+    {{71, 14}, &DemoRecord::Answer4},
 }};
-constexpr std::uint8_t kAnswerCol = 71;
 constexpr std::int16_t kPromptField = 5;
 
 constexpr std::array<ScreenText, 5> kQuestion{{
-    {8, 3, "TYPE OF CO-BORROWER.  Type \"Y\" for all that apply."},
-    {9, 3, "\"No\" will be assumed if you just press <RETURN>."},
-    {10, 5, "1 - Another person will be jointly obligated with borrower"},
-    {11, 5, "2 - Borrower is relying on income of another person"},
-    {12, 5, "3 - Married, living in a community property state"},
+    {{3, 8}, "TYPE OF CO-BORROWER.  Type \"Y\" for all that apply."},
+    {{3, 9}, "\"No\" will be assumed if you just press <RETURN>."},
+    {{5, 10}, "1 - Another person will be jointly obligated with borrower"},
+    {{5, 11}, "2 - Borrower is relying on income of another person"},
+    {{5, 12}, "3 - Married, living in a community property state"},
 }};
 constexpr ScreenText kRiddle{
-    14, 3, "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"};
+    {3, 14}, "Kallimeros the Cretan says, \"All Cretans are liars!\"  Is he lying?"};
 
 void WriteAnswer(const DemoRecord& record, const YesNoField& field) {
-  WriteYesNoAt(record.*field.answer, kAnswerCol, field.row);
+  WriteYesNoAt(record.*field.answer, field.at.col, field.at.row);
 }
 
 void RunField(DemoRecord& record, std::int16_t field_no) {
@@ -51,7 +51,7 @@ void RunField(DemoRecord& record, std::int16_t field_no) {
     return;
   }
   const YesNoField& field = kFields[field_no - 1];
-  EditYesNo(record.*field.answer, kAnswerCol, field.row);
+  EditYesNo(record.*field.answer, field.at.col, field.at.row);
 }
 
 }  // namespace

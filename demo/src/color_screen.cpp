@@ -7,6 +7,7 @@
 #include "dataentry/console/console.h"
 #include "dataentry/console/error_line.h"
 #include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
 #include "dataentry/fields/integer_field.h"
@@ -21,23 +22,23 @@ using namespace dataentry;
 namespace {
 
 constexpr std::array<ScreenText, 17> kTexts{{
-    {1, 34, "CHANGE COLORS", TextMode::kNormal},
-    {3, 22, "Please enter your choice of colors or", TextMode::kNormal},
-    {4, 22, "press ESC to cancel.", TextMode::kNormal},
-    {6, 22, "DARK COLORS       BRIGHT COLORS", TextMode::kNormal},
-    {7, 22, "--------------    -------------------", TextMode::kNormal},
-    {8, 22, "0 - Black         8  - Dark Grey", TextMode::kNormal},
-    {9, 22, "1 - Blue          9  - Bright Blue", TextMode::kNormal},
-    {10, 22, "2 - Green         10 - Bright Green", TextMode::kNormal},
-    {11, 22, "3 - Cyan          11 - Bright Cyan", TextMode::kNormal},
-    {12, 22, "4 - Red           12 - Bright Red", TextMode::kNormal},
-    {13, 22, "5 - Magenta       13 - Bright Magenta", TextMode::kNormal},
-    {14, 22, "6 - Brown         14 - Yellow", TextMode::kNormal},
-    {15, 22, "7 - Light Grey    15 - White", TextMode::kNormal},
-    {17, 22, "This is reverse video", TextMode::kReverse},
-    {18, 22, "This is emphasized", TextMode::kEmphasis},
-    {20, 28, "Background color (0-7):", TextMode::kNormal},
-    {21, 28, "Text color (0-15):", TextMode::kNormal},
+    {{34, 1}, "CHANGE COLORS", TextMode::kNormal},
+    {{22, 3}, "Please enter your choice of colors or", TextMode::kNormal},
+    {{22, 4}, "press ESC to cancel.", TextMode::kNormal},
+    {{22, 6}, "DARK COLORS       BRIGHT COLORS", TextMode::kNormal},
+    {{22, 7}, "--------------    -------------------", TextMode::kNormal},
+    {{22, 8}, "0 - Black         8  - Dark Grey", TextMode::kNormal},
+    {{22, 9}, "1 - Blue          9  - Bright Blue", TextMode::kNormal},
+    {{22, 10}, "2 - Green         10 - Bright Green", TextMode::kNormal},
+    {{22, 11}, "3 - Cyan          11 - Bright Cyan", TextMode::kNormal},
+    {{22, 12}, "4 - Red           12 - Bright Red", TextMode::kNormal},
+    {{22, 13}, "5 - Magenta       13 - Bright Magenta", TextMode::kNormal},
+    {{22, 14}, "6 - Brown         14 - Yellow", TextMode::kNormal},
+    {{22, 15}, "7 - Light Grey    15 - White", TextMode::kNormal},
+    {{22, 17}, "This is reverse video", TextMode::kReverse},
+    {{22, 18}, "This is emphasized", TextMode::kEmphasis},
+    {{28, 20}, "Background color (0-7):", TextMode::kNormal},
+    {{28, 21}, "Text color (0-15):", TextMode::kNormal},
 }};
 
 constexpr std::int16_t kBackField = 1;
@@ -49,18 +50,17 @@ constexpr std::int16_t kConfirmed = 4;
 struct ColorField {
   std::int16_t* color;
   std::uint8_t width;
-  std::uint8_t col;
-  std::uint8_t row;
+  Place at;
 };
 
 constexpr std::array<ColorField, 2> kColorFields{{
-    {&BackColor, 1, 52, 20},
-    {&ForeColor, 2, 51, 21},
+    {&BackColor, 1, {52, 20}},
+    {&ForeColor, 2, {51, 21}},
 }};
 
 // The question on the error row, and its answer.
-constexpr ScreenText kQuestion{23, 28, "Is this OK? (Y/N)"};
-constexpr std::uint8_t kAnswerCol = 50;
+constexpr ScreenText kQuestion{{28, 23}, "Is this OK? (Y/N)"};
+constexpr Place kAnswer{50, 23};
 
 // The new pair takes effect before the answer; only a forward answer ends the question.
 void Confirm() {
@@ -68,11 +68,11 @@ void Confirm() {
   DrawColorScreen();
   WriteScreenText(kQuestion);
   YesNoValue answer = 0;
-  EditYesNo(answer, kAnswerCol, kQuestion.row);
+  EditYesNo(answer, kAnswer.col, kAnswer.row);
   if (FieldNo != CancelMark && FieldNo > kConfirmField) {
     FieldNo = IsAnswered(answer) && answer != 0 ? kConfirmed : kBackField;
   }
-  ClearToEol(kQuestion.col, kQuestion.row);
+  ClearToEol(kQuestion.at.col, kQuestion.at.row);
 }
 
 void RunField(std::int16_t field_no) {
@@ -80,7 +80,7 @@ void RunField(std::int16_t field_no) {
     Confirm();
   } else if (field_no >= kBackField && field_no <= kForeField) {
     const ColorField& field = kColorFields[field_no - kBackField];
-    EditInteger(*field.color, field.width, field.col, field.row);
+    EditInteger(*field.color, field.width, field.at.col, field.at.row);
   }
 }
 
@@ -107,7 +107,7 @@ void DrawColorScreen() {
   ClearScreen();
   WriteScreenTexts(kTexts);
   for (const ColorField& field : kColorFields) {
-    WriteIntAt(*field.color, field.width, field.col, field.row);
+    WriteIntAt(*field.color, field.width, field.at.col, field.at.row);
   }
 }
 

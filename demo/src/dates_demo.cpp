@@ -8,6 +8,7 @@
 #include "dataentry/console/console.h"
 #include "dataentry/console/error_line.h"
 #include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
 #include "dataentry/console/prompts.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/datefield/date_field.h"
@@ -27,61 +28,61 @@ using namespace dates;
 namespace {
 
 constexpr std::array<ScreenText, 9> kFixedTexts{{
-    {1, 16, "Enter two dates, press ESC to quit."},
-    {3, 32, "DATE 1               DATE 2"},
-    {4, 32, "------               ------"},
-    {6, 26, "==>                  ==>"},
-    {10, 17, "Julian date:"},
-    {12, 20, "Next day:"},
-    {14, 16, "Previous day:"},
-    {16, 19, "Leap year?"},
-    {18, 16, "============================================="},
+    {{16, 1}, "Enter two dates, press ESC to quit."},
+    {{32, 3}, "DATE 1               DATE 2"},
+    {{32, 4}, "------               ------"},
+    {{26, 6}, "==>                  ==>"},
+    {{17, 10}, "Julian date:"},
+    {{20, 12}, "Next day:"},
+    {{16, 14}, "Previous day:"},
+    {{19, 16}, "Leap year?"},
+    {{16, 18}, "============================================="},
 }};
 
-// Where one date's field and items stand; next and previous day use the field column.
-struct DateColumns {
-  std::uint8_t field;
-  std::uint8_t long_form;
-  std::uint8_t julian;
-  std::uint8_t leap;
+// Where one date's field and items stand; next and previous day below the field.
+struct DateLayout {
+  Place field;
+  Place long_form;
+  Place julian;
+  Place next_day;
+  Place prev_day;
+  Place leap;
 };
 
-constexpr std::array<DateColumns, 2> kColumns{{{30, 16, 32, 32}, {51, 47, 53, 53}}};
-
-// The rows of both dates' fields and items.
-struct ItemRows {
-  std::uint8_t field;
-  std::uint8_t long_form;
-  std::uint8_t julian;
-  std::uint8_t next_day;
-  std::uint8_t prev_day;
-  std::uint8_t leap;
-};
-
-constexpr ItemRows kRows{
-    .field = 6, .long_form = 8, .julian = 10, .next_day = 12, .prev_day = 14, .leap = 16};
+constexpr std::array<DateLayout, 2> kDateLayouts{{
+    {.field = {30, 6},
+     .long_form = {16, 8},
+     .julian = {32, 10},
+     .next_day = {30, 12},
+     .prev_day = {30, 14},
+     .leap = {32, 16}},
+    {.field = {51, 6},
+     .long_form = {47, 8},
+     .julian = {53, 10},
+     .next_day = {51, 12},
+     .prev_day = {51, 14},
+     .leap = {53, 16}},
+}};
 
 // The widths of a date's long and short forms, blanked when the date is gone.
 constexpr std::size_t kLongFormWidth = 29;
 constexpr std::size_t kShortFormWidth = 10;
 
 // How the two dates compare: from a column on two rows; a long second row runs on into
-// the third, which holds nothing else. Each row ends in blanks that cover a longer one
-// written before.
+// the third, which holds nothing else and is cleared from column 1. Each row ends in
+// blanks that cover a longer one written before.
 struct ComparisonLayout {
-  std::uint8_t col;
-  std::uint8_t order_row;
-  std::uint8_t between_row;
-  std::uint8_t run_on_row;
+  Place order;
+  Place between;
+  Place run_on;
   std::size_t order_blanks;
   std::size_t between_blanks;
   std::uint8_t day_count_width;
 };
 
-constexpr ComparisonLayout kComparison{.col = 16,
-                                       .order_row = 20,
-                                       .between_row = 21,
-                                       .run_on_row = 22,
+constexpr ComparisonLayout kComparison{.order = {16, 20},
+                                       .between = {16, 21},
+                                       .run_on = {1, 22},
                                        .order_blanks = 20,
                                        .between_blanks = 10,
                                        .day_count_width = 7};
@@ -89,38 +90,40 @@ constexpr ComparisonLayout kComparison{.col = 16,
 constexpr std::int16_t kPromptField = 3;
 constexpr std::int16_t kFirstYear = 1563;
 
-void BlankItems(const DateColumns& at) {
-  MoveCursor(at.long_form, kRows.long_form);
+// The items go; the short forms' blanks are in the field's column on every row from the
+// Julian date's to the leap year's.
+void BlankItems(const DateLayout& at) {
+  MoveCursor(at.long_form.col, at.long_form.row);
   WriteText(std::string(kLongFormWidth, ' '));
-  for (std::uint8_t row = kRows.julian; row <= kRows.leap; ++row) {
-    WriteAt(std::string(kShortFormWidth, ' '), at.field, row);
+  for (int row = at.julian.row; row <= at.leap.row; ++row) {
+    WriteAt(std::string(kShortFormWidth, ' '), at.field.col, row);
   }
 }
 
-void ShowItems(DateRec date, const DateColumns& at) {
-  WriteAt(LongDate(date), at.long_form, kRows.long_form);
+void ShowItems(DateRec date, const DateLayout& at) {
+  WriteAt(LongDate(date), at.long_form.col, at.long_form.row);
   JulianRec julian;
   ToJulian(date, julian);
-  WriteAt(JulianText(julian), at.julian, kRows.julian);
+  WriteAt(JulianText(julian), at.julian.col, at.julian.row);
   DateRec working = date;
   NextDay(working);
-  WriteDateAt(working, at.field, kRows.next_day);
+  WriteDateAt(working, at.next_day.col, at.next_day.row);
   working = date;
   PrevDay(working);
-  WriteDateAt(working, at.field, kRows.prev_day);
-  WriteYesNoAt(IsLeapYear(date.Year) ? 1 : 0, at.leap, kRows.leap);
+  WriteDateAt(working, at.prev_day.col, at.prev_day.row);
+  WriteYesNoAt(IsLeapYear(date.Year) ? 1 : 0, at.leap.col, at.leap.row);
 }
 
 // Field k (1 or 2) on its date; an early year keeps the user in the field, however it
 // was left.
 void RunDateField(std::int16_t k, std::array<DateRec, 2>& dates) {
   DateRec& date = dates[k - 1];
-  const DateColumns& at = kColumns[k - 1];
-  EditDate(date, at.field, kRows.field);
+  const DateLayout& at = kDateLayouts[k - 1];
+  EditDate(date, at.field.col, at.field.row);
   if (date.Year > 0 && date.Year < kFirstYear) {
     ShowError("CAN'T HANDLE YEAR LESS THAN 1563");
     date = NullDate;
-    WriteDateAt(date, at.field, kRows.field);
+    WriteDateAt(date, at.field.col, at.field.row);
     FieldNo = k;
   }
   if (SameDate(date, NullDate)) {
@@ -150,20 +153,20 @@ std::string DayCount(double days) {
 
 void ShowComparison(DateRec date1, DateRec date2) {
   const ComparisonLayout& at = kComparison;
-  ClearToEol(1, at.run_on_row);
+  ClearToEol(at.run_on.col, at.run_on.row);
   // NOLINTNEXTLINE(readability-suspicious-call-argument): each date against the empty one
   if (SameDate(date1, NullDate) || SameDate(date2, NullDate)) {
-    ClearToEol(at.col, at.order_row);
-    ClearToEol(at.col, at.between_row);
+    ClearToEol(at.order.col, at.order.row);
+    ClearToEol(at.between.col, at.between.row);
     return;
   }
   if (SameDate(date1, date2)) {
-    WriteAt("The dates are equal", at.col, at.order_row);
+    WriteAt("The dates are equal", at.order.col, at.order.row);
     WriteText(std::string(at.order_blanks, ' '));
-    ClearToEol(at.col, at.between_row);
+    ClearToEol(at.between.col, at.between.row);
     return;
   }
-  WriteDateAt(date1, at.col, at.order_row);
+  WriteDateAt(date1, at.order.col, at.order.row);
   const bool later = CompareDates(date1, date2) == 1;
   WriteText(later ? " is later than " : " is earlier than ");
   const DateRec earlier = later ? date2 : date1;
@@ -171,7 +174,7 @@ void ShowComparison(DateRec date1, DateRec date2) {
   WriteText(DateText(date2));
   WriteText(std::string(at.order_blanks, ' '));
 
-  WriteAt("There are ", at.col, at.between_row);
+  WriteAt("There are ", at.between.col, at.between.row);
   WriteText(DayCount(DaysBetween(earlier, later_date)));
   WriteText(" days (about ");
   WriteText(std::to_string(MonthsBetween(earlier, later_date)));

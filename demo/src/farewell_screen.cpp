@@ -14,12 +14,12 @@ using namespace dataentry;
 namespace {
 
 constexpr std::array<ScreenText, 6> kFarewell{{
-    {5, 12, "Thank you for trying the Corvanta User Interface Demonstration"},
-    {6, 12, "Program.  Please send me your comments and suggestions."},
-    {10, 30, "A. N. Author"},
-    {11, 24, "Corvanta Software Services"},
-    {12, 29, "1 Sample Street"},
-    {13, 28, "Example City"},
+    {{12, 5}, "Thank you for trying the Corvanta User Interface Demonstration"},
+    {{12, 6}, "Program.  Please send me your comments and suggestions."},
+    {{30, 10}, "A. N. Author"},
+    {{24, 11}, "Corvanta Software Services"},
+    {{29, 12}, "1 Sample Street"},
+    {{28, 13}, "Example City"},
 }};
 
 }  // namespace

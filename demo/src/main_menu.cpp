@@ -4,6 +4,7 @@
 
 #include "dataentry/console/console.h"
 #include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
 #include "dataentry/console/program_state.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/fields/integer_field.h"
@@ -30,37 +31,38 @@ const NamedGlobalReset kChoiceReset{Choice};
 const NamedGlobalReset kQuitAnswerReset{QuitAnswer};
 
 constexpr std::array<ScreenText, 10> kMenu{{
-    {3, 26, "USER INTERFACE DEMONSTRATION"},
-    {4, 36, "MAIN MENU"},
-    {6, 26, "Please select:"},
-    {8, 26, "1    Display instructions"},
-    {10, 26, "2    Data entry and display demo for"},
-    {11, 31, "Strings, Integers, Reals and Booleans"},
-    {13, 26, "3    Data entry and display demo for Dates"},
-    {15, 26, "4    Change colors"},
-    {17, 26, "ESC  Exit the program"},
-    {19, 26, "==>"},
+    {{26, 3}, "USER INTERFACE DEMONSTRATION"},
+    {{36, 4}, "MAIN MENU"},
+    {{26, 6}, "Please select:"},
+    {{26, 8}, "1    Display instructions"},
+    {{26, 10}, "2    Data entry and display demo for"},
+    {{31, 11}, "Strings, Integers, Reals and Booleans"},
+    {{26, 13}, "3    Data entry and display demo for Dates"},
+    {{26, 15}, "4    Change colors"},
+    {{26, 17}, "ESC  Exit the program"},
+    {{26, 19}, "==>"},
 }};
 
 // Menu item n runs kActions[n - 1].
 constexpr std::array<void (*)(), 4> kActions{InstructionsScreen, DataEntryDemo, DatesDemo,
                                              ColorScreen};
 
-constexpr std::uint8_t kChoiceCol = 31;
-constexpr std::uint8_t kChoiceRow = 19;
-constexpr std::uint8_t kQuestionRow = 21;
+constexpr Place kToday{35, 1};
+constexpr Place kChoice{31, 19};
+constexpr Place kQuestion{26, 21};
+constexpr Place kAnswer{42, 21};
 
 bool IsMenuItem(std::int16_t choice) { return choice >= 1 && choice <= 4; }
 
 // Esc in the choice field: only Y quits; N removes the question and the field goes on.
 void AskQuit() {
-  WriteAt(" ", kChoiceCol, kChoiceRow);
-  WriteAt("QUIT NOW? (Y/N)", 26, kQuestionRow);
-  AskYesNo(QuitAnswer, 42, kQuestionRow);
+  WriteAt(" ", kChoice.col, kChoice.row);
+  WriteAt("QUIT NOW? (Y/N)", kQuestion.col, kQuestion.row);
+  AskYesNo(QuitAnswer, kAnswer.col, kAnswer.row);
   if (!QuitAnswer) {
     FieldNo = 1;
     Choice = 0;
-    ClearToEol(26, kQuestionRow);
+    ClearToEol(kQuestion.col, kQuestion.row);
   }
 }
 
@@ -70,7 +72,7 @@ void ReadChoice() {
   do {
     FieldNo = 1;
     Choice = 0;
-    EditInteger(Choice, 1, kChoiceCol, kChoiceRow);
+    EditInteger(Choice, 1, kChoice.col, kChoice.row);
     if (FieldNo < 1) Choice = 0;
     if (FieldNo == CancelMark) AskQuit();
   } while (!IsMenuItem(Choice) && FieldNo != CancelMark);
@@ -80,7 +82,7 @@ void ReadChoice() {
 
 void DrawMainMenu() {
   ClearScreen();
-  WriteAt(TodayText, 35, 1);
+  WriteAt(TodayText, kToday.col, kToday.row);
   WriteScreenTexts(kMenu);
 }
 

@@ -17,17 +17,17 @@ using namespace dataentry;
 namespace {
 
 constexpr std::array<ScreenText, 11> kTitle{{
-    {6, 31, "------------------"},
-    {7, 31, "                  "},
-    {8, 31, "   Demonstration  ", TextMode::kReverse},
-    {9, 31, "        of        ", TextMode::kReverse},
-    {10, 31, "   Brackenfield   ", TextMode::kReverse},
-    {11, 31, "  User Interface  ", TextMode::kReverse},
-    {12, 31, "                  "},
-    {13, 31, "------------------"},
-    {18, 23, "    Corvanta Software Services"},
-    {19, 23, "    1 Sample Street, Example City"},
-    {21, 23, "    Free to copy and pass on unchanged"},
+    {{31, 6}, "------------------"},
+    {{31, 7}, "                  "},
+    {{31, 8}, "   Demonstration  ", TextMode::kReverse},
+    {{31, 9}, "        of        ", TextMode::kReverse},
+    {{31, 10}, "   Brackenfield   ", TextMode::kReverse},
+    {{31, 11}, "  User Interface  ", TextMode::kReverse},
+    {{31, 12}, "                  "},
+    {{31, 13}, "------------------"},
+    {{23, 18}, "    Corvanta Software Services"},
+    {{23, 19}, "    1 Sample Street, Example City"},
+    {{23, 21}, "    Free to copy and pass on unchanged"},
 }};
 
 }  // namespace

@@ -14,17 +14,17 @@ namespace {
 
 // Writes the text from the cursor on (at most width characters) and one underscore
 // for the column the shortened text has given up.
-void RedrawRest(const LineText& text, std::uint8_t cursor, std::uint8_t width, std::uint8_t col,
-                std::uint8_t row) {
-  MoveCursor(col + cursor, row);
-  WriteText(std::string_view(text).substr(cursor, width));
+void RedrawRest(const FieldEntry& entry) {
+  MoveCursor(entry.at.col + entry.cursor, entry.at.row);
+  WriteText(std::string_view(entry.text).substr(entry.cursor, entry.width));
   WriteText("_");
 }
 
 }  // namespace
 
-void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, std::uint8_t width,
-                      std::uint8_t col, std::uint8_t row) {
+void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd) {
+  LineText& text = entry.text;
+  std::uint8_t& cursor = entry.cursor;
   const auto length = static_cast<std::uint8_t>(text.size());
   switch (cmd) {
     case CmdHome: cursor = 0; break;
@@ -50,7 +50,7 @@ void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, st
       }
       --cursor;
       text.erase(cursor, 1);
-      RedrawRest(text, cursor, width, col, row);
+      RedrawRest(entry);
       break;
     case CmdDelete:
       if (cursor >= length) {
@@ -58,30 +58,30 @@ void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, st
         break;
       }
       text.erase(cursor, 1);
-      RedrawRest(text, cursor, width, col, row);
+      RedrawRest(entry);
       break;
     case CmdErase:
       text.clear();
       cursor = 0;
-      WriteAt(RepeatChar('_', width), col, row);
+      WriteAt(RepeatChar('_', entry.width), entry.at.col, entry.at.row);
       break;
     default: break;
   }
 }
 
-void InsertAtCursor(LineText& text, std::uint8_t& cursor, std::size_t capacity, std::uint8_t width,
-                    char ch) {
-  const std::uint8_t at = cursor;
+void InsertAtCursor(FieldEntry& entry, char ch) {
+  LineText& text = entry.text;
+  const std::uint8_t at = entry.cursor;
   text.insert(at, 1, ch);
-  if (text.size() > capacity) text.resize(capacity);
+  if (text.size() > entry.capacity) text.resize(entry.capacity);
   // A character typed at the end of a full text is the one pushed out: the cursor
   // stays within the text.
-  cursor = static_cast<std::uint8_t>(std::min<std::size_t>(at + 1u, text.size()));
-  if (at < text.size()) WriteText(std::string_view(text).substr(at, width));
+  entry.cursor = static_cast<std::uint8_t>(std::min<std::size_t>(at + 1u, text.size()));
+  if (at < text.size()) WriteText(std::string_view(text).substr(at, entry.width));
 }
 
 void FieldEntry::Draw() const {
-  WriteAt(text, col, row);
+  WriteAt(text, at.col, at.row);
   WriteText(RepeatChar('_', static_cast<std::int16_t>(width - static_cast<int>(text.size()))));
 }
 
@@ -90,13 +90,13 @@ void RunFieldLoop(FieldEntry& entry, const std::function<bool(std::uint8_t)>& ow
   entry.Draw();
   entry.cursor = static_cast<std::uint8_t>(entry.text.size());
   for (;;) {
-    MoveCursor(entry.col + entry.cursor, entry.row);
+    MoveCursor(entry.at.col + entry.cursor, entry.at.row);
     if (before_key) before_key();
     std::uint8_t code = 0;
     ReadCommand(code);
     if (own_key(code)) continue;
     if (EditCommands.Contains(code)) {
-      ApplyEditCommand(entry.text, entry.cursor, code, entry.width, entry.col, entry.row);
+      ApplyEditCommand(entry, code);
     } else if (ExitCommands.Contains(code)) {
       if (may_leave()) {
         StepField(code);

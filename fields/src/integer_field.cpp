@@ -25,7 +25,7 @@ LineText StartingText(std::int16_t value) {
 void TypeMinus(FieldEntry& entry) {
   if (entry.cursor == 0 && entry.text.find('-') == LineText::npos &&
       entry.text.size() < entry.width) {
-    InsertAtCursor(entry.text, entry.cursor, kIntegerCapacity, entry.width, '-');
+    InsertAtCursor(entry, '-');
   } else {
     Buzz();
   }
@@ -37,9 +37,9 @@ void TypeDigit(FieldEntry& entry, char digit) {
     Buzz();
     return;
   }
-  InsertAtCursor(entry.text, entry.cursor, kIntegerCapacity, entry.width, digit);
+  InsertAtCursor(entry, digit);
   if (entry.text.size() == kLimitText.size() && entry.text > kLimitText) {
-    ApplyEditCommand(entry.text, entry.cursor, CmdBackspace, entry.width, entry.col, entry.row);
+    ApplyEditCommand(entry, CmdBackspace);
     Buzz();
   }
 }
@@ -48,7 +48,7 @@ void TypeDigit(FieldEntry& entry, char digit) {
 
 void EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
   LineText text = StartingText(value);
-  FieldEntry entry{text, 0, width, col, row};
+  FieldEntry entry{.text = text, .capacity = kIntegerCapacity, .width = width, .at = {col, row}};
   std::int16_t result = 0;
   const auto own_key = [&](std::uint8_t code) {
     if (code == '-') {

@@ -50,8 +50,8 @@ class RealEntry {
   void EraseIfTooLong() {
     const EntryParts parts = PartsOf(entry_.text);
     if (static_cast<int>(parts.integer) <= integer_limit_ && parts.fraction <= decimals_) return;
-    ApplyEditCommand(entry_.text, entry_.cursor, CmdErase, entry_.width, entry_.col, entry_.row);
-    MoveCursor(entry_.col, entry_.row);
+    ApplyEditCommand(entry_, CmdErase);
+    MoveCursor(entry_.at.col, entry_.at.row);
     Beep();
   }
 
@@ -105,7 +105,7 @@ class RealEntry {
   }
 
   void Insert(char ch) {
-    InsertAtCursor(entry_.text, entry_.cursor, kRealCapacity, entry_.width, ch);
+    InsertAtCursor(entry_, ch);
   }
 
   FieldEntry& entry_;
@@ -135,7 +135,7 @@ void WriteRealAt(double value, std::uint8_t width, std::uint8_t decimals, std::u
 void EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
               std::uint8_t row) {
   LineText text = StartingText(value, width, decimals);
-  FieldEntry entry{text, 0, width, col, row};
+  FieldEntry entry{.text = text, .capacity = kRealCapacity, .width = width, .at = {col, row}};
   RealEntry rules(entry, decimals);
   double result = 0;
   const auto may_leave = [&] {

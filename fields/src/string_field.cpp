@@ -7,19 +7,19 @@
 namespace dataentry {
 
 void EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
-  FieldEntry entry{text, 0, width, col, row};
+  FieldEntry entry{.text = text, .width = width, .at = {col, row}};
   const auto own_key = [&](std::uint8_t code) {
     if (code < 32 || code > 126) return false;
     if (text.size() == width) {
       Buzz();
     } else {
-      InsertAtCursor(text, entry.cursor, kLineTextCap, width, static_cast<char>(code));
+      InsertAtCursor(entry, static_cast<char>(code));
     }
     return true;
   };
   RunFieldLoop(entry, own_key, [] { return true; });
   // The underscores behind the text give way to spaces; the text stays as typed.
-  MoveCursor(col + static_cast<int>(text.size()), row);
+  MoveCursor(entry.at.col + static_cast<int>(text.size()), entry.at.row);
   WriteText(RepeatChar(' ', static_cast<std::int16_t>(width - static_cast<int>(text.size()))));
 }
 

@@ -24,6 +24,10 @@ std::uint64_t Pack(const TermStyle& style) {
          (style.blink ? 1ULL << 19U : 0) | (style.reverse ? 1ULL << 20U : 0);
 }
 
+std::size_t ImageIndex(TermPosition at) {
+  return (static_cast<std::size_t>(at.row) * kScreenCols) + static_cast<std::size_t>(at.col);
+}
+
 TermCell Blank(std::int16_t bg) {
   TermCell cell;
   cell.style.bg = bg;
@@ -64,23 +68,12 @@ struct FramePlanner::Search {
   std::array<std::uint8_t, kScreenCols> blank_end{};
   int runs_row = -1;
 
-  const TermCell& Target(int row, int col) const {
-    return (
-        *goal.target)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
-  }
-  TermCell Shown(int row, int col, std::int16_t erase) const {
-    if (erase != kNoErase) return Blank(erase);
-    return (
-        *state.shown)[static_cast<std::size_t>(row) * kScreenCols + static_cast<std::size_t>(col)];
-  }
-  bool Needed(int row, int col, std::int16_t erase) const {
-    const TermCell& target = Target(row, col);
-    const bool right = erase == kNoErase
-                           ? SameLook((*state.shown)[static_cast<std::size_t>(row) * kScreenCols +
-                                                     static_cast<std::size_t>(col)],
-                                      target)
-                           : IsBlank(target) && target.style.bg == erase;
-    return !right && planner.Drawable(row, col);
+  const TermCell& Target(TermPosition at) const { return (*goal.target)[ImageIndex(at)]; }
+  bool Needed(TermPosition at, std::int16_t erase) const {
+    const TermCell& target = Target(at);
+    const bool right = erase == kNoErase ? SameLook((*state.shown)[ImageIndex(at)], target)
+                                         : IsBlank(target) && target.style.bg == erase;
+    return !right && planner.Drawable(at);
   }
   static std::int16_t Erase(const Node& node) {
     return node.line_erase != kNoErase ? node.line_erase : node.below_erase;
@@ -96,14 +89,14 @@ struct FramePlanner::Search {
     if (runs_row == row) return;
     runs_row = row;
     for (int c = kScreenCols - 1; c >= 0; --c) {
-      const TermCell& cell = Target(row, c);
+      const TermCell& cell = Target({c, row});
       const bool last = c == kScreenCols - 1;
-      const bool same = !last && planner.Drawable(row, c + 1) && Target(row, c + 1) == cell;
+      const bool same = !last && planner.Drawable({c + 1, row}) && Target({c + 1, row}) == cell;
       same_end[static_cast<std::size_t>(c)] =
           same ? same_end[c + 1U] : static_cast<std::uint8_t>(c + 1);
       const bool blank = IsBlank(cell);
       const bool blank_next =
-          !last && IsBlank(Target(row, c + 1)) && Target(row, c + 1).style.bg == cell.style.bg;
+          !last && IsBlank(Target({c + 1, row})) && Target({c + 1, row}).style.bg == cell.style.bg;
       blank_end[static_cast<std::size_t>(c)] =
           !blank ? static_cast<std::uint8_t>(c)
                  : (blank_next ? blank_end[c + 1U] : static_cast<std::uint8_t>(c + 1));
@@ -118,7 +111,7 @@ struct FramePlanner::Search {
     added.erase = erase;
     std::array<bool, kScreenCols> needed{};
     for (int c = 0; c < kScreenCols; ++c) {
-      needed[static_cast<std::size_t>(c)] = Needed(row, c, erase);
+      needed[static_cast<std::size_t>(c)] = Needed({c, row}, erase);
     }
     added.next[kScreenCols] = kScreenCols;
     for (int c = kScreenCols - 1; c >= 0; --c) {
@@ -128,7 +121,7 @@ struct FramePlanner::Search {
     added.next_blank[kScreenCols] = kScreenCols;
     for (int c = kScreenCols - 1; c >= 0; --c) {
       added.next_blank[static_cast<std::size_t>(c)] =
-          needed[static_cast<std::size_t>(c)] && IsBlank(Target(row, c))
+          needed[static_cast<std::size_t>(c)] && IsBlank(Target({c, row}))
               ? static_cast<std::uint8_t>(c)
               : added.next_blank[c + 1U];
     }
@@ -148,7 +141,8 @@ struct FramePlanner::Search {
   };
   std::vector<Gains> gains;
   int gains_row = -1;
-  int GainFrom(int row, int col, std::int16_t erase, std::int16_t bg) {
+  int GainFrom(TermPosition from, std::int16_t erase, std::int16_t bg) {
+    const int row = from.row;
     if (gains_row != row) {
       gains.clear();
       gains_row = row;
@@ -162,15 +156,15 @@ struct FramePlanner::Search {
       added.bg = bg;
       const TermCell blank = Blank(bg);
       for (int c = kScreenCols - 1; c >= 0; --c) {
-        const bool needed = Needed(row, c, erase);
-        const bool right_after = SameLook(blank, Target(row, c));
+        const bool needed = Needed({c, row}, erase);
+        const bool right_after = SameLook(blank, Target({c, row}));
         const int gain = needed && right_after ? 1 : (!needed && !right_after ? -1 : 0);
         added.from[static_cast<std::size_t>(c)] =
             static_cast<std::int16_t>(added.from[c + 1U] + gain);
       }
       found = gains.end() - 1;
     }
-    return found->from[static_cast<std::size_t>(col)];
+    return found->from[static_cast<std::size_t>(from.col)];
   }
   // The same for the rows after `row`, from their start, under the erase `below`.
   struct BelowGains {
@@ -191,8 +185,8 @@ struct FramePlanner::Search {
       for (int r = planner.image_rows_ - 1; r >= 0; --r) {
         int gain = 0;
         for (int c = 0; c < kScreenCols; ++c) {
-          const bool needed = Needed(r, c, below);
-          const bool right_after = SameLook(blank, Target(r, c));
+          const bool needed = Needed({c, r}, below);
+          const bool right_after = SameLook(blank, Target({c, r}));
           gain += needed && right_after ? 1 : (!needed && !right_after ? -1 : 0);
         }
         added.from[static_cast<std::size_t>(r)] = added.from[r + 1U] + gain;
@@ -202,11 +196,12 @@ struct FramePlanner::Search {
     return found->from[static_cast<std::size_t>(std::min(row + 1, planner.image_rows_))];
   }
 
-  int NextNeeded(int row, int col, std::int16_t erase) {
-    return NeedsOf(row, erase).next[static_cast<std::size_t>(std::min(col, kScreenCols))];
+  int NextNeeded(TermPosition from, std::int16_t erase) {
+    return NeedsOf(from.row, erase).next[static_cast<std::size_t>(std::min(from.col, kScreenCols))];
   }
-  int LastNeededBefore(int row, int col, std::int16_t erase) {
-    return NeedsOf(row, erase).last_before[static_cast<std::size_t>(std::min(col, kScreenCols))];
+  int LastNeededBefore(TermPosition end, std::int16_t erase) {
+    return NeedsOf(end.row, erase)
+        .last_before[static_cast<std::size_t>(std::min(end.col, kScreenCols))];
   }
 
   int Add(const Node& node) {
@@ -261,9 +256,9 @@ struct FramePlanner::Search {
   void Row(int row, std::vector<int>& states);
   void Seed(int row, int from, std::array<std::vector<int>, kScreenCols + 1>& at,
             std::vector<int>& passing);
-  void Step(int row, int col, int index, std::array<std::vector<int>, kScreenCols + 1>& at,
+  void Step(TermPosition cell, int index, std::array<std::vector<int>, kScreenCols + 1>& at,
             std::vector<int>& exits);
-  void Erases(int row, int col, int index, std::array<std::vector<int>, kScreenCols + 1>& at,
+  void Erases(TermPosition cell, int index, std::array<std::vector<int>, kScreenCols + 1>& at,
               std::vector<int>& exits);
   struct Pens {
     std::array<TermStyle, 4> pens;
@@ -271,7 +266,7 @@ struct FramePlanner::Search {
     const TermStyle* begin() const { return pens.data(); }
     const TermStyle* end() const { return pens.data() + count; }
   };
-  Pens ErasingPens(const TermStyle& pen, int row, int col, int run_end, std::int16_t bg) const;
+  Pens ErasingPens(const TermStyle& pen, TermPosition from, int run_end, std::int16_t bg) const;
   void Prune(std::vector<int>& states) const;
 };
 
@@ -289,8 +284,8 @@ bool FramePlanner::WrapsAtOnce() const {
 
 // Where the cursor wraps at once, writing the terminal's bottom right cell scrolls the
 // screen: that cell is never written.
-bool FramePlanner::Drawable(int row, int col) const {
-  return !(WrapsAtOnce() && row == rows_ - 1 && col == kScreenCols - 1);
+bool FramePlanner::Drawable(TermPosition cell) const {
+  return !(WrapsAtOnce() && cell.row == rows_ - 1 && cell.col == kScreenCols - 1);
 }
 
 TermStyle FramePlanner::MovingStyle(const TermStyle& pen) const {
@@ -356,11 +351,13 @@ std::size_t FramePlanner::MoveCost(const std::optional<TermPosition>& from, Term
   return PenCost(pen, MovingStyle(pen)) + best;
 }
 
-// The pens an erase from `col` to blanks of `bg` may be made in: the pen as it is, the pen
+// The pens an erase from `from` to blanks of `bg` may be made in: the pen as it is, the pen
 // with the background changed and the attributes an erase cannot take off, the blank's
-// own, and that of the first cell after the blanks that will be written.
-FramePlanner::Search::Pens FramePlanner::Search::ErasingPens(const TermStyle& pen, int row, int col,
-                                                             int run_end, std::int16_t bg) const {
+// own, and that of the first cell after the blanks (at column `run_end`) that will be
+// written.
+FramePlanner::Search::Pens FramePlanner::Search::ErasingPens(const TermStyle& pen,
+                                                             TermPosition from, int run_end,
+                                                             std::int16_t bg) const {
   Pens pens;
   const auto consider = [&](const TermStyle& candidate) {
     if (planner.ErasesTo(candidate, bg) &&
@@ -373,8 +370,8 @@ FramePlanner::Search::Pens FramePlanner::Search::ErasingPens(const TermStyle& pe
   adjusted.blink = adjusted.reverse = false;
   adjusted.bg = planner.caps_.erases_in_color() ? bg : std::int16_t{-1};
   consider(adjusted);
-  consider(Target(row, col).style);
-  if (run_end < kScreenCols) consider(Target(row, run_end).style);
+  consider(Target(from).style);
+  if (run_end < kScreenCols) consider(Target({run_end, from.row}).style);
   return pens;
 }
 
@@ -385,7 +382,7 @@ void FramePlanner::Search::Seed(int row, int from,
                                 std::array<std::vector<int>, kScreenCols + 1>& at,
                                 std::vector<int>& passing) {
   const Node node = nodes[static_cast<std::size_t>(from)];
-  const int first = NextNeeded(row, 0, node.below_erase);
+  const int first = NextNeeded({0, row}, node.below_erase);
   if (first == kScreenCols) {
     passing.push_back(from);
     return;
@@ -403,33 +400,36 @@ void FramePlanner::Search::Seed(int row, int from,
     entries[3] = node.col;
   }
   const std::optional<TermPosition> cursor = node.place == Node::Place::kKnown
-                                                 ? std::optional(TermPosition{node.col, node.row})
+                                                 ? std::optional(node.Position())
                                                  : std::nullopt;
   for (const int col : entries) {
     if (col < 0 || col > first) continue;
+    const TermPosition entry{col, row};
     Node seed = Child(from, node.pen);
     seed.place = Node::Place::kKnown;
-    seed.SetPlace(col, row);
-    seed.has_step = !(cursor && *cursor == TermPosition{col, row});
+    seed.SetPlace(entry);
+    seed.has_step = !(cursor && *cursor == entry);
     seed.via = PlanStep::Kind::kMove;
-    seed.At(col, row);
+    seed.At(entry);
     if (seed.has_step) {
-      seed.cost += static_cast<int>(planner.MoveCost(cursor, TermPosition{col, row}, node.pen));
+      seed.cost += static_cast<int>(planner.MoveCost(cursor, entry, node.pen));
       seed.pen = planner.MovingStyle(node.pen);
     }
     Keep(at[static_cast<std::size_t>(col)], seed);
   }
 }
 
-void FramePlanner::Search::Step(int row, int col, int index,
+void FramePlanner::Search::Step(TermPosition cell, int index,
                                 std::array<std::vector<int>, kScreenCols + 1>& at,
                                 std::vector<int>& exits) {
+  const int row = cell.row;
+  const int col = cell.col;
   const Node node = nodes[static_cast<std::size_t>(index)];
   const std::int16_t erase = Erase(node);
   const bool pending = node.place == Node::Place::kPending;
-  const int next = NextNeeded(row, col, erase);
+  const int next = NextNeeded(cell, erase);
   if (next == kScreenCols && !pending) exits.push_back(index);
-  const TermCell& target = Target(row, col);
+  const TermCell& target = Target(cell);
   const bool right = next != col;
   // Cells that are right are written again only where that may be shorter than a move.
   const bool toward_cursor =
@@ -439,7 +439,7 @@ void FramePlanner::Search::Step(int row, int col, int index,
   };
 
   // Writing the cell: where it must change, where more will, or on the way to the cursor.
-  if (planner.Drawable(row, col) &&
+  if (planner.Drawable(cell) &&
       (!right || (next < kScreenCols && next - col <= kLongestRewrite) || toward_cursor)) {
     TermStyle pens[3] = {node.pen, target.style, node.pen};
     pens[2].reverse = false;
@@ -451,8 +451,8 @@ void FramePlanner::Search::Step(int row, int col, int index,
       Node child = Child(index, pen);
       child.cost += 1;
       child.via = PlanStep::Kind::kPut;
-      child.At(col, row);
-      child.SetPlace(col + 1, row);
+      child.At(cell);
+      child.SetPlace({col + 1, row});
       child.place = put_at(col + 1);
       Keep(at[static_cast<std::size_t>(col) + 1], child);
     }
@@ -460,10 +460,10 @@ void FramePlanner::Search::Step(int row, int col, int index,
   if (pending) return;
 
   // A run of equal cells with rep: to the run's end, or to its last cell that must change.
-  if (planner.caps_.Has(ParamCap::kRepeatChar) && !right && planner.Drawable(row, col)) {
+  if (planner.caps_.Has(ParamCap::kRepeatChar) && !right && planner.Drawable(cell)) {
     PrepareRuns(row);
     const int end = same_end[static_cast<std::size_t>(col)];
-    const int last_needed = LastNeededBefore(row, end, erase);
+    const int last_needed = LastNeededBefore({end, row}, erase);
     const TermStyle pen = SameLook(TermCell{target.ch, node.pen}, target) ? node.pen : target.style;
     int counts[2] = {end - col, last_needed + 1 - col};
     if (counts[1] == counts[0]) counts[1] = 0;
@@ -472,56 +472,58 @@ void FramePlanner::Search::Step(int row, int col, int index,
       Node child = Child(index, pen);
       child.cost += static_cast<int>(planner.caps_.Length(ParamCap::kRepeatChar, target.ch, count));
       child.via = PlanStep::Kind::kRepeat;
-      child.At(col, row);
+      child.At(cell);
       child.count = static_cast<std::int16_t>(count);
-      child.SetPlace(col + count, row);
+      child.SetPlace({col + count, row});
       // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
       // that ends next to it: its place is taken as lost there.
       if (col + count >= planner.cols_ - 1) {
         child.place = Node::Place::kLost;
-        const int after = NextNeeded(row, col + count, erase);
+        const int after = NextNeeded({col + count, row}, erase);
         if (after == kScreenCols) {
           exits.push_back(Add(child));
           continue;
         }
         child.cost += static_cast<int>(planner.MoveCost(std::nullopt, {after, row}, pen));
         child.pen = planner.MovingStyle(pen);
-        child.MoveAfter(after, row);
+        child.MoveAfter({after, row});
         child.place = Node::Place::kKnown;
-        child.SetPlace(after, row);
+        child.SetPlace({after, row});
       }
       Keep(at[static_cast<std::size_t>(child.col)], child);
     }
   }
 
-  Erases(row, col, index, at, exits);
+  Erases(cell, index, at, exits);
 
   // Moving over cells that are right to the next one that is not.
   if (right && next < kScreenCols) {
     Node child = Child(index, node.pen);
-    child.cost += static_cast<int>(planner.MoveCost(TermPosition{col, row}, {next, row}, node.pen));
+    child.cost += static_cast<int>(planner.MoveCost(cell, {next, row}, node.pen));
     child.pen = planner.MovingStyle(node.pen);
     child.via = PlanStep::Kind::kMove;
-    child.At(next, row);
-    child.SetPlace(next, row);
+    child.At({next, row});
+    child.SetPlace({next, row});
     Keep(at[static_cast<std::size_t>(next)], child);
   }
 }
 
 // Erasing from a blank: the rest of the row (el), the rest of the screen (ed, where a clear
 // is weighed), or the run of blanks (ech, then a move to the next cell that is not right).
-void FramePlanner::Search::Erases(int row, int col, int index,
+void FramePlanner::Search::Erases(TermPosition cell, int index,
                                   std::array<std::vector<int>, kScreenCols + 1>& at,
                                   std::vector<int>& exits) {
+  const int row = cell.row;
+  const int col = cell.col;
   const Node node = nodes[static_cast<std::size_t>(index)];
-  const TermCell& target = Target(row, col);
+  const TermCell& target = Target(cell);
   if (!IsBlank(target)) return;
   const std::int16_t bg = target.style.bg;
   const std::int16_t erase = Erase(node);
   // From a cell that must change, from where a row is entered cheaply, or from where a
   // write has left the cursor.
   const int tab = planner.caps_.tab_width();
-  const bool needed_here = NextNeeded(row, col, erase) == col;
+  const bool needed_here = NextNeeded(cell, erase) == col;
   const bool after_write =
       node.has_step && !node.move_after &&
       (node.via == PlanStep::Kind::kPut || node.via == PlanStep::Kind::kRepeat);
@@ -540,15 +542,15 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       may_clear &&
       (!bce || bg < 0 || (planner.cols_ == kScreenCols && planner.rows_ <= kScreenRows));
   // An erase is weighed only where it puts more cells right than it spoils.
-  const int line_gain = GainFrom(row, col, erase, bg);
+  const int line_gain = GainFrom(cell, erase, bg);
   const bool line_worth = row_blanks && line_ok && line_gain > 0 && node.line_erase != bg;
   const bool below_worth =
       below_ok && node.below_erase != bg && line_gain + GainBelow(row, node.below_erase, bg) > 0;
   const int chars_gain =
-      needed_here ? GainFrom(row, col, erase, bg) - GainFrom(row, run_end, erase, bg) : 0;
+      needed_here ? GainFrom(cell, erase, bg) - GainFrom({run_end, row}, erase, bg) : 0;
   const bool chars_worth = chars_gain > 2 && node.line_erase != bg;
   if (!line_worth && !below_worth && !chars_worth) return;
-  for (const TermStyle& pen : ErasingPens(node.pen, row, col, run_end, bg)) {
+  for (const TermStyle& pen : ErasingPens(node.pen, cell, run_end, bg)) {
     if (caps.Has(Cap::kClearToEol) && line_worth) {
       Node child = Child(index, pen);
       child.cost += static_cast<int>(caps.Get(Cap::kClearToEol).size());
@@ -569,15 +571,15 @@ void FramePlanner::Search::Erases(int row, int col, int index,
       child.cost += static_cast<int>(caps.Length(ParamCap::kEraseChars, run_end - col));
       child.via = PlanStep::Kind::kEraseChars;
       child.count = static_cast<std::int16_t>(run_end - col);
-      const int after = NextNeeded(row, run_end, erase);
+      const int after = NextNeeded({run_end, row}, erase);
       if (after == kScreenCols) {
         exits.push_back(Add(child));
         continue;
       }
-      child.cost += static_cast<int>(planner.MoveCost(TermPosition{col, row}, {after, row}, pen));
+      child.cost += static_cast<int>(planner.MoveCost(cell, {after, row}, pen));
       child.pen = planner.MovingStyle(pen);
-      child.MoveAfter(after, row);
-      child.SetPlace(after, row);
+      child.MoveAfter({after, row});
+      child.SetPlace({after, row});
       Keep(at[static_cast<std::size_t>(after)], child);
     }
   }
@@ -592,7 +594,7 @@ void FramePlanner::Search::Row(int row, std::vector<int>& states) {
     // Erases add nodes at their own column: the list grows while it is gone through.
     for (std::size_t i = 0; i < at[static_cast<std::size_t>(col)].size(); ++i) {
       const int index = at[static_cast<std::size_t>(col)][i];
-      if (!nodes[static_cast<std::size_t>(index)].needless) Step(row, col, index, at, exits);
+      if (!nodes[static_cast<std::size_t>(index)].needless) Step({col, row}, index, at, exits);
     }
   }
   for (const int index : at[kScreenCols]) {
@@ -647,7 +649,7 @@ std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal&
     if (!(*goal.rows)[static_cast<std::size_t>(row)]) continue;
     const int before = changing;
     for (int col = 0; col < kScreenCols; ++col)
-      changing += search.Needed(row, col, kNoErase) ? 1 : 0;
+      changing += search.Needed({col, row}, kNoErase) ? 1 : 0;
     changing_rows += changing > before ? 1 : 0;
   }
   search.may_clear = !state.just_cleared && (changing >= kClearWorthWeighing || changing_rows >= 2);
@@ -655,7 +657,7 @@ std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal&
   Node start;
   start.pen = state.pen;
   if (state.cursor) {
-    start.SetPlace(state.cursor->col, state.cursor->row);
+    start.SetPlace(*state.cursor);
   } else if (state.wrap_pending) {
     start.place = Node::Place::kPending;
     start.row = static_cast<std::int16_t>(state.wrap_to.row);
@@ -677,7 +679,7 @@ std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal&
     for (const std::int16_t bg : backgrounds) {
       if (caps_.erases_in_color() && !whole && bg >= 0) continue;
       if (search.GainBelow(-1, kNoErase, bg) <= 0) continue;
-      for (const TermStyle& pen : search.ErasingPens(state.pen, 0, 0, kScreenCols, bg)) {
+      for (const TermStyle& pen : search.ErasingPens(state.pen, {0, 0}, kScreenCols, bg)) {
         Node clear = search.Child(0, pen);
         clear.cost += static_cast<int>(caps_.Get(Cap::kClearScreen).size());
         clear.via = PlanStep::Kind::kClear;
@@ -701,9 +703,8 @@ std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal&
   int best_cost = std::numeric_limits<int>::max();
   for (const int index : states) {
     const Node& node = search.nodes[static_cast<std::size_t>(index)];
-    const std::optional<TermPosition> cursor = node.place == Node::Place::kKnown
-                                                   ? std::optional(TermPosition{node.col, node.row})
-                                                   : std::nullopt;
+    const std::optional<TermPosition> cursor =
+        node.place == Node::Place::kKnown ? std::optional(node.Position()) : std::nullopt;
     const int cost =
         node.cost + static_cast<int>(MoveCost(cursor, goal.cursor, node.pen)) +
         static_cast<int>(
@@ -717,10 +718,10 @@ std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal&
   for (int index = best; index >= 0; index = search.nodes[static_cast<std::size_t>(index)].parent) {
     const Node& node = search.nodes[static_cast<std::size_t>(index)];
     if (node.move_after) {
-      steps.push_back({PlanStep::Kind::kMove, TermPosition{node.to_col, node.to_row}, 0, {}});
+      steps.push_back({PlanStep::Kind::kMove, {node.to_col, node.to_row}, 0, {}});
     }
     if (node.has_step) {
-      steps.push_back({node.via, TermPosition{node.at_col, node.at_row}, node.count, {}});
+      steps.push_back({node.via, {node.at_col, node.at_row}, node.count, {}});
     }
     if (node.pen_change) steps.push_back({PlanStep::Kind::kPen, {}, 0, node.via_pen});
   }

@@ -12,7 +12,7 @@ namespace dataentry {
 
 namespace {
 
-int Index(int row, int col) { return row * kScreenCols + col; }
+int Index(TermPosition at) { return (at.row * kScreenCols) + at.col; }
 
 }  // namespace
 
@@ -41,18 +41,18 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
   static_assert(std::has_unique_object_representations_v<Cell>);
   std::array<bool, kScreenRows> changed{};
   for (int row = 0; row < ImageRows(); ++row) {
-    const Cell* cells = &model.At(1, row + 1);
-    Cell* drawn = &drawn_model_[Index(row, 0)];
+    const Cell* cells = &model.At(PlaceOf({0, row}));
+    Cell* drawn = &drawn_model_[Index({0, row})];
     if (!forgotten_ && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0) continue;
     changed[row] = true;
     std::memcpy(drawn, cells, sizeof(Cell) * kScreenCols);
     for (int col = 0; col < kScreenCols; ++col) {
-      target_[Index(row, col)] = CellOf(cells[col], abilities_);
+      target_[Index({col, row})] = CellOf(cells[col], abilities_);
     }
   }
   const bool repainted = forgotten_;
   if (forgotten_) Repaint(target_, out);
-  const TermPosition cursor{model.CursorCol() - 1, model.CursorRow() - 1};
+  const TermPosition cursor = TermPositionOf(model.Cursor());
   const TermState state{&sent_,   cursor_, wrap_pending_, wrap_to_, pen_.value_or(TermStyle{}),
                         repainted};
   const TermGoal goal{&target_, &changed, cursor,
@@ -63,8 +63,7 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
 }
 
 void Renderer::Carry(const PlanStep& step, std::string& out) {
-  const int row = cursor_ ? cursor_->row : wrap_to_.row;
-  const int col = cursor_ ? cursor_->col : 0;
+  const TermPosition at = cursor_ ? *cursor_ : TermPosition{0, wrap_to_.row};
   switch (step.kind) {
     case PlanStep::Kind::kMove: MoveTo(step.at, out); break;
     case PlanStep::Kind::kPen:
@@ -72,13 +71,13 @@ void Renderer::Carry(const PlanStep& step, std::string& out) {
       pen_ = step.pen;
       break;
     case PlanStep::Kind::kPut:
-      WriteCell(step.at.row, step.at.col, target_[Index(step.at.row, step.at.col)].ch, out);
+      WriteCell(step.at, target_[Index(step.at)].ch, out);
       break;
     case PlanStep::Kind::kRepeat: {
-      const char ch = target_[Index(step.at.row, step.at.col)].ch;
+      const char ch = target_[Index(step.at)].ch;
       out += caps_.Format(ParamCap::kRepeatChar, ch, step.count);
       for (int c = step.at.col; c < step.at.col + step.count; ++c) {
-        sent_[Index(step.at.row, c)] = TermCell{ch, pen_.value_or(TermStyle{})};
+        sent_[Index({c, step.at.row})] = TermCell{ch, pen_.value_or(TermStyle{})};
       }
       Advance(step.count);
       // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
@@ -89,20 +88,20 @@ void Renderer::Carry(const PlanStep& step, std::string& out) {
     }
     case PlanStep::Kind::kEraseLine:
       out += caps_.Get(Cap::kClearToEol);
-      Erased(row, col, kScreenCols - col);
+      Erased(at, kScreenCols - at.col);
       break;
     case PlanStep::Kind::kEraseChars:
       out += caps_.Format(ParamCap::kEraseChars, step.count);
-      Erased(row, col, step.count);
+      Erased(at, step.count);
       break;
     case PlanStep::Kind::kEraseBelow:
       out += caps_.Get(Cap::kClearToEos);
-      Erased(row, col, kScreenCols - col);
-      for (int r = row + 1; r < ImageRows(); ++r) Erased(r, 0, kScreenCols);
+      Erased(at, kScreenCols - at.col);
+      for (int r = at.row + 1; r < ImageRows(); ++r) Erased({0, r}, kScreenCols);
       break;
     case PlanStep::Kind::kClear:
       out += caps_.Get(Cap::kClearScreen);
-      for (int r = 0; r < ImageRows(); ++r) Erased(r, 0, kScreenCols);
+      for (int r = 0; r < ImageRows(); ++r) Erased({0, r}, kScreenCols);
       cursor_ = TermPosition{};
       wrap_pending_ = false;
       break;
@@ -110,11 +109,11 @@ void Renderer::Carry(const PlanStep& step, std::string& out) {
 }
 
 // Without bce an erase leaves the terminal's default background.
-void Renderer::Erased(int row, int col, int count) {
+void Renderer::Erased(TermPosition from, int count) {
   TermStyle erased;
   if (caps_.erases_in_color()) erased.bg = pen_.value_or(TermStyle{}).bg;
-  for (int c = col; c < std::min(col + count, kScreenCols); ++c)
-    sent_[Index(row, c)] = TermCell{' ', erased};
+  for (int c = from.col; c < std::min(from.col + count, kScreenCols); ++c)
+    sent_[Index({c, from.row})] = TermCell{' ', erased};
 }
 
 // The next character typed is most likely written in the current colours.
@@ -142,14 +141,15 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
       out += "\r\n";
     }
     for (int c = 0; c < kScreenCols; ++c) {
-      target[Index(row, c)] = CellOf(model.At(c + 1, row + 1), abilities_);
+      target[Index({c, row})] = CellOf(model.At(PlaceOf({c, row})), abilities_);
     }
     col = PrintRow(row, target, row == rows - 1, wrapped, out);
     wrapped = col == kScreenCols && planner_.WrapsAtOnce();
   }
   // After the image's last column the cursor may wait at the margin: cr takes it back.
   const bool known = col < kScreenCols;
-  const TermPosition to{model.CursorCol() - 1, std::min(model.CursorRow(), rows) - 1};
+  TermPosition to = TermPositionOf(model.Cursor());
+  to.row = std::min(to.row, rows - 1);
   TermStyle after = pen_.value_or(TermStyle{});
   std::string move = known ? std::string() : std::string("\r");
   move += RelativeCursorMove(caps_, TermPosition{known ? col : 0, rows - 1}, to);
@@ -165,12 +165,12 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
 // column after the last one written or cleared.
 int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_wrap,
                        std::string& out) {
-  const TermCell& end = target[Index(row, kScreenCols - 1)];
+  const TermCell& end = target[Index({kScreenCols - 1, row})];
   int tail = kScreenCols;
   if (IsBlank(end)) {
     tail = kScreenCols - 1;
-    while (tail > 0 && IsBlank(target[Index(row, tail - 1)]) &&
-           target[Index(row, tail - 1)].style.bg == end.style.bg) {
+    while (tail > 0 && IsBlank(target[Index({tail - 1, row})]) &&
+           target[Index({tail - 1, row})].style.bg == end.style.bg) {
       --tail;
     }
   }
@@ -179,9 +179,11 @@ int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_w
   if (after_wrap) tail = std::max(tail, 1);
   // The last row's last cell is not written where that scrolls the screen.
   const int writable = last && planner_.WrapsAtOnce() ? kScreenCols - 1 : kScreenCols;
-  for (int c = 0; c < std::min(tail, writable); ++c) PutCell(row, c, target[Index(row, c)], out);
+  for (int c = 0; c < std::min(tail, writable); ++c) {
+    PutCell({c, row}, target[Index({c, row})], out);
+  }
   if (tail == kScreenCols) return writable;
-  const std::string erase = EraseBytes(tail, kScreenCols - tail, end.style.bg);
+  const std::string erase = EraseBytes({tail, row}, kScreenCols - tail, end.style.bg);
   const TermStyle erasing = ErasingStyle(end.style.bg);
   if (!erase.empty() &&
       (writable < kScreenCols ||
@@ -192,7 +194,7 @@ int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_w
     out += erase;
     return tail;
   }
-  for (int c = tail; c < writable; ++c) PutCell(row, c, target[Index(row, c)], out);
+  for (int c = tail; c < writable; ++c) PutCell({c, row}, target[Index({c, row})], out);
   return writable;
 }
 
@@ -229,10 +231,10 @@ void Renderer::Repaint(const TermImage& target, std::string& out) {
 // Without bce the cleared cells take the terminal's default background, so only blanks of
 // that background are cleared there; el is used beyond the image only where it leaves the
 // terminal's default background behind.
-std::string Renderer::EraseBytes(int col, int count, std::int16_t bg) const {
+std::string Renderer::EraseBytes(TermPosition from, int count, std::int16_t bg) const {
   const bool bce = caps_.erases_in_color();
   if (!bce && bg >= 0) return {};
-  const bool to_end = col + count == kScreenCols;
+  const bool to_end = from.col + count == kScreenCols;
   if (to_end && caps_.Has(Cap::kClearToEol) && (cols_ == kScreenCols || !bce || bg < 0)) {
     return caps_.Get(Cap::kClearToEol);
   }
@@ -247,16 +249,16 @@ TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
   return erasing;
 }
 
-void Renderer::PutCell(int row, int col, const TermCell& cell, std::string& out) {
+void Renderer::PutCell(TermPosition at, const TermCell& cell, std::string& out) {
   const TermStyle style = StyleFor(cell);
   out += Attributes(style);
   pen_ = style;
-  WriteCell(row, col, cell.ch, out);
+  WriteCell(at, cell.ch, out);
 }
 
-void Renderer::WriteCell(int row, int col, char ch, std::string& out) {
+void Renderer::WriteCell(TermPosition at, char ch, std::string& out) {
   out.push_back(ch);
-  sent_[Index(row, col)] = TermCell{ch, pen_.value_or(TermStyle{})};
+  sent_[Index(at)] = TermCell{ch, pen_.value_or(TermStyle{})};
   Advance(1);
 }
 

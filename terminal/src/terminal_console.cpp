@@ -163,9 +163,9 @@ void TerminalConsole::Impl::PrintLastScreen(std::string& bytes) {
 bool TerminalConsole::Impl::Fits() const {
   if (cols_ < kScreenCols || rows_ < kScreenRows - 1) return false;
   if (rows_ >= kScreenRows) return true;
-  if (screen_.CursorRow() == kScreenRows) return false;
+  if (screen_.Cursor().row == kScreenRows) return false;
   for (int col = 1; col <= kScreenCols; ++col) {
-    if (!IsBlank(CellOf(screen_.At(col, kScreenRows), abilities_))) return false;
+    if (!IsBlank(CellOf(screen_.At({col, kScreenRows}), abilities_))) return false;
   }
   return true;
 }

@@ -46,7 +46,7 @@ TEST_F(ConsoleTest, ApplyColorsSetsBackgroundBorderAndText) {
   EXPECT_EQ(console.Screen().TextColor(), 14);
   EXPECT_EQ(console.Border(), 1);
   ClearScreen();
-  EXPECT_EQ(console.Screen().At(80, 25).back, 1);
+  EXPECT_EQ(console.Screen().At({80, 25}).back, 1);
 }
 
 TEST_F(ConsoleTest, InitScreenOnAMonochromeDisplayChoosesBlackAndGrey) {

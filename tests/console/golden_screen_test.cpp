@@ -15,7 +15,7 @@ namespace {
 ScreenModel ModelOf(const test::ScreenRows& rows) {
   ScreenModel model;
   for (int row = 1; row <= kScreenRows; ++row) {
-    model.MoveCursor(1, row);
+    model.MoveCursor({1, row});
     model.WriteText(rows[row - 1].substr(0, row == kScreenRows ? 79 : 80));
   }
   return model;

@@ -85,7 +85,7 @@ TEST_F(PromptTest, PromptSpaceOrUpRefusesTheForwardKeys) {
   EXPECT_THROW(PromptSpaceOrUp(), KeysExhausted);
   EXPECT_EQ(console.BuzzCount(), 7);
   EXPECT_EQ(FieldNo, 3);
-  EXPECT_EQ(console.Text(14, 24, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
+  EXPECT_EQ(console.Text({14, 24}, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
 }
 
 TEST_F(PromptTest, ShowErrorCentresTheMessageAndKeepsFieldNo) {
@@ -117,7 +117,7 @@ TEST_F(PromptTest, ShowErrorWritesWhileWaitingFromTheCentreOrColumnOne) {
     const std::string message = std::string(c.length - 1, 'm') + "!";
     EXPECT_THROW(ShowError(message), KeysExhausted);
     const std::string shown = message.substr(0, 80);
-    EXPECT_EQ(screen.Text(c.first_col, 23, static_cast<int>(shown.size())), shown) << c.length;
+    EXPECT_EQ(screen.Text({c.first_col, 23}, static_cast<int>(shown.size())), shown) << c.length;
     EXPECT_EQ(screen.Row(23).substr(0, c.first_col - 1), std::string(c.first_col - 1, ' '));
   }
 }

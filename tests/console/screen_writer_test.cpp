@@ -20,7 +20,7 @@ TEST_F(ScreenWriterTest, WriteAtCutsTheTextToEightyCharacters) {
 TEST_F(ScreenWriterTest, WriteAtAnOutsidePositionWritesAtTheCursor) {
   MoveCursor(7, 3);
   WriteAt("here", 0, 9);
-  EXPECT_EQ(console.Text(7, 3, 4), "here");
+  EXPECT_EQ(console.Text({7, 3}, 4), "here");
   EXPECT_EQ(CursorCol(), 11);
 }
 
@@ -35,7 +35,7 @@ class WriteIntAtTest : public ConsoleTest, public ::testing::WithParamInterface<
 TEST_P(WriteIntAtTest, RightAlignsTheDecimalForm) {
   const auto& c = GetParam();
   WriteIntAt(c.value, c.width, 10, 4);
-  EXPECT_EQ(console.Text(10, 4, static_cast<int>(c.shown.size()) + 1), c.shown + " ");
+  EXPECT_EQ(console.Text({10, 4}, static_cast<int>(c.shown.size()) + 1), c.shown + " ");
   EXPECT_EQ(CursorCol(), 10 + static_cast<int>(c.shown.size()));
 }
 
@@ -51,7 +51,7 @@ TEST_F(ScreenWriterTest, ClearToEolClearsInTheBackgroundAndLeavesTheCursorThere)
   NormalVideo();
   ClearToEol(40, 10);
   EXPECT_EQ(console.Row(10), std::string(39, 'x') + std::string(41, ' '));
-  EXPECT_EQ(console.Screen().At(80, 10).back, 2);
+  EXPECT_EQ(console.Screen().At({80, 10}).back, 2);
   EXPECT_EQ(CursorCol(), 40);
   EXPECT_EQ(CursorRow(), 10);
 }

@@ -33,9 +33,9 @@ class DateFieldTest : public ConsoleTest {
   // Runs the field until the script runs out, to look at it while it is edited.
   void EditUntilKeysRunOut() { EXPECT_THROW(Edit(), KeysExhausted); }
 
-  std::string Field() const { return console.Text(kCol, kRow, 10); }
-  int CursorInField() const { return console.Screen().CursorCol() - kCol; }
-  int Row() const { return console.Screen().CursorRow(); }
+  std::string Field() const { return console.Text({kCol, kRow}, 10); }
+  int CursorInField() const { return console.Screen().Cursor().col - kCol; }
+  int Row() const { return console.Screen().Cursor().row; }
   bool Blank(int row) const { return console.Row(row) == std::string(80, ' '); }
 
   DateRec date = NullDate;
@@ -134,7 +134,7 @@ TEST_P(DateFieldRefuses, MovingForwardShowsTheMessageOnRow23) {
   EditUntilKeysRunOut();  // waiting at the message
   const std::string& message = GetParam().message;
   EXPECT_EQ(
-      console.Text(static_cast<int>(80 - message.size()) / 2, 23, static_cast<int>(message.size())),
+      console.Text({static_cast<int>(80 - message.size()) / 2, 23}, static_cast<int>(message.size())),
       message);
   EXPECT_NE(console.Row(24).find("PRESS SPACE BAR TO CONTINUE"), std::string::npos);
   EXPECT_EQ(console.BeepCount(), 1);
@@ -341,7 +341,7 @@ TEST_P(DateFieldUnreadable, MovingForwardShowsTheConversionError) {
   EditUntilKeysRunOut();  // waiting at the message
   const std::string& message = GetParam().message;
   EXPECT_EQ(
-      console.Text(static_cast<int>(80 - message.size()) / 2, 23, static_cast<int>(message.size())),
+      console.Text({static_cast<int>(80 - message.size()) / 2, 23}, static_cast<int>(message.size())),
       message);
   EXPECT_EQ(console.BeepCount(), 1);
 }

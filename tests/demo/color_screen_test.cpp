@@ -65,12 +65,12 @@ TEST_F(ColorScreenTest, DrawsTheWholeScreenWithTheCurrentPair) {
   ApplyColors();
   DrawColorScreen();
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "color_screen"));  // the pair 2 and 15
-  EXPECT_EQ(console.Screen().At(22, 17).fore, 2);                   // reverse: 2 on 15, shown as 7
-  EXPECT_EQ(console.Screen().At(22, 17).back, 7);
-  EXPECT_EQ(console.Screen().At(22, 18).fore, 7);  // emphasis of 15 is 7
-  EXPECT_EQ(console.Screen().At(22, 18).back, 2);
-  EXPECT_EQ(console.Screen().At(34, 1).fore, 15);
-  EXPECT_EQ(console.Screen().At(52, 20).fore, 15);
+  EXPECT_EQ(console.Screen().At({22, 17}).fore, 2);                   // reverse: 2 on 15, shown as 7
+  EXPECT_EQ(console.Screen().At({22, 17}).back, 7);
+  EXPECT_EQ(console.Screen().At({22, 18}).fore, 7);  // emphasis of 15 is 7
+  EXPECT_EQ(console.Screen().At({22, 18}).back, 2);
+  EXPECT_EQ(console.Screen().At({34, 1}).fore, 15);
+  EXPECT_EQ(console.Screen().At({52, 20}).fore, 15);
 }
 
 struct KeyCase {
@@ -130,23 +130,23 @@ TEST_F(ColorScreenTest, AnOutOfRangeBackgroundFromTheFileIsShownAndRefused) {
   BackColor = 9;
   EXPECT_EQ(Run(kEnter), Place::kBackField);
   EXPECT_EQ(console.BeepCount(), 1);
-  EXPECT_EQ(console.Text(52, 20, 1), "9");
+  EXPECT_EQ(console.Text({52, 20}, 1), "9");
   EXPECT_EQ(CursorCol(), 53);
 }
 
 TEST_F(ColorScreenTest, TheConfirmationShowsTheWholeScreenInTheNewPair) {
   EXPECT_EQ(Run("1" + kEnter + kErase + "14" + kEnter), Place::kConfirmation);
   for (int col : {1, 34, 80}) {
-    EXPECT_EQ(console.Screen().At(col, 1).back, 1) << col;
-    EXPECT_EQ(console.Screen().At(col, 1).fore, 14) << col;
+    EXPECT_EQ(console.Screen().At({col, 1}).back, 1) << col;
+    EXPECT_EQ(console.Screen().At({col, 1}).fore, 14) << col;
   }
-  EXPECT_EQ(console.Screen().At(1, 25).back, 1);
+  EXPECT_EQ(console.Screen().At({1, 25}).back, 1);
   EXPECT_EQ(console.Border(), 1);
-  EXPECT_EQ(console.Screen().At(22, 17).fore, 1);  // reverse: 1 on 14, shown as 6
-  EXPECT_EQ(console.Screen().At(22, 17).back, 6);
-  EXPECT_EQ(console.Screen().At(22, 18).fore, 6);  // emphasis of 14
-  EXPECT_EQ(console.Text(28, 23, 25), "Is this OK? (Y/N)     NO ");
-  EXPECT_EQ(console.Text(51, 21, 2), "14");
+  EXPECT_EQ(console.Screen().At({22, 17}).fore, 1);  // reverse: 1 on 14, shown as 6
+  EXPECT_EQ(console.Screen().At({22, 17}).back, 6);
+  EXPECT_EQ(console.Screen().At({22, 18}).fore, 6);  // emphasis of 14
+  EXPECT_EQ(console.Text({28, 23}, 25), "Is this OK? (Y/N)     NO ");
+  EXPECT_EQ(console.Text({51, 21}, 2), "14");
 }
 
 TEST_F(ColorScreenTest, YesSavesTheNewPairAsTheOneRecord) {
@@ -154,7 +154,7 @@ TEST_F(ColorScreenTest, YesSavesTheNewPairAsTheOneRecord) {
   ExpectColors(1, 14);
   EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(1, 14));
   EXPECT_EQ(Files(), std::vector<std::string>{"ZO24.CFG"});
-  EXPECT_EQ(console.Text(28, 23, 53), std::string(53, ' '));
+  EXPECT_EQ(console.Text({28, 23}, 53), std::string(53, ' '));
 }
 
 TEST_F(ColorScreenTest, AfterYesTheWordsBehindTheColoursAreZero) {
@@ -166,7 +166,7 @@ TEST_F(ColorScreenTest, AfterYesTheWordsBehindTheColoursAreZero) {
 
 TEST_F(ColorScreenTest, NoKeepsTheNewColoursAppliedAndGoesBackToTheBackground) {
   EXPECT_EQ(Run("1" + kEnter + kEnter + "N"), Place::kBackField);
-  EXPECT_EQ(console.Screen().At(1, 1).back, 1);
+  EXPECT_EQ(console.Screen().At({1, 1}).back, 1);
   EXPECT_EQ(console.Screen().Background(), 1);
   EXPECT_EQ(console.Row(23), std::string(80, ' '));
   EXPECT_TRUE(Files().empty());
@@ -192,9 +192,9 @@ TEST_F(ColorScreenTest, OnAMonochromeDisplayItRefusesAndChangesNothing) {
   MonoScreen = true;
   FieldNo = 5;
   EXPECT_EQ(Run(""), Place::kElsewhere);
-  EXPECT_EQ(console.Text(34, 1, 13), "CHANGE COLORS");
-  EXPECT_EQ(console.Text(16, 23, 48), "YOU CANNOT CHANGE COLORS ON A MONOCHROME MONITOR");
-  EXPECT_EQ(console.Text(1, 23, 15), std::string(15, ' '));
+  EXPECT_EQ(console.Text({34, 1}, 13), "CHANGE COLORS");
+  EXPECT_EQ(console.Text({16, 23}, 48), "YOU CANNOT CHANGE COLORS ON A MONOCHROME MONITOR");
+  EXPECT_EQ(console.Text({1, 23}, 15), std::string(15, ' '));
   console.Type(" ");
   ColorScreen();
   EXPECT_EQ(FieldNo, 5);

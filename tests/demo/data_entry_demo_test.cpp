@@ -33,10 +33,10 @@ class DataEntryDemoTest : public ConsoleTest {
     EXPECT_EQ(FieldNo, 1);
     EXPECT_EQ(ScreenNo, 6);
   }
-  std::string Header() const { return console.Text(1, 1, 22); }
+  std::string Header() const { return console.Text({1, 1}, 22); }
   bool OnEndScreen() const {
-    return console.Text(20, 10, 21) == "End of demonstration." &&
-           console.Text(20, 12, 12) == "Do it again?";
+    return console.Text({20, 10}, 21) == "End of demonstration." &&
+           console.Text({20, 12}, 12) == "Do it again?";
   }
   void ExpectCursor(int col, int row) {
     EXPECT_EQ(CursorCol(), col);
@@ -48,10 +48,10 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheStringsScreenWithEmptyFields) {
   RunUntilKeysRunOut("");
   EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
   for (int col = 1; col <= 19; ++col) {
-    EXPECT_EQ(console.Screen().At(col, 1).fore, 0) << col;  // reverse: 0 on 7
-    EXPECT_EQ(console.Screen().At(col, 1).back, 7) << col;
+    EXPECT_EQ(console.Screen().At({col, 1}).fore, 0) << col;  // reverse: 0 on 7
+    EXPECT_EQ(console.Screen().At({col, 1}).back, 7) << col;
   }
-  EXPECT_EQ(console.Screen().At(20, 1).back, 0);
+  EXPECT_EQ(console.Screen().At({20, 1}).back, 0);
   // Seven labels, the first field under editing.
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "strings_screen"));
   ExpectCursor(21, 8);
@@ -60,40 +60,40 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheStringsScreenWithEmptyFields) {
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheIntegersScreenWithZeros) {
   RunUntilKeysRunOut(kPgDn);
   EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
-  EXPECT_EQ(console.Text(9, 8, 9), "==>  ____");  // the first field under editing
-  EXPECT_EQ(console.Text(9, 9, 9), "==>     0");
-  EXPECT_EQ(console.Text(9, 10, 9), "==>     0");
-  EXPECT_EQ(console.Text(7, 12, 11), "TOTAL     0");
+  EXPECT_EQ(console.Text({9, 8}, 9), "==>  ____");  // the first field under editing
+  EXPECT_EQ(console.Text({9, 9}, 9), "==>     0");
+  EXPECT_EQ(console.Text({9, 10}, 9), "==>     0");
+  EXPECT_EQ(console.Text({7, 12}, 11), "TOTAL     0");
 }
 
 TEST_F(DataEntryDemoTest, LeavingTheIntegerFieldsShowsZeroFourTimes) {
   RunUntilKeysRunOut(kPgDn + Repeated(kEnter, 3));
-  for (int row : {8, 9, 10}) EXPECT_EQ(console.Text(14, row, 4), "   0") << row;
-  EXPECT_EQ(console.Text(13, 12, 5), "    0");
-  EXPECT_EQ(console.Text(14, 24, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
+  for (int row : {8, 9, 10}) EXPECT_EQ(console.Text({14, row}, 4), "   0") << row;
+  EXPECT_EQ(console.Text({13, 12}, 5), "    0");
+  EXPECT_EQ(console.Text({14, 24}, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
 }
 
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheRealsScreenWithZeros) {
   RunUntilKeysRunOut(Repeated(kPgDn, 2));
   EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
-  EXPECT_EQ(console.Text(9, 8, 16), "==>  ___________");
-  EXPECT_EQ(console.Text(9, 9, 16), "==>        0.000");
-  EXPECT_EQ(console.Text(9, 10, 16), "==>        0.000");
-  EXPECT_EQ(console.Text(7, 12, 18), "TOTAL        0.000");
+  EXPECT_EQ(console.Text({9, 8}, 16), "==>  ___________");
+  EXPECT_EQ(console.Text({9, 9}, 16), "==>        0.000");
+  EXPECT_EQ(console.Text({9, 10}, 16), "==>        0.000");
+  EXPECT_EQ(console.Text({7, 12}, 18), "TOTAL        0.000");
 }
 
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
   RunUntilKeysRunOut(Repeated(kPgDn, 3));
   EXPECT_EQ(Header(), "SCREEN 4 -- BOOLEANS  ");
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "booleans_screen"));
-  for (int row : {10, 11, 12, 14}) EXPECT_EQ(console.Text(71, row, 3), "NO ") << row;
+  for (int row : {10, 11, 12, 14}) EXPECT_EQ(console.Text({71, row}, 3), "NO ") << row;
   ExpectCursor(71, 10);
 }
 
 TEST_F(DataEntryDemoTest, PgDnOnEveryScreenReachesTheEndScreenAndNReturns) {
   RunToMenu(Repeated(kPgDn, 4) + "N");
   EXPECT_TRUE(OnEndScreen());
-  EXPECT_EQ(console.Text(34, 12, 3), "NO ");
+  EXPECT_EQ(console.Text({34, 12}, 3), "NO ");
 }
 
 TEST_F(DataEntryDemoTest, PgUpOnScreenOneDrawsItAgainAtTheFirstField) {
@@ -101,8 +101,8 @@ TEST_F(DataEntryDemoTest, PgUpOnScreenOneDrawsItAgainAtTheFirstField) {
   EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
   EXPECT_EQ(FieldNo, 1);
   EXPECT_EQ(ScreenNo, 1);
-  EXPECT_EQ(console.Text(21, 8, 15), "Ann____________");
-  EXPECT_EQ(console.Text(21, 9, 10), "Lee       ");
+  EXPECT_EQ(console.Text({21, 8}, 15), "Ann____________");
+  EXPECT_EQ(console.Text({21, 9}, 10), "Lee       ");
   ExpectCursor(24, 8);
 }
 
@@ -124,7 +124,7 @@ TEST_F(DataEntryDemoTest, UpOnThePromptOfScreenTwoGoesBackToTheThirdField) {
   RunUntilKeysRunOut(kPgDn + "1" + kEnter + "2" + kEnter + "3" + kEnter + kUp);
   EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
   EXPECT_EQ(FieldNo, 3);
-  EXPECT_EQ(console.Text(14, 10, 4), "3___");
+  EXPECT_EQ(console.Text({14, 10}, 4), "3___");
   ExpectCursor(15, 10);
   EXPECT_EQ(console.Row(24), std::string(80, ' '));
 }
@@ -191,7 +191,7 @@ TEST_P(ZipRefusedTest, AnyOtherZipIsEmptiedAndEditedAgainWhateverKeyLeftIt) {
   RunUntilKeysRunOut(Repeated(kEnter, 6) + GetParam().zip + GetParam().exit_key + " ");
   EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
   EXPECT_EQ(FieldNo, 7);
-  EXPECT_EQ(console.Text(21, 14, 5), "_____");
+  EXPECT_EQ(console.Text({21, 14}, 5), "_____");
   ExpectCursor(21, 14);
   EXPECT_EQ(console.Row(23), std::string(80, ' '));
   EXPECT_EQ(console.BeepCount(), 1);
@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Zips, ZipRefusedTest,
 
 TEST_F(DataEntryDemoTest, AWrongZipShowsTheMessageOnRow23) {
   RunUntilKeysRunOut(Repeated(kEnter, 6) + "123" + kEsc);
-  EXPECT_EQ(console.Text(25, 23, 30), "MUST BE NUMERIC OR NOT ENTERED");
-  EXPECT_EQ(console.Text(26, 24, 27), "PRESS SPACE BAR TO CONTINUE");
+  EXPECT_EQ(console.Text({25, 23}, 30), "MUST BE NUMERIC OR NOT ENTERED");
+  EXPECT_EQ(console.Text({26, 24}, 27), "PRESS SPACE BAR TO CONTINUE");
 }
 
 struct TotalCase {
@@ -225,7 +225,7 @@ class IntegerTotalTest : public DataEntryDemoTest,
 TEST_P(IntegerTotalTest, ShowsTheSumRightAlignedInFiveColumns) {
   const TotalCase& t = GetParam();
   RunUntilKeysRunOut(kPgDn + t.a + kEnter + t.b + kEnter + t.c + kEnter);
-  EXPECT_EQ(console.Text(13, 12, 5), t.total);
+  EXPECT_EQ(console.Text({13, 12}, 5), t.total);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sums, IntegerTotalTest,
@@ -236,26 +236,26 @@ INSTANTIATE_TEST_SUITE_P(Sums, IntegerTotalTest,
 
 TEST_F(DataEntryDemoTest, TheRealTotalIsShownInTwelveColumnsWithThreeDecimals) {
   RunUntilKeysRunOut(Repeated(kPgDn, 2) + "1.5" + kEnter + "2.25" + kEnter + ".125" + kEnter);
-  EXPECT_EQ(console.Text(13, 12, 12), "       3.875");
-  EXPECT_EQ(console.Text(14, 10, 11), "      0.125");
+  EXPECT_EQ(console.Text({13, 12}, 12), "       3.875");
+  EXPECT_EQ(console.Text({14, 10}, 11), "      0.125");
 }
 
 TEST_F(DataEntryDemoTest, TotalsAreRecomputedWhenAFieldIsLeftWithEsc) {
   const std::string typed = kPgDn + "5" + kEsc + "Y" + kPgDn + kPgDn + "2.5" + kEsc + "Y" + kPgDn;
   RunUntilKeysRunOut(typed);
   EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
-  EXPECT_EQ(console.Text(13, 12, 5), "    5");
+  EXPECT_EQ(console.Text({13, 12}, 5), "    5");
   RunUntilKeysRunOut(typed + kPgDn);
   EXPECT_EQ(Header(), "SCREEN 3 -- REALS     ");
-  EXPECT_EQ(console.Text(13, 12, 12), "       2.500");
+  EXPECT_EQ(console.Text({13, 12}, 12), "       2.500");
 }
 
 TEST_F(DataEntryDemoTest, OnTheBooleansScreenEnterKeepsNoAndYAnswersAndMovesOn) {
   RunUntilKeysRunOut(Repeated(kPgDn, 3) + kEnter + "Y" + kEnter + "y");
-  EXPECT_EQ(console.Text(71, 10, 3), "NO ");
-  EXPECT_EQ(console.Text(71, 11, 3), "YES");
-  EXPECT_EQ(console.Text(71, 12, 3), "NO ");
-  EXPECT_EQ(console.Text(71, 14, 3), "YES");
+  EXPECT_EQ(console.Text({71, 10}, 3), "NO ");
+  EXPECT_EQ(console.Text({71, 11}, 3), "YES");
+  EXPECT_EQ(console.Text({71, 12}, 3), "NO ");
+  EXPECT_EQ(console.Text({71, 14}, 3), "YES");
   EXPECT_EQ(FieldNo, 5);
   EXPECT_EQ(console.BuzzCount(), 0);
 }
@@ -282,19 +282,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         AgainCase{"Strings", 0,
                   ExpectedScreen()
-                      .Place(1, 1, "SCREEN 1 -- STRINGS   ")
-                      .Place(21, 8, "Ann____________")
-                      .Place(21, 9, "Lee       ")},
-        AgainCase{"Integers", 1, ExpectedScreen().Place(14, 9, "  42").Place(13, 12, "   42")},
+                      .At({1, 1}, "SCREEN 1 -- STRINGS   ")
+                      .At({21, 8}, "Ann____________")
+                      .At({21, 9}, "Lee       ")},
+        AgainCase{"Integers", 1, ExpectedScreen().At({14, 9}, "  42").At({13, 12}, "   42")},
         AgainCase{"Reals", 2,
-                  ExpectedScreen().Place(14, 9, "      1.500").Place(13, 12, "       1.500")},
-        AgainCase{"Booleans", 3, ExpectedScreen().Place(71, 10, "NO ").Place(71, 11, "YES")}),
+                  ExpectedScreen().At({14, 9}, "      1.500").At({13, 12}, "       1.500")},
+        AgainCase{"Booleans", 3, ExpectedScreen().At({71, 10}, "NO ").At({71, 11}, "YES")}),
     test::CaseName());
 
 TEST_F(DataEntryDemoTest, ChoosingItAgainStartsFromTheInitialValues) {
   RunToMenu("Ann" + kEsc + "N");
   RunUntilKeysRunOut("");
-  EXPECT_EQ(console.Text(21, 8, 15), std::string(15, '_'));
+  EXPECT_EQ(console.Text({21, 8}, 15), std::string(15, '_'));
 }
 
 TEST(FoldScreenNo, KeepsTheSequenceBetweenScreenOneAndTheEndScreen) {

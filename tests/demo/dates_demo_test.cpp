@@ -99,45 +99,45 @@ TEST_F(DatesDemoTest, DatesFarApartShowTheTrueMonthCount) {
   const std::string line = "There are " + std::to_string(days) + " days (about " +
                            std::to_string(months) + " months) between the two dates.";
   EXPECT_EQ(MonthsLine().substr(0, line.size() + 10), line + kBlank10);
-  EXPECT_EQ(console.Text(16, 20, 37), " 1/ 1/1563 is earlier than 12/31/9999");
+  EXPECT_EQ(console.Text({16, 20}, 37), " 1/ 1/1563 is earlier than 12/31/9999");
 }
 
 TEST_F(DatesDemoTest, AShorterLineAfterALongOneLeavesNothingOnRow22) {
   Run("01011563" + kEnter + "12319999" + kEnter + kUp + kErase + "01021563" + kEnter + kEsc);
-  EXPECT_EQ(console.Text(16, 21, 56), "There are 1 days (about 0 months) between the two dates.");
+  EXPECT_EQ(console.Text({16, 21}, 56), "There are 1 days (about 0 months) between the two dates.");
   EXPECT_EQ(console.Row(22), std::string(80, ' '));
 }
 
 TEST_F(DatesDemoTest, AYearBefore1563IsRefusedWithAMessage) {
   RunUntilKeysRunOut("12311562" + kEnter);
-  EXPECT_EQ(console.Text(24, 23, 32), "CAN'T HANDLE YEAR LESS THAN 1563");
-  EXPECT_EQ(console.Text(26, 24, 27), "PRESS SPACE BAR TO CONTINUE");
+  EXPECT_EQ(console.Text({24, 23}, 32), "CAN'T HANDLE YEAR LESS THAN 1563");
+  EXPECT_EQ(console.Text({26, 24}, 27), "PRESS SPACE BAR TO CONTINUE");
 }
 
 TEST_F(DatesDemoTest, AfterTheMessageTheFieldIsEmptyAgain) {
   RunUntilKeysRunOut("12311562" + kEnter + " ");
   EXPECT_EQ(FieldNo, 1);
-  EXPECT_EQ(console.Text(30, 6, 10), "__/__/____");
+  EXPECT_EQ(console.Text({30, 6}, 10), "__/__/____");
   ExpectCursor(30, 6);
-  EXPECT_EQ(console.Text(16, 8, 29), std::string(29, ' '));
-  EXPECT_EQ(console.Text(30, 12, 10), kBlank10);
+  EXPECT_EQ(console.Text({16, 8}, 29), std::string(29, ' '));
+  EXPECT_EQ(console.Text({30, 12}, 10), kBlank10);
   EXPECT_EQ(console.Row(23), std::string(80, ' '));
   EXPECT_EQ(console.BeepCount(), 1);
 }
 
 TEST_F(DatesDemoTest, TheFirstDayOf1563IsAccepted) {
   RunUntilKeysRunOut("01011563" + kEnter);
-  EXPECT_EQ(console.Text(30, 6, 10), " 1/ 1/1563");
-  EXPECT_EQ(console.Text(32, 10, 8), "1563/  1");
-  EXPECT_EQ(console.Text(30, 14, 10), "12/31/1562");  // the day before is only shown
+  EXPECT_EQ(console.Text({30, 6}, 10), " 1/ 1/1563");
+  EXPECT_EQ(console.Text({32, 10}, 8), "1563/  1");
+  EXPECT_EQ(console.Text({30, 14}, 10), "12/31/1562");  // the day before is only shown
   EXPECT_EQ(console.BeepCount(), 0);
   ExpectCursor(51, 6);
 }
 
 TEST_F(DatesDemoTest, ATwoDigitYear62Is2062) {
   RunUntilKeysRunOut("010162" + kEnter);
-  EXPECT_EQ(console.Text(30, 6, 10), " 1/ 1/2062");
-  EXPECT_EQ(console.Text(32, 10, 8), "2062/  1");
+  EXPECT_EQ(console.Text({30, 6}, 10), " 1/ 1/2062");
+  EXPECT_EQ(console.Text({32, 10}, 8), "2062/  1");
   EXPECT_EQ(console.BeepCount(), 0);
 }
 
@@ -145,22 +145,22 @@ TEST_F(DatesDemoTest, EscWithAnEarlyYearKeepsTheUserInTheField) {
   RunUntilKeysRunOut("01011500" + kEsc + " ");
   EXPECT_EQ(console.BeepCount(), 1);
   EXPECT_EQ(FieldNo, 1);
-  EXPECT_EQ(console.Text(30, 6, 10), "__/__/____");
+  EXPECT_EQ(console.Text({30, 6}, 10), "__/__/____");
 }
 
 TEST_F(DatesDemoTest, EscWithAValidDateShowsItsItemsBeforeTheScreenEnds) {
   Run("07042024" + kEsc);
-  EXPECT_EQ(console.Text(16, 8, 29), "Thursday, July 4, 2024       ");
-  EXPECT_EQ(console.Text(32, 16, 3), "YES");
+  EXPECT_EQ(console.Text({16, 8}, 29), "Thursday, July 4, 2024       ");
+  EXPECT_EQ(console.Text({32, 16}, 3), "YES");
 }
 
 TEST_F(DatesDemoTest, ClearingADateBlanksItsItemsAndTheComparison) {
   RunUntilKeysRunOut("07042024" + kEnter + "03151987" + kEnter + kPgUp + kErase + kEnter);
-  EXPECT_EQ(console.Text(30, 6, 10), "MM/DD/YYYY");
-  EXPECT_EQ(console.Text(16, 8, 29), std::string(29, ' '));
-  for (int row = 10; row <= 16; ++row) EXPECT_EQ(console.Text(30, row, 10), kBlank10) << row;
-  EXPECT_EQ(console.Text(17, 10, 12), "Julian date:");
-  EXPECT_EQ(console.Text(47, 8, 22), "Sunday, March 15, 1987");  // the other date stays
+  EXPECT_EQ(console.Text({30, 6}, 10), "MM/DD/YYYY");
+  EXPECT_EQ(console.Text({16, 8}, 29), std::string(29, ' '));
+  for (int row = 10; row <= 16; ++row) EXPECT_EQ(console.Text({30, row}, 10), kBlank10) << row;
+  EXPECT_EQ(console.Text({17, 10}, 12), "Julian date:");
+  EXPECT_EQ(console.Text({47, 8}, 22), "Sunday, March 15, 1987");  // the other date stays
   EXPECT_EQ(console.Row(20).substr(15), std::string(65, ' '));
   EXPECT_EQ(console.Row(21).substr(15), std::string(65, ' '));
 }
@@ -201,7 +201,7 @@ class DatesFieldMoveTest : public DatesDemoTest,
 TEST_P(DatesFieldMoveTest, MovesByTheKeyThatLeftTheField) {
   RunUntilKeysRunOut(GetParam().keys);
   if (GetParam().cursor_col == 0) {
-    EXPECT_EQ(console.Text(14, 24, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
+    EXPECT_EQ(console.Text({14, 24}, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
     EXPECT_EQ(FieldNo, 3);
   } else {
     EXPECT_EQ(console.Row(24), std::string(80, ' '));

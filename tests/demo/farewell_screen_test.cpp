@@ -18,7 +18,7 @@ TEST_F(FarewellScreenTest, ShowsItsLinesAndEndsWithExitCodeZeroAtRow15) {
   BackColor = 1;
   ForeColor = 14;
   ApplyColors();
-  console.Screen().MoveCursor(10, 10);
+  console.Screen().MoveCursor({10, 10});
   try {
     FarewellScreen();
     FAIL() << "the program went on";
@@ -29,7 +29,7 @@ TEST_F(FarewellScreenTest, ShowsItsLinesAndEndsWithExitCodeZeroAtRow15) {
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "farewell"));
   EXPECT_EQ(CursorCol(), 1);
   EXPECT_EQ(CursorRow(), 15);
-  EXPECT_EQ(console.Screen().At(1, 1).back, 1);  // the colours are not reset
+  EXPECT_EQ(console.Screen().At({1, 1}).back, 1);  // the colours are not reset
   EXPECT_EQ(console.Screen().TextColor(), 14);
 }
 

@@ -36,19 +36,19 @@ TEST_F(InstructionsScreenTest, ShowsEveryRowExactlyWithTheHeadingInReverse) {
   for (int row = 1; row <= 22; ++row) {
     const int col = row <= 2 ? 6 : 1;
     if (golden[row - 1] != std::string(80, ' ')) {  // the first cell of a row's text
-      const Cell& first = console.Screen().At(col, row);
+      const Cell& first = console.Screen().At({col, row});
       EXPECT_EQ(first.fore, row <= 2 ? 1 : 14) << "row " << row;
       EXPECT_EQ(first.back, row <= 2 ? 6 : 1) << "row " << row;
     }
   }
-  EXPECT_EQ(console.Screen().At(75, 1).back, 1);  // the reverse ends with the text
+  EXPECT_EQ(console.Screen().At({75, 1}).back, 1);  // the reverse ends with the text
   EXPECT_EQ(console.Row(24), std::string(80, ' '));
   EXPECT_EQ(FieldNo, 1);
 }
 
 TEST_F(InstructionsScreenTest, WaitsWithThePromptOnRow24) {
   EXPECT_THROW(InstructionsScreen(), KeysExhausted);
-  EXPECT_EQ(console.Text(26, 24, 27), "PRESS SPACE BAR TO CONTINUE");
+  EXPECT_EQ(console.Text({26, 24}, 27), "PRESS SPACE BAR TO CONTINUE");
   EXPECT_EQ(console.Row(23), std::string(80, ' '));
 }
 

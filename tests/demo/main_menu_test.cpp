@@ -35,8 +35,8 @@ class MainMenuTest : public ConsoleTest {
 
   // The menu stands on the screen with the choice field waiting, empty.
   void ExpectChoiceFieldWaiting() {
-    EXPECT_EQ(console.Text(36, 4, 9), "MAIN MENU");
-    EXPECT_EQ(console.Text(31, 19, 1), "_");
+    EXPECT_EQ(console.Text({36, 4}, 9), "MAIN MENU");
+    EXPECT_EQ(console.Text({31, 19}, 1), "_");
     EXPECT_EQ(CursorCol(), 31);
     EXPECT_EQ(CursorRow(), 19);
     EXPECT_EQ(FieldNo, 1);
@@ -61,7 +61,7 @@ class MenuChoiceTest : public MainMenuTest, public ::testing::WithParamInterface
 TEST_P(MenuChoiceTest, RunsTheChosenItem) {
   RunMenu(GetParam().keys);
   const std::string& text = GetParam().text;
-  EXPECT_EQ(console.Text(GetParam().col, GetParam().row, static_cast<int>(text.size())), text);
+  EXPECT_EQ(console.Text({GetParam().col, GetParam().row}, static_cast<int>(text.size())), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +85,7 @@ class MenuRestartTest : public MainMenuTest, public ::testing::WithParamInterfac
 TEST_P(MenuRestartTest, StartsTheChoiceFieldOverWithoutATone) {
   RunMenu(GetParam().keys);
   ExpectChoiceFieldWaiting();
-  EXPECT_EQ(console.Text(35, 1, 10), "12/25/1999");
+  EXPECT_EQ(console.Text({35, 1}, 10), "12/25/1999");
   EXPECT_EQ(console.BuzzCount(), 0);
   EXPECT_EQ(console.BeepCount(), 0);
 }
@@ -101,15 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MainMenuTest, EscThenNClearsTheQuestionFromColumn26) {
   RunMenu(kEsc + "N");
-  EXPECT_EQ(console.Text(26, 21, 55), std::string(55, ' '));
+  EXPECT_EQ(console.Text({26, 21}, 55), std::string(55, ' '));
   EXPECT_FALSE(QuitAnswer);
 }
 
 TEST_F(MainMenuTest, TheQuitQuestionWaitsForYOrNAndBuzzesAtEsc) {
   RunMenu("4" + kEsc + kEsc + kEnter);
   EXPECT_EQ(console.BuzzCount(), 2);
-  EXPECT_EQ(console.Text(26, 21, 15), "QUIT NOW? (Y/N)");
-  EXPECT_EQ(console.Text(31, 19, 1), " ");  // the typed 4 is blanked
+  EXPECT_EQ(console.Text({26, 21}, 15), "QUIT NOW? (Y/N)");
+  EXPECT_EQ(console.Text({31, 19}, 1), " ");  // the typed 4 is blanked
   EXPECT_EQ(CursorCol(), 42);
   EXPECT_EQ(CursorRow(), 21);
 }
@@ -121,7 +121,7 @@ TEST_F(MainMenuTest, YesToTheQuestionShowsTheFarewellInsteadOfTheTypedChoice) {
   } catch (const ProgramHalt& halt) {
     EXPECT_EQ(halt.exit_code, 0);
   }
-  EXPECT_EQ(console.Text(24, 11, 26), "Corvanta Software Services");
+  EXPECT_EQ(console.Text({24, 11}, 26), "Corvanta Software Services");
   EXPECT_EQ(CursorCol(), 1);
   EXPECT_EQ(CursorRow(), 15);
 }
@@ -140,8 +140,8 @@ TEST_F(MainMenuTest, IsDrawnInTheColoursChosenOnTheColourScreen) {
   RunMenu("4" + kEnter + "1" + kEnter + kErase + "14" + kEnter + "Y");
   ExpectChoiceFieldWaiting();
   for (int col : {1, 36, 44, 80}) {
-    EXPECT_EQ(console.Screen().At(col, 4).back, 1) << col;
-    EXPECT_EQ(console.Screen().At(col, 4).fore, 14) << col;
+    EXPECT_EQ(console.Screen().At({col, 4}).back, 1) << col;
+    EXPECT_EQ(console.Screen().At({col, 4}).fore, 14) << col;
   }
 }
 

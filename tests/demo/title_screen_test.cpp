@@ -31,12 +31,12 @@ TEST_F(TitleScreenTest, ShowsTheBannerWithAReverseBlock) {
   for (int row = 6; row <= 13; ++row) {
     const bool reverse = row >= 8 && row <= 11;
     for (int col = 31; col <= 48; ++col) {
-      const Cell& cell = console.Screen().At(col, row);
+      const Cell& cell = console.Screen().At({col, row});
       EXPECT_EQ(cell.back, reverse ? 6 : 1) << col << "," << row;  // 14 shows as 6
       EXPECT_EQ(cell.fore, reverse ? 1 : 14) << col << "," << row;
     }
   }
-  EXPECT_EQ(console.Screen().At(1, 1).back, 1);
+  EXPECT_EQ(console.Screen().At({1, 1}).back, 1);
   EXPECT_EQ(FieldNo, 1);
   EXPECT_EQ(console.Row(24), std::string(80, ' '));
 }
@@ -57,7 +57,7 @@ TEST_F(TitleScreenTest, EscEndsTheProgramWithTheTitleOnTheScreen) {
   } catch (const ProgramHalt& halt) {
     EXPECT_EQ(halt.exit_code, 0);
   }
-  EXPECT_EQ(console.Text(31, 10, 18), "   Brackenfield   ");
+  EXPECT_EQ(console.Text({31, 10}, 18), "   Brackenfield   ");
   EXPECT_EQ(console.Row(24), std::string(80, ' '));
   EXPECT_EQ(CursorCol(), 1);
   EXPECT_EQ(CursorRow(), 23);

@@ -12,16 +12,15 @@ namespace {
 
 using test::PrintTo;
 
-constexpr std::uint8_t kCol = 10;
-constexpr std::uint8_t kRow = 5;
+constexpr Place kAt{10, 5};
 constexpr std::uint8_t kWidth = 5;
 
 // Draws the entry as its editor does, with the screen cursor at the text cursor.
 class EditCoreTest : public ConsoleTest {
  protected:
-  void Show(LineText& text, std::uint8_t width, std::uint8_t cursor) {
-    FieldEntry{text, cursor, width, kCol, kRow}.Draw();
-    MoveCursor(kCol + cursor, kRow);
+  static void Show(const FieldEntry& entry) {
+    entry.Draw();
+    MoveCursor(entry.at.col + entry.cursor, entry.at.row);
   }
 };
 
@@ -41,12 +40,12 @@ class EditCommands : public EditCoreTest, public ::testing::WithParamInterface<C
 TEST_P(EditCommands, ChangeTextCursorAndScreen) {
   const CommandCase& c = GetParam();
   LineText text = c.text;
-  std::uint8_t cursor = c.cursor;
-  Show(text, kWidth, cursor);
-  ApplyEditCommand(text, cursor, c.cmd, kWidth, kCol, kRow);
+  FieldEntry entry{.text = text, .width = kWidth, .at = kAt, .cursor = c.cursor};
+  Show(entry);
+  ApplyEditCommand(entry, c.cmd);
   EXPECT_EQ(text, c.text_after);
-  EXPECT_EQ(cursor, c.cursor_after);
-  EXPECT_EQ(console.Text(kCol, kRow, kWidth + 1), std::string(c.image) + " ");
+  EXPECT_EQ(entry.cursor, c.cursor_after);
+  EXPECT_EQ(console.Text(kAt, kWidth + 1), std::string(c.image) + " ");
   EXPECT_EQ(console.BuzzCount(), c.buzzes);
 }
 
@@ -89,12 +88,13 @@ class InsertAtCursorCases : public EditCoreTest,
 TEST_P(InsertAtCursorCases, InsertsXAndRedrawsTheRest) {
   const InsertCase& c = GetParam();
   LineText text = c.text;
-  std::uint8_t cursor = c.cursor;
-  Show(text, c.width, cursor);
-  InsertAtCursor(text, cursor, c.capacity, c.width, 'X');
+  FieldEntry entry{
+      .text = text, .capacity = c.capacity, .width = c.width, .at = kAt, .cursor = c.cursor};
+  Show(entry);
+  InsertAtCursor(entry, 'X');
   EXPECT_EQ(text, c.text_after);
-  EXPECT_EQ(cursor, c.cursor_after);
-  EXPECT_EQ(console.Text(kCol, kRow, c.width), c.image);
+  EXPECT_EQ(entry.cursor, c.cursor_after);
+  EXPECT_EQ(console.Text(kAt, c.width), c.image);
   EXPECT_TRUE(console.Tones().empty());
 }
 

@@ -28,8 +28,8 @@ class IntegerFieldTest : public ConsoleTest {
     console.Type(keys);
     EditInteger(value, width, kCol, kRow);
   }
-  std::string Field(std::uint8_t width) const { return console.Text(kCol, kRow, width); }
-  int CursorCol() const { return console.Screen().CursorCol(); }
+  std::string Field(std::uint8_t width) const { return console.Text({kCol, kRow}, width); }
+  int CursorCol() const { return console.Screen().Cursor().col; }
 
   std::int16_t value = 0;
 };
@@ -123,7 +123,7 @@ TEST_F(IntegerFieldTest, EscConvertsAndStoresTheEntryAndGivesCancelMark) {
 TEST_F(IntegerFieldTest, ReportsAnEntryThatDoesNotConvertWithItsPosition) {
   value = -12;
   EXPECT_THROW(Edit(kHome + "5" + kEsc, 4), KeysExhausted);
-  EXPECT_EQ(console.Text(29, 23, 21), "** CONVERSION ERROR 2");
+  EXPECT_EQ(console.Text({29, 23}, 21), "** CONVERSION ERROR 2");
   EXPECT_EQ(console.BeepCount(), 1);
   EXPECT_EQ(value, -12);
 }
@@ -152,7 +152,7 @@ TEST_F(IntegerFieldTest, ReportsAnEntryOnTheErrorRowAndDrawsItAgain) {
   value = -12;
   console.Type(kHome + "5" + kEnter + " ");
   EXPECT_THROW(EditInteger(value, 4, 1, 23), KeysExhausted);
-  EXPECT_EQ(console.Text(1, 23, 4), "5-12");
+  EXPECT_EQ(console.Text({1, 23}, 4), "5-12");
 }
 
 struct LeavingCase {

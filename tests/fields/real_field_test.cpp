@@ -30,8 +30,8 @@ class RealFieldTest : public ConsoleTest {
     console.Type(keys);
     EditReal(value, kWidth, kDecimals, kCol, kRow);
   }
-  std::string Field(std::uint8_t width = kWidth) const { return console.Text(kCol, kRow, width); }
-  int CursorCol() const { return console.Screen().CursorCol(); }
+  std::string Field(std::uint8_t width = kWidth) const { return console.Text({kCol, kRow}, width); }
+  int CursorCol() const { return console.Screen().Cursor().col; }
 
   double value = 0;
 };
@@ -164,7 +164,7 @@ TEST_F(RealFieldTest, EscConvertsAndStoresTheEntryAndGivesCancelMark) {
 TEST_F(RealFieldTest, ReportsAMinusBehindTheCompletedPointAtPositionThree) {
   value = -5;
   EXPECT_THROW(Edit(kHome + "." + kEnter), KeysExhausted);
-  EXPECT_EQ(console.Text(29, 23, 21), "** CONVERSION ERROR 3");
+  EXPECT_EQ(console.Text({29, 23}, 21), "** CONVERSION ERROR 3");
   EXPECT_EQ(value, -5);
 }
 
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(Values, RealFieldLeaves,
 
 TEST_F(RealFieldTest, WriteRealAtWritesTheFormAtItsPlace) {
   WriteRealAt(2.5, 12, 3, 5, 3);
-  EXPECT_EQ(console.Text(5, 3, 12), "       2.500");
+  EXPECT_EQ(console.Text({5, 3}, 12), "       2.500");
   EXPECT_EQ(CursorCol(), 17);
 }
 

@@ -26,8 +26,8 @@ class StringFieldTest : public ConsoleTest {
     console.Type(keys);
     EXPECT_THROW(EditString(text, kWidth, kCol, kRow), KeysExhausted);
   }
-  std::string Field() const { return console.Text(kCol, kRow, kWidth); }
-  int CursorCol() const { return console.Screen().CursorCol(); }
+  std::string Field() const { return console.Text({kCol, kRow}, kWidth); }
+  int CursorCol() const { return console.Screen().Cursor().col; }
 
   LineText text;
 };
@@ -36,7 +36,7 @@ TEST_F(StringFieldTest, EmptyTextShowsUnderscoresWithTheCursorOnTheFirst) {
   EditUntilKeysRunOut("");
   EXPECT_EQ(Field(), "_____");
   EXPECT_EQ(CursorCol(), kCol);
-  EXPECT_EQ(console.Screen().CursorRow(), kRow);
+  EXPECT_EQ(console.Screen().Cursor().row, kRow);
 }
 
 TEST_F(StringFieldTest, CursorStartsBehindTheTextAndHomeMovesItUnderTheFirst) {
@@ -91,7 +91,7 @@ TEST_F(StringFieldTest, LeavesTheTextAsTypedWithSpacesInPlaceOfUnderscores) {
   console.Type(kEnter);
   EditString(text, kWidth, kCol, kRow);
   EXPECT_EQ(text, "AB");
-  EXPECT_EQ(console.Text(kCol, kRow, kWidth + 1), "AB    ");
+  EXPECT_EQ(console.Text({kCol, kRow}, kWidth + 1), "AB    ");
   EXPECT_EQ(FieldNo, 4);
 }
 
@@ -123,7 +123,7 @@ TEST_P(StringFieldRefuses, KeyWithABuzzAndChangesNothing) {
   EditString(text, kWidth, kCol, kRow);
   EXPECT_EQ(console.BuzzCount(), 1);
   EXPECT_EQ(text, "AB");
-  EXPECT_EQ(console.Text(kCol, kRow, kWidth), "AB   ");
+  EXPECT_EQ(console.Text({kCol, kRow}, kWidth), "AB   ");
 }
 
 INSTANTIATE_TEST_SUITE_P(

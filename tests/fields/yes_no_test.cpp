@@ -22,8 +22,8 @@ class YesNoTest : public ConsoleTest {
     FieldNo = 5;
     PrevFieldNo = 2;
   }
-  std::string Field() const { return console.Text(kCol, kRow, 3); }
-  int CursorCol() const { return console.Screen().CursorCol(); }
+  std::string Field() const { return console.Text({kCol, kRow}, 3); }
+  int CursorCol() const { return console.Screen().Cursor().col; }
 };
 
 struct FormCase {
@@ -37,7 +37,7 @@ class YesNoForms : public YesNoTest, public ::testing::WithParamInterface<FormCa
 TEST_P(YesNoForms, TakeThreeColumns) {
   WriteAt("XXXX", kCol, kRow);
   WriteYesNoAt(GetParam().value, kCol, kRow);
-  EXPECT_EQ(console.Text(kCol, kRow, 4), std::string(GetParam().form) + "X");
+  EXPECT_EQ(console.Text({kCol, kRow}, 4), std::string(GetParam().form) + "X");
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, YesNoForms,
@@ -87,7 +87,7 @@ TEST_F(YesNoTest, AskYesNoBlanksItsThreeColumnsWhileItWaits) {
   WriteAt("XXXX", kCol, kRow);
   bool answer = false;
   EXPECT_THROW(AskYesNo(answer, kCol, kRow), KeysExhausted);
-  EXPECT_EQ(console.Text(kCol, kRow, 4), "   X");
+  EXPECT_EQ(console.Text({kCol, kRow}, 4), "   X");
   EXPECT_EQ(CursorCol(), kCol);
 }
 

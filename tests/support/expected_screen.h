@@ -13,14 +13,13 @@ namespace test {
 
 class ExpectedScreen {
  public:
-  ExpectedScreen& Place(int col, int row, std::string_view text) {
-    placed_.push_back({col, row, std::string(text)});
+  ExpectedScreen& At(dataentry::Place at, std::string_view text) {
+    placed_.push_back({at, std::string(text)});
     return *this;
   }
 
   struct Placed {
-    int col;
-    int row;
+    dataentry::Place at;
     std::string text;
   };
   const std::vector<Placed>& PlacedTexts() const { return placed_; }
@@ -34,9 +33,8 @@ class ExpectedScreen {
 inline void ExpectPlacedTexts(const dataentry::MemoryConsole& console,
                               const ExpectedScreen& expected) {
   for (const ExpectedScreen::Placed& placed : expected.PlacedTexts()) {
-    EXPECT_EQ(console.Text(placed.col, placed.row, static_cast<int>(placed.text.size())),
-              placed.text)
-        << "column " << placed.col << ", row " << placed.row;
+    EXPECT_EQ(console.Text(placed.at, static_cast<int>(placed.text.size())), placed.text)
+        << "column " << placed.at.col << ", row " << placed.at.row;
   }
 }
 

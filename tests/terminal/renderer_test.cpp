@@ -67,17 +67,17 @@ std::string SetupName(const ::testing::TestParamInfo<Setup>& info) {
 // The model as the console keeps it on a terminal of 24 rows: row 25 blank, the cursor
 // above it.
 void BlankLastRow(ScreenModel& model) {
-  const int col = model.CursorCol();
-  const int row = std::min(model.CursorRow(), kScreenRows - 1);
+  const int col = model.Cursor().col;
+  const int row = std::min(model.Cursor().row, kScreenRows - 1);
   const std::uint8_t fore = model.TextColor();
   const std::uint8_t back = model.Background();
   model.SetTextColor(7);
   model.SetBackground(0);
-  model.MoveCursor(1, kScreenRows);
+  model.MoveCursor({1, kScreenRows});
   model.ClearLineRest();
   model.SetTextColor(fore);
   model.SetBackground(back);
-  model.MoveCursor(col, row);
+  model.MoveCursor({col, row});
 }
 
 // A renderer and the emulated terminal it draws on. The terminal wraps at once after the
@@ -156,7 +156,7 @@ void RandomEdit(ScreenModel& model, std::mt19937& random) {
     case 0: model.SetTextColor(static_cast<std::uint8_t>(pick(32))); break;
     case 1: model.SetBackground(static_cast<std::uint8_t>(pick(8))); break;
     case 2:
-    case 3: model.MoveCursor(1 + pick(80), 1 + pick(25)); break;
+    case 3: model.MoveCursor({1 + pick(80), 1 + pick(25)}); break;
     case 4: model.ClearLineRest(); break;
     case 5:
       if (pick(10) == 0) model.Clear();
@@ -225,9 +225,9 @@ constexpr PrintedModel kPrintedModels[] = {
        model.SetBackground(1);
        model.SetTextColor(14);
        model.Clear();
-       model.MoveCursor(3, 2);
+       model.MoveCursor({3, 2});
        model.WriteText("Name:");
-       model.MoveCursor(10, 5);
+       model.MoveCursor({10, 5});
      }},
     {"text to the last column",
      [](ScreenModel& model) {
@@ -235,16 +235,16 @@ constexpr PrintedModel kPrintedModels[] = {
          if (row == 13) continue;  // a row of blanks on black after a row that wraps
          model.SetBackground(static_cast<std::uint8_t>(row % 8));
          model.SetTextColor(static_cast<std::uint8_t>((row * 3) % 16));
-         model.MoveCursor(1, row);
+         model.MoveCursor({1, row});
          model.WriteText(std::string(kScreenCols - 1, static_cast<char>('a' + row)) + "@");
        }
        model.SetBackground(2);
-       model.MoveCursor(1, kScreenRows);
+       model.MoveCursor({1, kScreenRows});
        model.WriteText(std::string(kScreenCols - 1, 'z'));
        model.ClearLineRest();  // the last cell a blank on green
        model.SetTextColor(4);
        model.SetBackground(6);
-       model.MoveCursor(kScreenCols, 12);
+       model.MoveCursor({kScreenCols, 12});
      }},
 };
 
@@ -303,8 +303,8 @@ TEST_P(RendererTest, PrintsTheLastScreenBelowTheShellsLines) {
         std::vector<std::string> above = screen.Scrollback();
         for (int row = 0; row < top; ++row) above.push_back(screen.RowText(row));
         EXPECT_EQ(above, shell);
-        EXPECT_EQ(screen.CursorCol(), model.CursorCol() - 1);
-        EXPECT_EQ(screen.CursorRow(), top + model.CursorRow() - 1);
+        EXPECT_EQ(screen.CursorCol(), model.Cursor().col - 1);
+        EXPECT_EQ(screen.CursorRow(), top + model.Cursor().row - 1);
         const TermStyle current = StyleOf(model.TextColor(), model.Background(), rig.abilities());
         const term_test::ShownCell pen = screen.Pen();
         EXPECT_TRUE(pen.fg == current.fg && pen.bg == current.bg && pen.bold == current.bold &&
@@ -326,13 +326,13 @@ void DrawForm(ScreenModel& model) {
   model.SetBackground(1);
   model.SetTextColor(7);
   model.Clear();
-  model.MoveCursor(10, 8);
+  model.MoveCursor({10, 8});
   model.WriteText("Name:");
   model.SetBackground(7);
   model.SetTextColor(1);
-  model.MoveCursor(20, 8);
+  model.MoveCursor({20, 8});
   model.WriteText("__________");
-  model.MoveCursor(20, 8);
+  model.MoveCursor({20, 8});
 }
 
 TEST_P(RendererBytesTest, SendsOnlyATypedCharacter) {
@@ -355,11 +355,11 @@ TEST_P(RendererBytesTest, SendsNothingForAnUnchangedModel) {
   rig.Render();
   EXPECT_EQ(rig.Render(), "");
   // A cell written again as it was is no change either.
-  rig.Model().MoveCursor(10, 8);
+  rig.Model().MoveCursor({10, 8});
   rig.Model().SetBackground(1);
   rig.Model().SetTextColor(7);
   rig.Model().WriteText("Name");
-  rig.Model().MoveCursor(20, 8);
+  rig.Model().MoveCursor({20, 8});
   rig.Model().SetBackground(7);
   rig.Model().SetTextColor(1);
   EXPECT_EQ(rig.Render(), "");
@@ -368,23 +368,23 @@ TEST_P(RendererBytesTest, SendsNothingForAnUnchangedModel) {
 TEST_P(RendererBytesTest, WritesAFewUnchangedCellsAgainRatherThanMovingOverThemAndMovesOverMore) {
   Rig rig(GetParam());
   ScreenModel& model = rig.Model();
-  model.MoveCursor(1, 3);
+  model.MoveCursor({1, 3});
   model.WriteText("abcdefghijklmnop");
-  model.MoveCursor(1, 1);
+  model.MoveCursor({1, 1});
   rig.Render();
   // Columns 1 and 3 change: the unchanged b between them costs one byte, a move more.
-  model.MoveCursor(1, 3);
+  model.MoveCursor({1, 3});
   model.WriteText("A");
-  model.MoveCursor(3, 3);
+  model.MoveCursor({3, 3});
   model.WriteText("C");
-  model.MoveCursor(4, 3);
+  model.MoveCursor({4, 3});
   const std::string near = rig.Render();
   EXPECT_TRUE(near.ends_with("AbC")) << testing::PrintToString(near);
   EXPECT_TRUE(rig.Shows());
   // Columns 1 and 16 change: the cells between are moved over.
-  model.MoveCursor(1, 3);
+  model.MoveCursor({1, 3});
   model.WriteText("x");
-  model.MoveCursor(16, 3);
+  model.MoveCursor({16, 3});
   model.WriteText("y");
   const std::string far = rig.Render();
   EXPECT_EQ(far.find("bCdefghijklmno"), std::string::npos) << testing::PrintToString(far);
@@ -399,7 +399,7 @@ TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
   ScreenModel& model = rig.Model();
   model.SetBackground(1);
   model.SetTextColor(7);
-  model.MoveCursor(5, 5);
+  model.MoveCursor({5, 5});
   model.WriteText("a");
   rig.Render();
   model.SetTextColor(colors ? 2 : 15);
@@ -414,12 +414,12 @@ TEST_P(RendererBytesTest, ChangesOnlyTheTextColourWhereOnlyItChanges) {
 TEST_P(RendererBytesTest, WritesTheCellBeforeTheCursorAgainRatherThanMovingOverIt) {
   Rig rig(GetParam());
   ScreenModel& model = rig.Model();
-  model.MoveCursor(20, 6);
+  model.MoveCursor({20, 6});
   model.WriteText("1 /  /");
-  model.MoveCursor(21, 6);
+  model.MoveCursor({21, 6});
   rig.Render();
   model.WriteText("7");
-  model.MoveCursor(23, 6);
+  model.MoveCursor({23, 6});
   EXPECT_EQ(rig.Render(), "7/");
   EXPECT_TRUE(rig.Shows());
 }
@@ -429,9 +429,9 @@ TEST_P(RendererBytesTest, MovesByTabWhereTheTerminalHasTabs) {
   Rig rig(GetParam());
   ASSERT_GT(rig.caps().tab_width(), 0) << "every type of the table has ht and it";
   ScreenModel& model = rig.Model();
-  model.MoveCursor(1, 4);
+  model.MoveCursor({1, 4});
   rig.Render();
-  model.MoveCursor(9, 4);
+  model.MoveCursor({9, 4});
   model.WriteText("x");
   EXPECT_EQ(rig.Render(), rig.caps().Get(Cap::kTab) + "x");
   EXPECT_TRUE(rig.Shows());
@@ -448,7 +448,7 @@ TEST_P(RendererBytesTest, ClearsForANewScreenWhereThatIsShorter) {
   model.SetBackground(4);
   model.SetTextColor(15);
   model.Clear();
-  model.MoveCursor(30, 2);
+  model.MoveCursor({30, 2});
   model.WriteText("ANOTHER SCREEN");
   const std::string bytes = rig.Render();
   const bool cleared = bytes.find(rig.caps().Get(Cap::kClearScreen)) != std::string::npos ||
@@ -465,14 +465,14 @@ TEST_P(RendererBytesTest, KeepsBoldOnForAnErase) {
   if (!rig.caps().erases_in_color()) GTEST_SKIP() << "no bce";
   ScreenModel& model = rig.Model();
   model.SetTextColor(15);
-  model.MoveCursor(1, 10);
+  model.MoveCursor({1, 10});
   model.WriteText(std::string(70, 'z'));
-  model.MoveCursor(1, 11);
+  model.MoveCursor({1, 11});
   rig.Render();
-  model.MoveCursor(1, 10);
+  model.MoveCursor({1, 10});
   model.WriteText("Name");
   model.ClearLineRest();
-  model.MoveCursor(5, 10);
+  model.MoveCursor({5, 10});
   const std::string bytes = rig.Render();
   EXPECT_EQ(bytes.find(rig.caps().Get(Cap::kAttributesOff)), std::string::npos)
       << testing::PrintToString(bytes);

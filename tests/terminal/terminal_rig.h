@@ -75,7 +75,7 @@ inline ::testing::AssertionResult ShowsRows(const EmulatedTerminal& screen,
   for (int row = 0; row < count; ++row) {
     for (int col = 0; col < kScreenCols; ++col) {
       if (without_last_cell && row == count - 1 && col == kScreenCols - 1) continue;
-      const Seen expected = SeenOf(CellOf(model.At(col + 1, row + 1), abilities));
+      const Seen expected = SeenOf(CellOf(model.At({col + 1, row + 1}), abilities));
       const Seen shown = SeenOf(screen.At(col, top + row));
       if (expected != shown) {
         return ::testing::AssertionFailure()
@@ -99,10 +99,10 @@ inline ::testing::AssertionResult ShowsModel(const EmulatedTerminal& screen,
   ::testing::AssertionResult cells =
       ShowsRows(screen, model, abilities, 0, rows, without_bottom_right && bottom_right_in_image);
   if (!cells) return cells;
-  if (screen.CursorCol() != model.CursorCol() - 1 || screen.CursorRow() != model.CursorRow() - 1) {
+  if (screen.CursorCol() != model.Cursor().col - 1 || screen.CursorRow() != model.Cursor().row - 1) {
     return ::testing::AssertionFailure()
            << "cursor at column " << screen.CursorCol() + 1 << ", row " << screen.CursorRow() + 1
-           << ", the model has column " << model.CursorCol() << ", row " << model.CursorRow();
+           << ", the model has column " << model.Cursor().col << ", row " << model.Cursor().row;
   }
   if (screen.Scrolls() != 0) return ::testing::AssertionFailure() << "the screen scrolled";
   return ::testing::AssertionSuccess();

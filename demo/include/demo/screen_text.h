@@ -1,15 +1,16 @@
 #pragma once
-// A fixed text of a screen, at its row and column, in its colour mode.
+// A fixed text of a screen, at its place, in its colour mode.
 #include <cstdint>
 #include <span>
+
+#include "dataentry/console/place.h"
 
 namespace demo {
 
 enum class TextMode { kNormal, kReverse, kEmphasis };
 
 struct ScreenText {
-  std::uint8_t row;
-  std::uint8_t col;
+  dataentry::Place at;
   const char* text;
   TextMode mode = TextMode::kNormal;
 };

@@ -72,9 +72,10 @@ class MemoryConsole : public Console {
   std::uint8_t Border() const { return border_; }
   bool BreakCheckOn() const { return break_check_; }
   std::string Row(int row) const { return Screen().RowText(row); }  // its 80 characters
-  // The columns from col to col + width - 1 of a row.
-  std::string Text(int col, int row, int width) const {
-    return Row(row).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(width));
+  // The width columns of a row from a place on.
+  std::string Text(Place from, int width) const {
+    return Row(from.row).substr(static_cast<std::size_t>(from.col - 1),
+                                static_cast<std::size_t>(width));
   }
 
  private:

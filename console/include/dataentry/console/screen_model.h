@@ -1,12 +1,14 @@
 #pragma once
 // The 80x25 PC text screen as data: cells, cursor and current colours, with the
-// PC's writing rules. Both consoles keep their image here. Columns 1-80 and rows 1-25
-// are counted from 1.
+// PC's writing rules. Both consoles keep their image here. Places are counted from 1
+// (see Place).
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "dataentry/console/place.h"
 
 namespace dataentry {
 
@@ -28,7 +30,7 @@ class ScreenModel {
   ScreenModel();
 
   void Clear();                       // whole screen in the current background, cursor home
-  void MoveCursor(int col, int row);  // outside 1..80 / 1..25: ignored
+  void MoveCursor(Place to);  // outside 1..80 / 1..25: ignored
   void ClearLineRest();               // cursor to column 80 in the current colours
   // At the cursor in the current colours: past column 80 on at column 1 of the next row,
   // past row 25 the rows scroll up one; the character 8 moves one column left (none at
@@ -38,26 +40,24 @@ class ScreenModel {
   void SetTextColor(std::uint8_t color) { fore_ = color; }
   void SetBackground(std::uint8_t color) { back_ = color & 7; }  // the low three bits
 
-  int CursorCol() const { return col_; }
-  int CursorRow() const { return row_; }
+  Place Cursor() const { return cursor_; }
   std::uint8_t TextColor() const { return fore_; }
   std::uint8_t Background() const { return back_; }
 
-  const Cell& At(int col, int row) const { return cells_[Index(col, row)]; }  // 1..80, 1..25
+  const Cell& At(Place place) const { return cells_[Index(place)]; }  // 1..80, 1..25
   std::string RowText(int row) const;  // the 80 characters of a row
   // Counts every change of a cell or the cursor, so a renderer can skip an unchanged image.
   std::uint64_t Version() const { return version_; }
 
  private:
-  static std::size_t Index(int col, int row) {
-    return static_cast<std::size_t>(row - 1) * kScreenCols + static_cast<std::size_t>(col - 1);
+  static std::size_t Index(Place place) {
+    return static_cast<std::size_t>(((place.row - 1) * kScreenCols) + (place.col - 1));
   }
   void PutChar(char ch);
   void ScrollUp();
 
   std::array<Cell, static_cast<std::size_t>(kScreenCols) * kScreenRows> cells_{};
-  int col_ = 1;
-  int row_ = 1;
+  Place cursor_;
   std::uint8_t fore_ = 7;
   std::uint8_t back_ = 0;
   std::uint64_t version_ = 0;

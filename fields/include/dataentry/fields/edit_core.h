@@ -1,46 +1,45 @@
 #pragma once
 // The editing shared by the text, integer and real fields: a field text with a
 // cursor (the count of characters left of it), the edit commands, and the insertion
-// of a typed character. The screen cursor stands at column col + cursor.
+// of a typed character. The screen cursor stands at the field's column plus the cursor.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
+#include "dataentry/console/place.h"
 #include "dataentry/text/line_text.h"
 
 namespace dataentry {
 
-// Carries out one of the EditCommands on the text, the cursor and the field on screen
-// (the screen cursor standing at col + cursor): Home and End put the cursor at 0 and at the
-// length; Left and Right move it one; Backspace and Delete remove the character left of
-// and at the cursor, and write the rest of the text (at most width characters) and one "_"
-// from the cursor's new column; Erase empties the text, puts the cursor at 0 and writes
-// width underscores at (col, row). Left and Backspace at the start, Right and Delete at
-// the end buzz and change nothing. The screen cursor is not put back: the editor places
-// it before the next key. Any other code does nothing.
-void ApplyEditCommand(LineText& text, std::uint8_t& cursor, std::uint8_t cmd, std::uint8_t width,
-                      std::uint8_t col, std::uint8_t row);
-
-// Inserts ch at the cursor, moves the cursor behind it, and writes the text from ch
-// onward (at most width characters) at the screen cursor, which stands at the old
-// cursor's column. A text past capacity loses its last character.
-void InsertAtCursor(LineText& text, std::uint8_t& cursor, std::size_t capacity, std::uint8_t width,
-                    char ch);
-
 // The entry of a text, integer or real field while it is edited: the text (the
-// caller's own for a text field, the editor's for a number), its cursor and the
-// field's place.
+// caller's own for a text field, the editor's for a number), the most characters it
+// holds, the field's width and place, and the text's cursor.
 struct FieldEntry {
   LineText& text;
-  std::uint8_t cursor = 0;
+  std::size_t capacity = kLineTextCap;
   std::uint8_t width = 0;
-  std::uint8_t col = 0;
-  std::uint8_t row = 0;
+  Place at;
+  std::uint8_t cursor = 0;
 
-  // Writes the text from (col, row) and underscores behind it to the field's width (none
-  // for a text as long as the width or longer).
+  // Writes the text from the field's place and underscores behind it to the field's width
+  // (none for a text as long as the width or longer).
   void Draw() const;
 };
+
+// Carries out one of the EditCommands on the entry's text, its cursor and the field on
+// screen (the screen cursor standing at the field's column plus the cursor): Home and End
+// put the cursor at 0 and at the length; Left and Right move it one; Backspace and Delete
+// remove the character left of and at the cursor, and write the rest of the text (at most
+// width characters) and one "_" from the cursor's new column; Erase empties the text, puts
+// the cursor at 0 and writes width underscores at the field's place. Left and Backspace at
+// the start, Right and Delete at the end buzz and change nothing. The screen cursor is not
+// put back: the editor places it before the next key. Any other code does nothing.
+void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd);
+
+// Inserts ch at the entry's cursor, moves the cursor behind it, and writes the text from
+// ch onward (at most width characters) at the screen cursor, which stands at the old
+// cursor's column. A text past the entry's capacity loses its last character.
+void InsertAtCursor(FieldEntry& entry, char ch);
 
 // Draws the entry with the cursor behind the text, then reads keys until the field
 // ends. own_key handles the codes of the field's kind and says whether it took the

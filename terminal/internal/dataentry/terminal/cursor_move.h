@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "dataentry/console/place.h"
+
 namespace dataentry {
 
 class TerminalCaps;
@@ -15,6 +17,10 @@ struct TermPosition {
   int row = 0;
   bool operator==(const TermPosition&) const = default;
 };
+
+// The one conversion between the screen's places, counted from 1, and the terminal's.
+constexpr TermPosition TermPositionOf(Place place) { return {place.col - 1, place.row - 1}; }
+constexpr Place PlaceOf(TermPosition position) { return {position.col + 1, position.row + 1}; }
 
 // The shortest bytes that take the cursor from `from` (nothing: not known) to `to`: an
 // absolute move (cup, or home and moves from there) when the cursor's place is not known,

@@ -85,7 +85,7 @@ class FramePlanner {
   // With automatic margins but without the newline glitch, a character written in the
   // image's last column puts the cursor on the next line at once.
   bool WrapsAtOnce() const;
-  bool Drawable(int row, int col) const;
+  bool Drawable(TermPosition cell) const;
 
  private:
   // A state of the search, and how it was reached from its parent: a pen switched to (where
@@ -94,8 +94,8 @@ class FramePlanner {
     enum class Place : std::uint8_t { kKnown, kLost, kPending };
     int parent = -1;
     int cost = 0;
-    std::int16_t row = 0;
     std::int16_t col = 0;
+    std::int16_t row = 0;
     std::int16_t line_erase = kNoErase;   // what the rest of the row was erased to
     std::int16_t below_erase = kNoErase;  // what the rows below were erased to
     TermStyle pen;
@@ -113,18 +113,19 @@ class FramePlanner {
     bool move_after = false;
     bool needless = false;  // another node at its column does better
 
-    void At(int c, int r) {
-      at_col = static_cast<std::int16_t>(c);
-      at_row = static_cast<std::int16_t>(r);
+    TermPosition Position() const { return {col, row}; }
+    void At(TermPosition step) {
+      at_col = static_cast<std::int16_t>(step.col);
+      at_row = static_cast<std::int16_t>(step.row);
     }
-    void MoveAfter(int c, int r) {
+    void MoveAfter(TermPosition to) {
       move_after = true;
-      to_col = static_cast<std::int16_t>(c);
-      to_row = static_cast<std::int16_t>(r);
+      to_col = static_cast<std::int16_t>(to.col);
+      to_row = static_cast<std::int16_t>(to.row);
     }
-    void SetPlace(int c, int r) {
-      col = static_cast<std::int16_t>(c);
-      row = static_cast<std::int16_t>(r);
+    void SetPlace(TermPosition to) {
+      col = static_cast<std::int16_t>(to.col);
+      row = static_cast<std::int16_t>(to.row);
     }
   };
   struct Search;

@@ -49,15 +49,15 @@ class Renderer {
   void Carry(const PlanStep& step, std::string& out);
   // The cells from the cursor's column on the cursor's row, `count` of them, as an erase in
   // the current pen leaves them.
-  void Erased(int row, int col, int count);
-  void PutCell(int row, int col, const TermCell& cell, std::string& out);
-  // Writes `ch` at the cursor in the current pen.
-  void WriteCell(int row, int col, char ch, std::string& out);
+  void Erased(TermPosition from, int count);
+  void PutCell(TermPosition at, const TermCell& cell, std::string& out);
+  // Writes `ch` at the cursor, which stands at `at`, in the current pen.
+  void WriteCell(TermPosition at, char ch, std::string& out);
 
-  // The bytes of el or ech that clear `count` cells from `col` (el only where they reach the
-  // image's last column) in background `bg` with the pen ErasingStyle(bg); empty when
+  // The bytes of el or ech that clear `count` cells from `from` (el only where they reach
+  // the image's last column) in background `bg` with the pen ErasingStyle(bg); empty when
   // neither can.
-  std::string EraseBytes(int col, int count, std::int16_t bg) const;
+  std::string EraseBytes(TermPosition from, int count, std::int16_t bg) const;
   // The pen an erase to background `bg` is made in: the current one, less what an erase
   // cannot be made in.
   TermStyle ErasingStyle(std::int16_t bg) const;
