@@ -104,9 +104,7 @@ class RealEntry {
     }
   }
 
-  void Insert(char ch) {
-    InsertAtCursor(entry_, ch);
-  }
+  void Insert(char ch) { InsertAtCursor(entry_, ch); }
 
   FieldEntry& entry_;
   std::size_t decimals_;

@@ -133,9 +133,9 @@ TEST_P(DateFieldRefuses, MovingForwardShowsTheMessageOnRow23) {
   TypeAndLeave();
   EditUntilKeysRunOut();  // waiting at the message
   const std::string& message = GetParam().message;
-  EXPECT_EQ(
-      console.Text({static_cast<int>(80 - message.size()) / 2, 23}, static_cast<int>(message.size())),
-      message);
+  EXPECT_EQ(console.Text({static_cast<int>(80 - message.size()) / 2, 23},
+                         static_cast<int>(message.size())),
+            message);
   EXPECT_NE(console.Row(24).find("PRESS SPACE BAR TO CONTINUE"), std::string::npos);
   EXPECT_EQ(console.BeepCount(), 1);
 }
@@ -340,9 +340,9 @@ TEST_P(DateFieldUnreadable, MovingForwardShowsTheConversionError) {
   EnterAndLeave(kEnter);
   EditUntilKeysRunOut();  // waiting at the message
   const std::string& message = GetParam().message;
-  EXPECT_EQ(
-      console.Text({static_cast<int>(80 - message.size()) / 2, 23}, static_cast<int>(message.size())),
-      message);
+  EXPECT_EQ(console.Text({static_cast<int>(80 - message.size()) / 2, 23},
+                         static_cast<int>(message.size())),
+            message);
   EXPECT_EQ(console.BeepCount(), 1);
 }
 

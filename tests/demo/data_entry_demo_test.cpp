@@ -38,9 +38,9 @@ class DataEntryDemoTest : public ConsoleTest {
     return console.Text({20, 10}, 21) == "End of demonstration." &&
            console.Text({20, 12}, 12) == "Do it again?";
   }
-  void ExpectCursor(int col, int row) {
-    EXPECT_EQ(CursorCol(), col);
-    EXPECT_EQ(CursorRow(), row);
+  static void ExpectCursor(Place at) {
+    EXPECT_EQ(CursorCol(), at.col);
+    EXPECT_EQ(CursorRow(), at.row);
   }
 };
 
@@ -54,7 +54,7 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheStringsScreenWithEmptyFields) {
   EXPECT_EQ(console.Screen().At({20, 1}).back, 0);
   // Seven labels, the first field under editing.
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "strings_screen"));
-  ExpectCursor(21, 8);
+  ExpectCursor({21, 8});
 }
 
 TEST_F(DataEntryDemoTest, FirstEntryShowsTheIntegersScreenWithZeros) {
@@ -87,7 +87,7 @@ TEST_F(DataEntryDemoTest, FirstEntryShowsTheBooleansScreenWithNoFourTimes) {
   EXPECT_EQ(Header(), "SCREEN 4 -- BOOLEANS  ");
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "booleans_screen"));
   for (int row : {10, 11, 12, 14}) EXPECT_EQ(console.Text({71, row}, 3), "NO ") << row;
-  ExpectCursor(71, 10);
+  ExpectCursor({71, 10});
 }
 
 TEST_F(DataEntryDemoTest, PgDnOnEveryScreenReachesTheEndScreenAndNReturns) {
@@ -103,7 +103,7 @@ TEST_F(DataEntryDemoTest, PgUpOnScreenOneDrawsItAgainAtTheFirstField) {
   EXPECT_EQ(ScreenNo, 1);
   EXPECT_EQ(console.Text({21, 8}, 15), "Ann____________");
   EXPECT_EQ(console.Text({21, 9}, 10), "Lee       ");
-  ExpectCursor(24, 8);
+  ExpectCursor({24, 8});
 }
 
 TEST_F(DataEntryDemoTest, UpInTheFirstNameDrawsScreenOneAgain) {
@@ -111,13 +111,13 @@ TEST_F(DataEntryDemoTest, UpInTheFirstNameDrawsScreenOneAgain) {
   EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
   EXPECT_EQ(FieldNo, 1);
   EXPECT_EQ(ScreenNo, 1);
-  ExpectCursor(24, 8);
+  ExpectCursor({24, 8});
 }
 
 TEST_F(DataEntryDemoTest, UpInTheFirstFieldOfScreenTwoGoesToScreenOne) {
   RunUntilKeysRunOut(kPgDn + kUp);
   EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
-  ExpectCursor(21, 8);
+  ExpectCursor({21, 8});
 }
 
 TEST_F(DataEntryDemoTest, UpOnThePromptOfScreenTwoGoesBackToTheThirdField) {
@@ -125,7 +125,7 @@ TEST_F(DataEntryDemoTest, UpOnThePromptOfScreenTwoGoesBackToTheThirdField) {
   EXPECT_EQ(Header(), "SCREEN 2 -- INTEGERS  ");
   EXPECT_EQ(FieldNo, 3);
   EXPECT_EQ(console.Text({14, 10}, 4), "3___");
-  ExpectCursor(15, 10);
+  ExpectCursor({15, 10});
   EXPECT_EQ(console.Row(24), std::string(80, ' '));
 }
 
@@ -192,7 +192,7 @@ TEST_P(ZipRefusedTest, AnyOtherZipIsEmptiedAndEditedAgainWhateverKeyLeftIt) {
   EXPECT_EQ(Header(), "SCREEN 1 -- STRINGS   ");
   EXPECT_EQ(FieldNo, 7);
   EXPECT_EQ(console.Text({21, 14}, 5), "_____");
-  ExpectCursor(21, 14);
+  ExpectCursor({21, 14});
   EXPECT_EQ(console.Row(23), std::string(80, ' '));
   EXPECT_EQ(console.BeepCount(), 1);
 }

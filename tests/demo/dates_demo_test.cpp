@@ -38,9 +38,9 @@ class DatesDemoTest : public ConsoleTest {
   }
   // Row 21 from column 16 and the part of it that ran on into row 22.
   std::string MonthsLine() const { return console.Row(21).substr(15) + console.Row(22); }
-  void ExpectCursor(int col, int row) {
-    EXPECT_EQ(CursorCol(), col);
-    EXPECT_EQ(CursorRow(), row);
+  static void ExpectCursor(Place at) {
+    EXPECT_EQ(CursorCol(), at.col);
+    EXPECT_EQ(CursorRow(), at.row);
   }
 };
 
@@ -118,7 +118,7 @@ TEST_F(DatesDemoTest, AfterTheMessageTheFieldIsEmptyAgain) {
   RunUntilKeysRunOut("12311562" + kEnter + " ");
   EXPECT_EQ(FieldNo, 1);
   EXPECT_EQ(console.Text({30, 6}, 10), "__/__/____");
-  ExpectCursor(30, 6);
+  ExpectCursor({30, 6});
   EXPECT_EQ(console.Text({16, 8}, 29), std::string(29, ' '));
   EXPECT_EQ(console.Text({30, 12}, 10), kBlank10);
   EXPECT_EQ(console.Row(23), std::string(80, ' '));
@@ -131,7 +131,7 @@ TEST_F(DatesDemoTest, TheFirstDayOf1563IsAccepted) {
   EXPECT_EQ(console.Text({32, 10}, 8), "1563/  1");
   EXPECT_EQ(console.Text({30, 14}, 10), "12/31/1562");  // the day before is only shown
   EXPECT_EQ(console.BeepCount(), 0);
-  ExpectCursor(51, 6);
+  ExpectCursor({51, 6});
 }
 
 TEST_F(DatesDemoTest, ATwoDigitYear62Is2062) {
@@ -176,7 +176,7 @@ class DatesPromptTest : public DatesDemoTest, public ::testing::WithParamInterfa
 
 TEST_P(DatesPromptTest, GoesToTheFieldItNamesOrBuzzes) {
   RunUntilKeysRunOut("07042024" + kEnter + "03151987" + kEnter + GetParam().keys);
-  ExpectCursor(GetParam().cursor_col, 6);
+  ExpectCursor({GetParam().cursor_col, 6});
   EXPECT_EQ(console.BuzzCount(), GetParam().buzzes);
   EXPECT_EQ(console.Row(24), std::string(80, ' '));
 }
@@ -205,7 +205,7 @@ TEST_P(DatesFieldMoveTest, MovesByTheKeyThatLeftTheField) {
     EXPECT_EQ(FieldNo, 3);
   } else {
     EXPECT_EQ(console.Row(24), std::string(80, ' '));
-    ExpectCursor(GetParam().cursor_col, 6);
+    ExpectCursor({GetParam().cursor_col, 6});
   }
 }
 
@@ -224,7 +224,7 @@ TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {
   Run("07042024" + kEnter + "03151987" + kEnter + kEsc);
   RunUntilKeysRunOut("");
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "dates_screen"));
-  ExpectCursor(30, 6);
+  ExpectCursor({30, 6});
 }
 
 }  // namespace

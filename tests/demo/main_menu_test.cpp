@@ -52,7 +52,7 @@ TEST_F(MainMenuTest, DrawsTheMenuWithTodaysDateAtTheTop) {
 struct ChoiceCase {
   const char* name;
   std::string keys;
-  int col, row;  // where the chosen screen shows the text
+  Place at;  // where the chosen screen shows the text
   std::string text;
 };
 
@@ -61,18 +61,18 @@ class MenuChoiceTest : public MainMenuTest, public ::testing::WithParamInterface
 TEST_P(MenuChoiceTest, RunsTheChosenItem) {
   RunMenu(GetParam().keys);
   const std::string& text = GetParam().text;
-  EXPECT_EQ(console.Text({GetParam().col, GetParam().row}, static_cast<int>(text.size())), text);
+  EXPECT_EQ(console.Text(GetParam().at, static_cast<int>(text.size())), text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuChoiceTest,
-    ::testing::Values(ChoiceCase{"TwoEnter", "2" + kEnter, 1, 1, "SCREEN 1 -- STRINGS"},
-                      ChoiceCase{"TwoPgDn", "2" + kPgDn, 1, 1, "SCREEN 1 -- STRINGS"},
-                      ChoiceCase{"TwoDown", "2" + kDown, 1, 1, "SCREEN 1 -- STRINGS"},
-                      ChoiceCase{"OneEnter", "1" + kEnter, 6, 2, "COMMAND"},
-                      ChoiceCase{"ThreeEnter", "3" + kEnter, 16, 1,
-                                 "Enter two dates, press ESC to quit."},
-                      ChoiceCase{"FourEnter", "4" + kEnter, 34, 1, "CHANGE COLORS"}),
+    ::testing::Values(
+        ChoiceCase{"TwoEnter", "2" + kEnter, {1, 1}, "SCREEN 1 -- STRINGS"},
+        ChoiceCase{"TwoPgDn", "2" + kPgDn, {1, 1}, "SCREEN 1 -- STRINGS"},
+        ChoiceCase{"TwoDown", "2" + kDown, {1, 1}, "SCREEN 1 -- STRINGS"},
+        ChoiceCase{"OneEnter", "1" + kEnter, {6, 2}, "COMMAND"},
+        ChoiceCase{"ThreeEnter", "3" + kEnter, {16, 1}, "Enter two dates, press ESC to quit."},
+        ChoiceCase{"FourEnter", "4" + kEnter, {34, 1}, "CHANGE COLORS"}),
     test::CaseName());
 
 struct RestartCase {

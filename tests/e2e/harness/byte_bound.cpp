@@ -914,20 +914,20 @@ class Solver {
     return std::min(kNo, owed_below_[(n.ed + 1) * (rows_ + 1) + r + 1] +
                              PenRow(n.pen)[first_pen_[(n.ed + 1) * (rows_ + 1) + r + 1]]);
   }
-  // What row r owes from column `from` on at the least, `right(c)` telling its right
+  // What a row owes from the place `from` on at the least, `right(c)` telling its right
   // cells. Each run of cells wanting one look (but a blank an erase can leave) with cells
   // not right in it takes a character for each or a repeat; getting from such a run to a
   // later one not next to it takes a byte (a move, or a character over a cell between);
   // and the characters' pens come in turn, from `pen` and on to `next`, which takes the
   // pen changes between them (a reversed blank's pens left out).
   template <class Right>
-  int RowOwed(int r, int from, const Right& right, int pen, int next) {
+  int RowOwed(BoundPlace from, const Right& right, int pen, int next) {
     int owed = 0;
     int run = 0;
     int run_end = -1;  // the end of the last run with a cell not right
-    for (int c = from; c < cols_; ++c) {
-      const int j = r * cols_ + c;
-      if (c > from && fl_.want[j] != fl_.want[j - 1]) {
+    for (int c = from.col; c < cols_; ++c) {
+      const int j = (from.row * cols_) + c;
+      if (c > from.col && fl_.want[j] != fl_.want[j - 1]) {
         owed += std::min(run, rep_min_);
         run = 0;
       }
@@ -986,7 +986,7 @@ class Solver {
             break;
           }
         }
-        owed[r] = std::min(kNo, owed[r + 1] + RowOwed(r, 0, right, first[r], first[r + 1]));
+        owed[r] = std::min(kNo, owed[r + 1] + RowOwed({0, r}, right, first[r], first[r + 1]));
       }
     }
   }
@@ -1842,30 +1842,30 @@ class Search {
     if (t_.msgr || (known_pen && PenSpace::Attrs(pen) == 0)) {
       std::array<int, kMaxCells> mv{};
       mv.fill(kNo);
-      auto to = [&](int r, int c, int len) {
-        int& m = mv[r * cols_ + c];
+      auto to = [&](BoundPlace at, int len) {
+        int& m = mv[(at.row * cols_) + at.col];
         m = std::min(m, len);
       };
       for (int r = 0; r < rows_; ++r) {
-        for (int c = 0; c < cols_; ++c) to(r, c, t_.cup[r * kMaxCols + c]);
+        for (int c = 0; c < cols_; ++c) to({c, r}, t_.cup[r * kMaxCols + c]);
       }
-      to(0, 0, t_.home);
+      to({0, 0}, t_.home);
       if (placed) {
         const int r = cursor / cols_;
         const int c = cursor % cols_;
-        for (int x = 0; x < cols_; ++x) to(r, x, t_.hpa[x]);
-        for (int y = 0; y < rows_; ++y) to(y, c, t_.vpa[y]);
-        to(r, 0, t_.cr);
-        if (c + 1 < cols_) to(r, c + 1, t_.cuf1);
-        if (c > 0) to(r, c - 1, t_.cub1);
-        if (r + 1 < rows_) to(r + 1, c, t_.cud1);
-        if (r > 0) to(r - 1, c, t_.cuu1);
-        for (int k = 1; c + k < cols_; ++k) to(r, c + k, t_.cuf[k]);
-        for (int k = 1; k <= c; ++k) to(r, c - k, t_.cub[k]);
-        for (int k = 1; r + k < rows_; ++k) to(r + k, c, t_.cud[k]);
-        for (int k = 1; k <= r; ++k) to(r - k, c, t_.cuu[k]);
+        for (int x = 0; x < cols_; ++x) to({x, r}, t_.hpa[x]);
+        for (int y = 0; y < rows_; ++y) to({c, y}, t_.vpa[y]);
+        to({0, r}, t_.cr);
+        if (c + 1 < cols_) to({c + 1, r}, t_.cuf1);
+        if (c > 0) to({c - 1, r}, t_.cub1);
+        if (r + 1 < rows_) to({c, r + 1}, t_.cud1);
+        if (r > 0) to({c, r - 1}, t_.cuu1);
+        for (int k = 1; c + k < cols_; ++k) to({c + k, r}, t_.cuf[k]);
+        for (int k = 1; k <= c; ++k) to({c - k, r}, t_.cub[k]);
+        for (int k = 1; r + k < rows_; ++k) to({c, r + k}, t_.cud[k]);
+        for (int k = 1; k <= r; ++k) to({c, r - k}, t_.cuu[k]);
         if (t_.tab_width > 0 && c + 1 < cols_) {
-          to(r, std::min((c / t_.tab_width + 1) * t_.tab_width, cols_ - 1), t_.ht);
+          to({std::min((c / t_.tab_width + 1) * t_.tab_width, cols_ - 1), r}, t_.ht);
         }
       }
       const int h = PenRemaining(s.cells, pen);

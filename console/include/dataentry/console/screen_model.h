@@ -29,9 +29,9 @@ class ScreenModel {
  public:
   ScreenModel();
 
-  void Clear();                       // whole screen in the current background, cursor home
+  void Clear();               // whole screen in the current background, cursor home
   void MoveCursor(Place to);  // outside 1..80 / 1..25: ignored
-  void ClearLineRest();               // cursor to column 80 in the current colours
+  void ClearLineRest();       // cursor to column 80 in the current colours
   // At the cursor in the current colours: past column 80 on at column 1 of the next row,
   // past row 25 the rows scroll up one; the character 8 moves one column left (none at
   // column 1) and writes nothing. Every other byte is stored as it is.
@@ -44,14 +44,16 @@ class ScreenModel {
   std::uint8_t TextColor() const { return fore_; }
   std::uint8_t Background() const { return back_; }
 
-  const Cell& At(Place place) const { return cells_[Index(place)]; }  // 1..80, 1..25
+  // The cell at a place on the screen (1..80, 1..25).
+  const Cell& At(Place place) const { return cells_[Index(place)]; }
   std::string RowText(int row) const;  // the 80 characters of a row
   // Counts every change of a cell or the cursor, so a renderer can skip an unchanged image.
   std::uint64_t Version() const { return version_; }
 
  private:
   static std::size_t Index(Place place) {
-    return static_cast<std::size_t>(((place.row - 1) * kScreenCols) + (place.col - 1));
+    const int index = ((place.row - 1) * kScreenCols) + (place.col - 1);
+    return static_cast<std::size_t>(index);
   }
   void PutChar(char ch);
   void ScrollUp();
