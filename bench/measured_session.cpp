@@ -76,6 +76,7 @@ bool MeasuredSession::SendKey(std::string_view key, bool echoes, e2e::StepKind k
   return true;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a label, then the text typed behind it
 bool MeasuredSession::TypeInto(std::string_view label, std::string_view text) {
   for (std::size_t typed = 1; typed <= text.size(); ++typed) {
     if (!SendKey(text.substr(typed - 1, 1), true, e2e::StepKind::kTypedCharacter)) return false;

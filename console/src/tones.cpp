@@ -4,6 +4,7 @@
 
 namespace dataentry {
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the tones' interface, Hz then ms
 void Tone(std::uint16_t hz, std::uint16_t ms) {
   SoundOn(hz);
   DelayMs(ms);

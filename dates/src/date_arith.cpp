@@ -116,6 +116,7 @@ void PrevDayInGeneral(DateRec& date) {
 }
 
 // The congruence step by step in 16-bit signed arithmetic, divisions truncating toward zero.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the fields one by one, see the header
 std::int16_t DayOfWeekInGeneral(std::int16_t year, std::int16_t month, std::int16_t day) {
   std::int16_t y = year;
   std::int16_t m = month;

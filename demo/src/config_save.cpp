@@ -53,10 +53,9 @@ struct OldContents {
   off_t size = 0;
 };
 
-// Gives 0 or the run-time error number.
-int ReadOldContents(int fd, off_t size, OldContents& old) {
-  old.size = size;
-  const auto wanted = static_cast<std::size_t>(std::clamp<off_t>(size, 0, kConfigBytes));
+// Reads the head of a file of old.size bytes; gives 0 or the run-time error number.
+int ReadOldContents(int fd, OldContents& old) {
+  const auto wanted = static_cast<std::size_t>(std::clamp<off_t>(old.size, 0, kConfigBytes));
   while (old.head_size < wanted) {
     const ssize_t n =
         ActiveFileOps().pread(fd, old.head.data() + old.head_size, wanted - old.head_size,
@@ -80,8 +79,8 @@ void PutBack(int fd, const OldContents& old) {
 // failure finds the old bytes still there to put back. The cut needs no fsync of its own:
 // the record is durable, and a file that keeps its old tail after a crash reads the same.
 void Overwrite(const RegularFile& file, const RecordBytes& record) {
-  OldContents old;
-  int number = ReadOldContents(file.fd, file.info.st_size, old);
+  OldContents old{.size = file.info.st_size};
+  int number = ReadOldContents(file.fd, old);
   if (number == 0) {
     number = WriteFromStart(file.fd, record.data(), record.size());
     if (number == 0 && ActiveFileOps().fsync(file.fd) != 0) number = WriteNumber(errno);

@@ -134,13 +134,14 @@ void RunDateField(std::int16_t k, std::array<DateRec, 2>& dates) {
   ShowComparison(dates[0], dates[1]);
 }
 
-// Past the prompt goes to the first date; past a date field, to the prompt.
-std::int16_t FoldFieldNo(std::int16_t field_no, std::int16_t last_field) {
-  if (field_no < 1) return 1;
-  if (field_no > kPromptField && field_no != CancelMark) {
-    return last_field == kPromptField ? std::int16_t{1} : kPromptField;
+// FieldNo after the field last_field: past the prompt to the first date; past a date
+// field, to the prompt.
+void FoldFieldNo(std::int16_t last_field) {
+  if (FieldNo < 1) {
+    FieldNo = 1;
+  } else if (FieldNo > kPromptField && FieldNo != CancelMark) {
+    FieldNo = last_field == kPromptField ? std::int16_t{1} : kPromptField;
   }
-  return field_no;
 }
 
 // The day count without decimals and without blanks.
@@ -196,7 +197,7 @@ void DatesDemo() {
       last_field = FieldNo;
       RunDateField(FieldNo, dates);
     }
-    FieldNo = FoldFieldNo(FieldNo, last_field);
+    FoldFieldNo(last_field);
   } while (FieldNo != CancelMark);
   FieldNo = 1;
 }

@@ -25,6 +25,7 @@ void Increment(std::string& digits) {
 
 // |value| * 10^decimals rounded half away from zero on its 11 significant digits,
 // as a string of digits (leading zeros possible).
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): (value, decimals) as FixedPoint has them
 std::string ScaledDigits(double magnitude, int decimals) {
   char buf[32];
   // d.dddddddddde[+-]x: 11 significant digits and the decimal exponent.
@@ -49,6 +50,7 @@ std::string ScaledDigits(double magnitude, int decimals) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): (value, width) as WriteRealAt has them
 std::string FixedPoint(double value, std::uint8_t width, std::uint8_t decimals) {
   std::string form;
   if (!std::isfinite(value)) {

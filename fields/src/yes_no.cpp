@@ -21,6 +21,7 @@ bool MovesForward(std::uint8_t code) {
 
 bool IsAnswered(YesNoValue value) { return value != Unanswered; }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the writers' interface, value then place
 void WriteYesNoAt(YesNoValue value, std::uint8_t col, std::uint8_t row) {
   MoveCursor(col, row);
   WriteText(!IsAnswered(value) ? "___" : value != 0 ? "YES" : "NO ");

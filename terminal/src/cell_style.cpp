@@ -33,6 +33,7 @@ StyleAbilities AbilitiesOf(const TerminalCaps& caps) {
   return abilities;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): text then background, as a Cell has them
 TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& abilities) {
   TermStyle style;
   style.blink = fore >= 16 && abilities.blink;

@@ -173,6 +173,7 @@ struct FramePlanner::Search {
     std::array<int, kScreenRows + 1> from{};
   };
   std::vector<BelowGains> below_gains;
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a row, then the two backgrounds
   int GainBelow(int row, std::int16_t below, std::int16_t bg) {
     auto found = std::find_if(below_gains.begin(), below_gains.end(), [&](const BelowGains& entry) {
       return entry.below == below && entry.bg == bg;
@@ -272,6 +273,7 @@ struct FramePlanner::Search {
 
 FramePlanner::FramePlanner(const TerminalCaps& caps) : caps_(caps) {}
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the size as SetTerminalSize has it
 void FramePlanner::SetSize(int cols, int rows, int image_rows) {
   cols_ = cols;
   rows_ = rows;
@@ -355,9 +357,11 @@ std::size_t FramePlanner::MoveCost(const std::optional<TermPosition>& from, Term
 // with the background changed and the attributes an erase cannot take off, the blank's
 // own, and that of the first cell after the blanks (at column `run_end`) that will be
 // written.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): a column, then a background
 FramePlanner::Search::Pens FramePlanner::Search::ErasingPens(const TermStyle& pen,
                                                              TermPosition from, int run_end,
                                                              std::int16_t bg) const {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   Pens pens;
   const auto consider = [&](const TermStyle& candidate) {
     if (planner.ErasesTo(candidate, bg) &&
@@ -378,6 +382,7 @@ FramePlanner::Search::Pens FramePlanner::Search::ErasingPens(const TermStyle& pe
 // Where a row is entered from state `from`: at its first cell that is not right, at the
 // row's start or the tab stop before that cell (to write the cells between again, or to
 // erase from there), or where the cursor stands on the row already.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a row, then a node's index
 void FramePlanner::Search::Seed(int row, int from,
                                 std::array<std::vector<int>, kScreenCols + 1>& at,
                                 std::vector<int>& passing) {
@@ -399,9 +404,8 @@ void FramePlanner::Search::Seed(int row, int from,
   if (node.place == Node::Place::kKnown && node.row == row && node.col <= first) {
     entries[3] = node.col;
   }
-  const std::optional<TermPosition> cursor = node.place == Node::Place::kKnown
-                                                 ? std::optional(node.Position())
-                                                 : std::nullopt;
+  const std::optional<TermPosition> cursor =
+      node.place == Node::Place::kKnown ? std::optional(node.Position()) : std::nullopt;
   for (const int col : entries) {
     if (col < 0 || col > first) continue;
     const TermPosition entry{col, row};

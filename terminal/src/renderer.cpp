@@ -70,9 +70,7 @@ void Renderer::Carry(const PlanStep& step, std::string& out) {
       out += Attributes(step.pen);
       pen_ = step.pen;
       break;
-    case PlanStep::Kind::kPut:
-      WriteCell(step.at, target_[Index(step.at)].ch, out);
-      break;
+    case PlanStep::Kind::kPut: WriteCell(step.at, target_[Index(step.at)].ch, out); break;
     case PlanStep::Kind::kRepeat: {
       const char ch = target_[Index(step.at)].ch;
       out += caps_.Format(ParamCap::kRepeatChar, ch, step.count);
@@ -231,6 +229,7 @@ void Renderer::Repaint(const TermImage& target, std::string& out) {
 // Without bce the cleared cells take the terminal's default background, so only blanks of
 // that background are cleared there; el is used beyond the image only where it leaves the
 // terminal's default background behind.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a count, then a background
 std::string Renderer::EraseBytes(TermPosition from, int count, std::int16_t bg) const {
   const bool bce = caps_.erases_in_color();
   if (!bce && bg >= 0) return {};

@@ -47,6 +47,7 @@ const std::vector<std::int16_t> kYearKinds = {
     INT16_MIN, -1600, -400, -100, -4, -1, 0, 1, 4, 100, 400, 1900, 2000, 2023, 2024, INT16_MAX};
 
 template <typename Visit>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): years, months and days in a date's order
 void ForEachDate(const std::vector<std::int16_t>& years, const std::vector<std::int16_t>& months,
                  const std::vector<std::int16_t>& days, Visit visit) {
   for (std::int16_t y : years) {

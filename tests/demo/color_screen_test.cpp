@@ -65,7 +65,7 @@ TEST_F(ColorScreenTest, DrawsTheWholeScreenWithTheCurrentPair) {
   ApplyColors();
   DrawColorScreen();
   EXPECT_TRUE(test::MatchesGoldenScreen(console, "color_screen"));  // the pair 2 and 15
-  EXPECT_EQ(console.Screen().At({22, 17}).fore, 2);                   // reverse: 2 on 15, shown as 7
+  EXPECT_EQ(console.Screen().At({22, 17}).fore, 2);                 // reverse: 2 on 15, shown as 7
   EXPECT_EQ(console.Screen().At({22, 17}).back, 7);
   EXPECT_EQ(console.Screen().At({22, 18}).fore, 7);  // emphasis of 15 is 7
   EXPECT_EQ(console.Screen().At({22, 18}).back, 2);
@@ -205,6 +205,7 @@ TEST_F(ColorScreenTest, OnAMonochromeDisplayItRefusesAndChangesNothing) {
 
 TEST_F(ColorScreenTest, AnExistingFileThatMayNotBeWrittenStopsWithAccessDenied) {
   WriteFile("ZO24.CFG", ConfigBytes(3, 4));
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): open's own parameters
   ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
     if ((flags & O_ACCMODE) == O_RDWR && std::string(path) == "ZO24.CFG") {
       errno = EACCES;

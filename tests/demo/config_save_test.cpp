@@ -159,6 +159,7 @@ TEST_F(SaveToDiskTest, ANameTakenWhileTheRecordIsWrittenStopsWith5AndKeepsThatFi
   const int probe = open(".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
   if (probe < 0) GTEST_SKIP() << "no files without a name here: " << std::strerror(errno);
   close(probe);
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): pwrite's own parameters
   ActiveFileOps().pwrite = [](int fd, const void* buffer, std::size_t count, off_t offset) {
     if (!std::filesystem::exists("ZO24.CFG")) WriteFile("ZO24.CFG", "another program's");
     return SystemFileOps().pwrite(fd, buffer, count, offset);
@@ -580,6 +581,7 @@ TEST_P(SaveInterruptedNewTest, ASignalDuringTheWriteLeavesNoFile) {
       {
         EndBySignalOnSigterm();
         if (!GetParam().linked) ActiveFileOps().open = OpenWithoutUnnamedFiles;
+        // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): pwrite's own parameters
         ActiveFileOps().pwrite = [](int fd, const void* buffer, std::size_t count, off_t offset) {
           const ssize_t n = SystemFileOps().pwrite(fd, buffer, count / 2, offset);
           raise(SIGTERM);
@@ -599,6 +601,7 @@ TEST_F(SaveInterruptedTest, ASignalAsTheFileIsCreatedWaitsUntilItIsMarkedAndRemo
   EXPECT_EXIT(
       {
         EndBySignalOnSigterm();
+        // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): open's own parameters
         ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
           const int fd = OpenWithoutUnnamedFiles(path, flags, mode);
           if (flags & O_CREAT) raise(SIGTERM);

@@ -157,6 +157,7 @@ class FrameMaker {
 
 // Compares LowerBound with the search on `count` random frames; the first difference is a
 // failure showing the frame.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a seed, then a count
 void ExpectSearchAgrees(const TermCosts& costs, unsigned seed, int count) {
   FrameMaker maker(seed, costs);
   int compared = 0;
@@ -273,6 +274,7 @@ std::vector<BoundCell> Screen(BoundPen pen, std::string_view text = {}, int col 
 }
 
 // A change from a known screen, the cursor and pen known before.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the cursor before, then after
 Frame Change(std::vector<BoundCell> before, std::vector<BoundCell> after, BoundPlace from,
              BoundPlace to, BoundPen pen = kDefault) {
   Frame f;

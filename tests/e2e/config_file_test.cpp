@@ -147,6 +147,7 @@ struct Snapshot {
   std::vector<std::string> names;
 };
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a folder, then a file in it
 Snapshot Take(const fs::path& dir, const fs::path& file) {
   Snapshot s;
   struct stat info {};

@@ -35,6 +35,7 @@ class StopContinueTest : public ::testing::TestWithParam<const char*> {
   }
   // SIGCONT: raw keys again, the screen as it was before the stop (the shell's lines gone),
   // and the next key typed into the name field.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the screen, then the key and the field
   void ContinueAndEditOn(const std::string& screen, const std::string& key = "a",
                          const std::string& field = "Ada_") {
     ASSERT_EQ(kill(t.Pid(), SIGCONT), 0);

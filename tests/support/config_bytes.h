@@ -8,6 +8,7 @@ namespace test {
 // A record of size bytes (128, the record's own size, unless a test wants a shorter or
 // longer file): the background and text colours as little-endian 16-bit words, then
 // filler.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the colours, then the record's size
 inline std::string ConfigBytes(int back, int fore, std::size_t size = 128,
                                unsigned char filler = 0) {
   std::string bytes(size, static_cast<char>(filler));

@@ -39,6 +39,7 @@ struct EmulatedTerminal::Callbacks {
     return 1;
   }
 
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): libvterm's callback
   static int ScrollRect(VTermRect rect, int downward, int rightward, void* user) {
     EmulatedTerminal& self = Self(user);
     ++self.scrolls_;

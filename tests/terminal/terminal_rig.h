@@ -68,10 +68,12 @@ inline std::string Describe(const Seen& seen) {
 // Rows `top` to `top + count - 1` of the emulated terminal (counted from 0) show the rows 1
 // to `count` of `model` cell for cell, by the one cell-style rule. The last row's last cell
 // is left out where the terminal cannot draw it.
+// NOLINTBEGIN(bugprone-easily-swappable-parameters): the first row, then the count of rows
 inline ::testing::AssertionResult ShowsRows(const EmulatedTerminal& screen,
                                             const ScreenModel& model,
                                             const StyleAbilities& abilities, int top, int count,
                                             bool without_last_cell = false) {
+  // NOLINTEND(bugprone-easily-swappable-parameters)
   for (int row = 0; row < count; ++row) {
     for (int col = 0; col < kScreenCols; ++col) {
       if (without_last_cell && row == count - 1 && col == kScreenCols - 1) continue;
@@ -99,7 +101,8 @@ inline ::testing::AssertionResult ShowsModel(const EmulatedTerminal& screen,
   ::testing::AssertionResult cells =
       ShowsRows(screen, model, abilities, 0, rows, without_bottom_right && bottom_right_in_image);
   if (!cells) return cells;
-  if (screen.CursorCol() != model.Cursor().col - 1 || screen.CursorRow() != model.Cursor().row - 1) {
+  if (screen.CursorCol() != model.Cursor().col - 1 ||
+      screen.CursorRow() != model.Cursor().row - 1) {
     return ::testing::AssertionFailure()
            << "cursor at column " << screen.CursorCol() + 1 << ", row " << screen.CursorRow() + 1
            << ", the model has column " << model.Cursor().col << ", row " << model.Cursor().row;

@@ -29,6 +29,7 @@ inline LineText RepeatChar(char ch, std::int16_t count) {
 }
 
 // text filled up with ch to length characters (at most 80); a longer text is kept as it is.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the text operations' interface
 inline LineText PadRight(std::string_view text, char ch, std::int16_t length) {
   LineText result(detail::Capped(text));
   const std::size_t target = detail::CappedCount(length);

@@ -8,6 +8,7 @@ namespace dataentry {
 
 // The decimal form of value ("-" ahead of a negative one) right-aligned in width columns;
 // a longer form is kept whole: (-5, 3) gives " -5", (123, 2) "123".
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): (value, width) as WriteIntAt has them
 inline std::string RightAligned(long long value, int width) {
   std::string form = std::to_string(value);
   if (static_cast<int>(form.size()) < width) {
