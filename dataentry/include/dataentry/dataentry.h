@@ -11,6 +11,7 @@
 #include "dataentry/console/memory_console.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/pc_keys.h"
+#include "dataentry/console/place.h"
 #include "dataentry/console/program_halt.h"
 #include "dataentry/console/program_state.h"
 #include "dataentry/console/prompts.h"
