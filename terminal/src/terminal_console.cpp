@@ -18,7 +18,7 @@
 #include "dataentry/terminal/terminal_error.h"
 #include "dataentry/terminal/terminal_input.h"
 #include "dataentry/terminal/terminal_output.h"
-#include "dataentry/terminal/terminal_restore.h"
+#include "dataentry/terminal/terminal_session.h"
 
 namespace dataentry {
 
@@ -75,6 +75,7 @@ class TerminalConsole::Impl {
   void Send(const std::string& bytes);
 
   ScreenModel& screen_;
+  TerminalSession session_;
   std::unique_ptr<TerminalCaps> caps_;
   StyleAbilities abilities_;
   std::optional<Renderer> renderer_;
@@ -99,17 +100,17 @@ TerminalConsole::Impl::Impl(ScreenModel& screen) : screen_(screen) {
   caps_ = TerminalCaps::Load("", STDOUT_FILENO);
   abilities_ = AbilitiesOf(*caps_);
   renderer_.emplace(*caps_, abilities_);
-  if (!SaveTerminalModes(STDIN_FILENO)) {
+  if (!session_.SaveModes(STDIN_FILENO)) {
     throw TerminalError("the modes of the terminal cannot be read");
   }
   std::fflush(stdout);  // whatever the program wrote before goes out ahead of the screen
   output_.emplace(STDOUT_FILENO);
-  ArmTerminalRestore(caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen) +
-                         caps_->Get(Cap::kAttributesOff),
-                     output_->Fd());
+  session_.Arm(caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen) +
+                   caps_->Get(Cap::kAttributesOff),
+               output_->Fd());
   active_ = true;
   try {
-    input_.emplace(STDIN_FILENO, TerminalEventFd(),
+    input_.emplace(STDIN_FILENO, session_.EventFd(),
                    TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
     Enter();
   } catch (...) {
@@ -126,7 +127,7 @@ TerminalConsole::Impl::~Impl() {
 // nothing to undo at the end) and the keypad in transmit mode, the mode that terminfo's key
 // strings are written for; everything repainted at the next render.
 void TerminalConsole::Impl::Enter() {
-  if (!SetRawModes()) throw TerminalError("the terminal cannot be switched to raw keys");
+  if (!session_.SetRawModes()) throw TerminalError("the terminal cannot be switched to raw keys");
   Send(caps_->Get(Cap::kEnterFullScreen) + caps_->Get(Cap::kCursorNormal) +
        caps_->Get(Cap::kKeypadOn));
   renderer_->Forget();
@@ -144,8 +145,8 @@ void TerminalConsole::Impl::Leave(Goodbye goodbye) {
   if (goodbye != Goodbye::kLastScreen) bytes += caps_->Get(Cap::kAttributesOff);
   if (goodbye == Goodbye::kBeforeReport) bytes += caps_->Get(Cap::kCarriageReturn) + "\n";
   WriteAll(bytes);  // a terminal that has gone away takes nothing: there is nothing to undo
-  RestoreTerminalModes();
-  DisarmTerminalRestore();
+  session_.RestoreModes();
+  session_.Disarm();
   active_ = false;
 }
 
@@ -171,7 +172,7 @@ bool TerminalConsole::Impl::Fits() const {
 }
 
 void TerminalConsole::Impl::Refresh() {
-  const TerminalEvents events = TakeTerminalEvents();
+  const TerminalEvents events = session_.TakeEvents();
   if (events.continued) Enter();
   ReadSize();
   large_enough_ = Fits();

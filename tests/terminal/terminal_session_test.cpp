@@ -1,9 +1,14 @@
-#include "dataentry/terminal/terminal_restore.h"
+#include "dataentry/terminal/terminal_session.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
+
+#include "dataentry/terminal/terminal_error.h"
 
 namespace dataentry {
 namespace {
@@ -12,9 +17,9 @@ namespace {
 // in a child of the test: what a signal does while they are armed, and what is left after.
 class TerminalSignalsTest : public ::testing::Test {
  protected:
-  static void Arm() {
+  static void Arm(TerminalSession& session) {
     SetSignalEndHook(nullptr);
-    ArmTerminalRestore("", STDOUT_FILENO);
+    session.Arm("", STDOUT_FILENO);
   }
   static bool Is(int sig, void (*handler)(int)) {
     struct sigaction now {};
@@ -32,7 +37,8 @@ TEST_F(TerminalSignalsTest, ASignalThatEndsByDefaultStillEnds) {
     EXPECT_EXIT(
         {
           signal(sig, SIG_DFL);
-          Arm();
+          TerminalSession session;
+          Arm(session);
           raise(sig);
         },
         ::testing::KilledBySignal(sig), "")
@@ -45,7 +51,8 @@ TEST_F(TerminalSignalsTest, TheEndHookRunsBeforeTheDefaultActionAndKnowsACrash) 
   EXPECT_EXIT(
       {
         signal(SIGABRT, SIG_DFL);
-        Arm();
+        TerminalSession session;
+        Arm(session);
         SetSignalEndHook(hook);
         raise(SIGABRT);
       },
@@ -54,7 +61,8 @@ TEST_F(TerminalSignalsTest, TheEndHookRunsBeforeTheDefaultActionAndKnowsACrash) 
   EXPECT_EXIT(
       {
         signal(SIGTERM, SIG_DFL);
-        Arm();
+        TerminalSession session;
+        Arm(session);
         SetSignalEndHook(end_hook);
         raise(SIGTERM);
       },
@@ -65,7 +73,8 @@ TEST_F(TerminalSignalsTest, TheProgramsOwnHandlerRunsInsteadOfTheDefault) {
   EXPECT_EXIT(
       {
         signal(SIGTERM, ExitWith42);
-        Arm();
+        TerminalSession session;
+        Arm(session);
         SetSignalEndHook([](int, bool) { _exit(1); });  // not for a signal of the program's own
         raise(SIGTERM);
       },
@@ -79,7 +88,8 @@ TEST_F(TerminalSignalsTest, TheProgramsOwnHandlerRunsInsteadOfTheDefault) {
         };
         sigemptyset(&action.sa_mask);
         sigaction(SIGHUP, &action, nullptr);
-        Arm();
+        TerminalSession session;
+        Arm(session);
         raise(SIGHUP);
       },
       ::testing::ExitedWithCode(45), "");
@@ -89,10 +99,11 @@ TEST_F(TerminalSignalsTest, AfterTheProgramsHandlerReturnsTheConsoleTakesTheTerm
   EXPECT_EXIT(
       {
         signal(SIGUSR1, ReturnAtOnce);
-        Arm();
-        TakeTerminalEvents();
+        TerminalSession session;
+        Arm(session);
+        session.TakeEvents();
         raise(SIGUSR1);
-        _exit(TakeTerminalEvents().continued ? 46 : 1);
+        _exit(session.TakeEvents().continued ? 46 : 1);
       },
       ::testing::ExitedWithCode(46), "");
 }
@@ -101,7 +112,8 @@ TEST_F(TerminalSignalsTest, AnIgnoredSignalStaysIgnored) {
   EXPECT_EXIT(
       {
         signal(SIGUSR2, SIG_IGN);
-        Arm();
+        TerminalSession session;
+        Arm(session);
         raise(SIGUSR2);
         _exit(Is(SIGUSR2, SIG_IGN) ? 47 : 1);
       },
@@ -114,13 +126,81 @@ TEST_F(TerminalSignalsTest, DisarmingPutsBackWhatWasThere) {
         signal(SIGINT, ExitWith42);
         signal(SIGTERM, SIG_DFL);
         signal(SIGWINCH, SIG_DFL);
-        Arm();
+        TerminalSession session;
+        Arm(session);
         const bool replaced = !Is(SIGINT, ExitWith42) && !Is(SIGTERM, SIG_DFL);
-        DisarmTerminalRestore();
+        session.Disarm();
         const bool back = Is(SIGINT, ExitWith42) && Is(SIGTERM, SIG_DFL) && Is(SIGWINCH, SIG_DFL);
         _exit(replaced && back ? 48 : 1);
       },
       ::testing::ExitedWithCode(48), "");
+}
+
+TEST_F(TerminalSignalsTest, TheSessionsEndPutsBackWhatWasThere) {
+  EXPECT_EXIT(
+      {
+        signal(SIGINT, ExitWith42);
+        {
+          TerminalSession session;
+          Arm(session);
+        }
+        _exit(Is(SIGINT, ExitWith42) ? 49 : 1);
+      },
+      ::testing::ExitedWithCode(49), "");
+}
+
+// A second session would take the first one's handlers for the program's own.
+TEST_F(TerminalSignalsTest, OneSessionIsArmedAtATime) {
+  EXPECT_EXIT(
+      {
+        signal(SIGUSR1, ReturnAtOnce);
+        TerminalSession first;
+        Arm(first);
+        TerminalSession second;
+        bool refused = false;
+        try {
+          second.Arm("", STDOUT_FILENO);
+        } catch (const TerminalError&) {
+          refused = true;
+        }
+        first.TakeEvents();
+        raise(SIGUSR1);
+        const bool first_serves = first.TakeEvents().continued;
+        first.Disarm();
+        Arm(second);
+        second.Disarm();
+        _exit(refused && first_serves && Is(SIGUSR1, ReturnAtOnce) ? 50 : 1);
+      },
+      ::testing::ExitedWithCode(50), "");
+}
+
+// On a terminal: a signal's handler writes the leave bytes to the session's descriptor and
+// puts back the modes it saved there.
+TEST_F(TerminalSignalsTest, ASignalGivesTheSessionsTerminalBack) {
+  EXPECT_EXIT(
+      {
+        int master = -1;
+        int slave = -1;
+        if (openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) _exit(2);
+        signal(SIGTERM, ReturnAtOnce);
+        TerminalSession session;
+        if (!session.SaveModes(slave) || !session.SetRawModes()) _exit(3);
+        SetSignalEndHook(nullptr);
+        session.Arm("LEAVE", slave);
+        raise(SIGTERM);
+        termios now{};
+        tcgetattr(slave, &now);
+        const bool restored = (now.c_lflag & ECHO) != 0 && (now.c_lflag & ICANON) != 0;
+        // What the handler wrote is on its way to the master side; a handler that wrote
+        // elsewhere leaves it empty, and the wait fails after its deadline.
+        pollfd ready{};
+        ready.fd = master;
+        ready.events = POLLIN;
+        char got[16] = {};
+        const ssize_t count = poll(&ready, 1, 5000) == 1 ? read(master, got, sizeof got) : -1;
+        _exit(restored && count == 5 && std::memcmp(got, "LEAVE", 5) == 0 ? 51 : 1);
+      },
+      ::testing::ExitedWithCode(51), "");
 }
 
 }  // namespace
