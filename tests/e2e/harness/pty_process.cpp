@@ -57,7 +57,7 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     Exec(report, argv, envp);
   }
   setpgid(job, job);
-  tcsetpgrp(STDIN_FILENO, job);
+  tcsetpgrp(STDERR_FILENO, job);  // standard error is the terminal whatever is redirected
   ssize_t ignored = write(go[1], "g", 1);
   ignored = write(job_pid, &job, sizeof job);
   (void)ignored;
@@ -73,6 +73,15 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     kill(getpid(), WTERMSIG(status));
   }
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 127);
+}
+
+// Opens `path` onto descriptor `fd`, as a shell's redirection does; 0 or the errno value.
+int Redirect(const char* path, int fd, int flags) {
+  const int opened = open(path, flags | O_CLOEXEC, 0644);
+  if (opened < 0) return errno;
+  const int error = dup2(opened, fd) < 0 ? errno : 0;  // the copy keeps no O_CLOEXEC
+  close(opened);
+  return error;
 }
 
 // In the child, between fork and exec: only async-signal-safe calls. A failure is sent to
@@ -97,6 +106,13 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
     error = errno;
   }
   if (error == 0 && workdir[0] != '\0' && chdir(workdir) != 0) error = errno;
+  // After the directory, so that a relative name is the working directory's.
+  if (error == 0 && !launch.stdin_file.empty()) {
+    error = Redirect(launch.stdin_file.c_str(), STDIN_FILENO, O_RDONLY);
+  }
+  if (error == 0 && !launch.stdout_file.empty()) {
+    error = Redirect(launch.stdout_file.c_str(), STDOUT_FILENO, O_WRONLY | O_CREAT | O_TRUNC);
+  }
   if (error == 0) {
     if (job_pid >= 0) RunJob(report, job_pid, argv, envp);
     Exec(report, argv, envp);

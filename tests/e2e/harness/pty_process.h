@@ -15,7 +15,8 @@
 namespace e2e {
 
 // One child program on a pseudo-terminal of its own, as its controlling terminal and its
-// standard input, output and error. The master side is non-blocking.
+// standard input, output and error (input and output unless they are redirected to files). The
+// master side is non-blocking.
 class PtyProcess {
  public:
   struct Launch {
@@ -32,7 +33,9 @@ class PtyProcess {
     bool as_job = false;
     std::optional<rlim_t> file_size_limit;
     std::optional<RunOptions::User> user;
-    bool nonblocking = false;  // the terminal's file description set O_NONBLOCK
+    bool nonblocking = false;           // the terminal's file description set O_NONBLOCK
+    std::filesystem::path stdin_file;   // see RunOptions
+    std::filesystem::path stdout_file;  // see RunOptions
   };
 
   PtyProcess() = default;

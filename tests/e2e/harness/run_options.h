@@ -30,6 +30,11 @@ struct RunOptions {
     gid_t gid;
   };
   std::optional<User> user;  // the child runs as this user and group only (needs root)
+  // Standard input read from, and standard output written to, these files (relative to the
+  // working directory; an output file is created or emptied) instead of the terminal, as a
+  // shell's `<` and `>` do. The terminal stays the controlling one, and standard error.
+  std::filesystem::path stdin_file;
+  std::filesystem::path stdout_file;
 };
 
 // The uidemo binary of this build.

@@ -73,10 +73,18 @@ bool Terminal::Start(RunOptions options) {
   } else {
     workdir_ = options_.workdir;
   }
-  PtyProcess::Launch launch{
-      options_.program,      options_.args,       workdir_,        ChildEnvironment(options_),
-      EmulatedScreen::kCols, options_.rows,       options_.as_job, options_.file_size_limit,
-      options_.user,         options_.nonblocking};
+  PtyProcess::Launch launch{options_.program,
+                            options_.args,
+                            workdir_,
+                            ChildEnvironment(options_),
+                            EmulatedScreen::kCols,
+                            options_.rows,
+                            options_.as_job,
+                            options_.file_size_limit,
+                            options_.user,
+                            options_.nonblocking,
+                            options_.stdin_file,
+                            options_.stdout_file};
   screen_.Feed(options_.shown_before);
   process_ = std::make_unique<PtyProcess>();
   if (const auto problem = process_->Spawn(launch, modes_.before)) {
