@@ -1,7 +1,6 @@
 #include "dataentry/terminal/terminal_console.h"
 
 #include <sys/ioctl.h>
-#include <unistd.h>
 
 #include <array>
 #include <cerrno>
@@ -10,11 +9,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "dataentry/terminal/cell_style.h"
 #include "dataentry/terminal/key_table.h"
 #include "dataentry/terminal/renderer.h"
 #include "dataentry/terminal/terminal_caps.h"
+#include "dataentry/terminal/terminal_device.h"
 #include "dataentry/terminal/terminal_error.h"
 #include "dataentry/terminal/terminal_input.h"
 #include "dataentry/terminal/terminal_output.h"
@@ -35,7 +36,7 @@ constexpr PcKeyCode kCtrlC{false, 3};
 // The console's state and its work; TerminalConsole hands its calls on to it.
 class TerminalConsole::Impl {
  public:
-  explicit Impl(ScreenModel& screen);
+  Impl(ScreenModel& screen, TerminalDevice device);
   ~Impl();
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
@@ -47,6 +48,7 @@ class TerminalConsole::Impl {
   void DelayMs(std::uint16_t ms);
   std::uint8_t GetVideoMode() const;
   void Finish(bool report_follows);
+  void Repaint();
 
  private:
   enum class Goodbye : std::uint8_t {
@@ -75,6 +77,7 @@ class TerminalConsole::Impl {
   void Send(const std::string& bytes);
 
   ScreenModel& screen_;
+  TerminalDevice device_;  // outlives everything that uses its descriptors
   TerminalSession session_;
   std::unique_ptr<TerminalCaps> caps_;
   StyleAbilities abilities_;
@@ -93,24 +96,22 @@ class TerminalConsole::Impl {
   int rows_ = 0;
 };
 
-TerminalConsole::Impl::Impl(ScreenModel& screen) : screen_(screen) {
-  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
-    throw TerminalError("standard input and output must be a terminal");
-  }
-  caps_ = TerminalCaps::Load("", STDOUT_FILENO);
+TerminalConsole::Impl::Impl(ScreenModel& screen, TerminalDevice device)
+    : screen_(screen), device_(std::move(device)) {
+  caps_ = TerminalCaps::Load("", device_.Out());
   abilities_ = AbilitiesOf(*caps_);
   renderer_.emplace(*caps_, abilities_);
-  if (!session_.SaveModes(STDIN_FILENO)) {
+  if (!session_.SaveModes(device_.In())) {
     throw TerminalError("the modes of the terminal cannot be read");
   }
   std::fflush(stdout);  // whatever the program wrote before goes out ahead of the screen
-  output_.emplace(STDOUT_FILENO);
+  output_.emplace(device_.Out());
   session_.Arm(caps_->Get(Cap::kKeypadOff) + caps_->Get(Cap::kLeaveFullScreen) +
                    caps_->Get(Cap::kAttributesOff),
                output_->Fd());
   active_ = true;
   try {
-    input_.emplace(STDIN_FILENO, session_.EventFd(),
+    input_.emplace(device_.In(), session_.EventFd(),
                    TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
     Enter();
   } catch (...) {
@@ -188,7 +189,7 @@ void TerminalConsole::Impl::Refresh() {
 
 void TerminalConsole::Impl::ReadSize() {
   winsize size{};
-  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
+  if (ioctl(device_.Out(), TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0) {
     if (size.ws_col != cols_ || size.ws_row != rows_) notice_shown_ = false;
     cols_ = size.ws_col;
     rows_ = size.ws_row;
@@ -302,7 +303,18 @@ void TerminalConsole::Impl::Finish(bool report_follows) {
   if (active_) Leave(report_follows ? Goodbye::kBeforeReport : Goodbye::kLastScreen);
 }
 
-TerminalConsole::TerminalConsole() : impl_(std::make_unique<Impl>(Screen())) {}
+// Sends the whole screen again, from the model: what the terminal shows is taken as unknown.
+void TerminalConsole::Impl::Repaint() {
+  if (!active_) return;
+  renderer_->Forget();
+  notice_shown_ = false;
+  Refresh();
+}
+
+TerminalConsole::TerminalConsole()
+    : impl_(std::make_unique<Impl>(Screen(), TerminalDevice::OfProgram())) {}
+TerminalConsole::TerminalConsole(int input_fd, int output_fd)
+    : impl_(std::make_unique<Impl>(Screen(), TerminalDevice::Given(input_fd, output_fd))) {}
 TerminalConsole::~TerminalConsole() = default;
 std::uint8_t TerminalConsole::ReadKeyCode() { return impl_->ReadKeyCode(); }
 void TerminalConsole::SoundOn(std::uint16_t) { impl_->SoundOn(); }
@@ -311,5 +323,6 @@ bool TerminalConsole::KeyArrivedDuringTone() { return impl_->KeyArrivedDuringTon
 void TerminalConsole::DelayMs(std::uint16_t ms) { impl_->DelayMs(ms); }
 std::uint8_t TerminalConsole::GetVideoMode() { return impl_->GetVideoMode(); }
 void TerminalConsole::Finish(bool report_follows) { impl_->Finish(report_follows); }
+void TerminalConsole::Repaint() { impl_->Repaint(); }
 
 }  // namespace dataentry

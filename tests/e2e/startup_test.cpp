@@ -301,17 +301,4 @@ TEST(Startup, ReachesTheTitlePromptlyThoughClearAsksForADelay) {
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
 }
 
-TEST(Startup, RefusesToRunWithoutATerminal) {
-  TempDir dir;
-  const std::string command = "cd '" + dir.path().string() + "' && '" + e2e::UidemoPath() +
-                              "' </dev/null >out.txt 2>err.txt";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_NE(WEXITSTATUS(status), 0);
-  const std::string err = dir.Read("err.txt");
-  EXPECT_NE(err.find("terminal"), std::string::npos) << err;
-  EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
-  EXPECT_EQ(dir.Read("out.txt"), "");
-}
-
 }  // namespace

@@ -19,17 +19,26 @@ namespace dataentry {
 // on it; a smaller one (or row 25 in use) shows a short notice instead of the screen until
 // it is large enough, and the keys typed meanwhile are dropped, but for Ctrl-C, which
 // raises SIGINT; a resize repaints. While the console is open the keypad is in transmit
-// mode (smkx), and it is switched back on every way out. Output goes through a non-blocking
+// mode (smkx), and it is switched back on every way out. Every byte the console sends, the
+// restore on a signal and the last screen after the end included, goes to the terminal it
+// works on, never to a redirected standard output. Output goes through a non-blocking
 // descriptor of the console's own: while the terminal takes no more, the console waits in
 // poll and goes on reading and stamping keys; a signal's handler gives up, after half a
 // second, what a stalled terminal does not take. A refused key that arrived while the
 // previous tone sounded gets no tone of its own (see KeyArrivedDuringTone).
 class TerminalConsole : public Console {
  public:
-  // Takes the terminal on standard input and output over: raw keys, full-screen mode, the
-  // signal handlers above. Throws TerminalError when they are no terminal, or when the
-  // terminal type (TERM) is unknown or cannot move the cursor or clear the screen.
+  // Takes the program's terminal over: raw keys, full-screen mode, the signal handlers
+  // above. That is the terminal on standard input and output, or, when either is not a
+  // terminal (redirected), the controlling terminal (/dev/tty), opened for both and closed
+  // at the end. Throws TerminalError when there is no terminal at all, when the terminal
+  // type (TERM) is unknown or cannot move the cursor or clear the screen, or while another
+  // TerminalConsole is open.
   TerminalConsole();
+  // Takes over the terminal the caller has open: keys read from `input_fd`, output written
+  // to `output_fd` (the same descriptor, or two of one terminal). The console never closes
+  // them. Throws TerminalError as above, and when either is not a terminal.
+  TerminalConsole(int input_fd, int output_fd);
   // Gives the terminal back as it was found.
   ~TerminalConsole() override;
   TerminalConsole(const TerminalConsole&) = delete;
@@ -55,6 +64,12 @@ class TerminalConsole : public Console {
   // colours last in use stay in force; with one, they are reset and the cursor waits at the
   // start of the row after its own. The console is then done with the terminal.
   void Finish(bool report_follows) override;
+
+  // Sends the whole screen again at once (the size notice while the terminal is too small),
+  // for a caller whose own output to the terminal spoiled it: what the terminal shows is
+  // forgotten and drawn again from the model. Does nothing after Finish. Throws
+  // TerminalError when the terminal has gone away.
+  void Repaint();
 
  private:
   class Impl;
