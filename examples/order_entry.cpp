@@ -49,7 +49,7 @@ int main() {
     HaltProgram(0);
   } catch (const ProgramHalt& halt) {
     return halt.exit_code;
-  } catch (const TerminalError& error) {
+  } catch (const Error& error) {  // every failure of the library
     std::fprintf(stderr, "order_entry: %s\n", error.what());
     return 1;
   }

@@ -3,7 +3,6 @@
 
 #include "dataentry/console/console.h"
 #include "dataentry/terminal/terminal_console.h"
-#include "dataentry/terminal/terminal_error.h"
 #include "demo/program.h"
 
 int main() {
@@ -20,7 +19,7 @@ int main() {
     // report goes to the normal screen.
     if (!halt.report.empty()) std::printf("%s\n", halt.report.c_str());
     return halt.exit_code;
-  } catch (const dataentry::TerminalError& error) {
+  } catch (const dataentry::Error& error) {  // no terminal to work on, or it went away
     std::fprintf(stderr, "uidemo: %s\n", error.what());
     return 1;
   }
