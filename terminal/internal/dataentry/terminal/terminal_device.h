@@ -25,6 +25,7 @@ class TerminalDevice {
   int Out() const { return out_; }
 
  private:
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two descriptors, the keys' one first
   TerminalDevice(int in, int out, bool owned) : in_(in), out_(out), owned_(owned) {}
 
   int in_;
