@@ -32,4 +32,14 @@ inline bool QuitFromMenu(Terminal& t) {
   return t.Press("Esc") && t.WaitForText("QUIT NOW? (Y/N)") && t.WaitForIdle() && t.Type("y");
 }
 
+// At the title, the terminal made too small for it and then large enough again: the size
+// notice, then the title redrawn whole with no trace of the notice. keys_while_small are typed
+// while the notice shows.
+inline bool ResizedAwayAndBackAtTitle(Terminal& t, const std::string& keys_while_small = "") {
+  return t.Resize(60, 20) && t.WaitForText("80 columns by 25 rows") &&
+         (keys_while_small.empty() || t.Type(keys_while_small)) && t.Resize(80, 25) &&
+         t.WaitForRow(10, "                                 Brackenfield") && t.WaitForIdle() &&
+         !t.Screen().Contains("80 columns by 25 rows");
+}
+
 }  // namespace e2e

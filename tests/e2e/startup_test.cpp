@@ -184,13 +184,7 @@ TEST(Startup, ShowsANoticeWhileTheTerminalIsTooSmallAndRedrawsAfterwards) {
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(dir.path())));
   ASSERT_TRUE(AtTitle(t));
-  ASSERT_TRUE(t.Resize(60, 20));
-  ASSERT_TRUE(t.WaitForText("80 columns by 25 rows")) << t.ScreenDump();
-  ASSERT_TRUE(t.Type(" "));  // dropped while the notice shows
-  ASSERT_TRUE(t.Resize(80, 25));
-  ASSERT_TRUE(t.WaitForRow(10, "                                 Brackenfield")) << t.ScreenDump();
-  ASSERT_TRUE(t.WaitForIdle());
-  EXPECT_FALSE(t.Screen().Contains("80 columns by 25 rows"));
+  ASSERT_TRUE(e2e::ResizedAwayAndBackAtTitle(t, " ")) << t.ScreenDump();  // " " dropped
   ASSERT_TRUE(t.Press("Esc"));
   EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
 }
