@@ -50,18 +50,9 @@ struct DateLayout {
 };
 
 constexpr std::array<DateLayout, 2> kDateLayouts{{
-    {.field = {30, 6},
-     .long_form = {16, 8},
-     .julian = {32, 10},
-     .next_day = {30, 12},
-     .prev_day = {30, 14},
-     .leap = {32, 16}},
-    {.field = {51, 6},
-     .long_form = {47, 8},
-     .julian = {53, 10},
-     .next_day = {51, 12},
-     .prev_day = {51, 14},
-     .leap = {53, 16}},
+    // field, long form, julian date, next day, previous day, leap year
+    {{30, 6}, {16, 8}, {32, 10}, {30, 12}, {30, 14}, {32, 16}},
+    {{51, 6}, {47, 8}, {53, 10}, {51, 12}, {51, 14}, {53, 16}},
 }};
 
 // The widths of a date's long and short forms, blanked when the date is gone.
