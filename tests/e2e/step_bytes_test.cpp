@@ -11,11 +11,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "byte_bound.h"
+#include "colour_pairs.h"
 #include "demo_steps.h"
-#include "support/config_bytes.h"
 #include "support/temp_dir.h"
 #include "support/terms.h"
 #include "terminal.h"
@@ -23,15 +22,9 @@
 namespace {
 
 using e2e::StepKind;
-using test::ConfigBytes;
 using test::TempDir;
 
-// The colour pair of the colours file; back < 0: no file, the program's own pair.
-struct Colours {
-  const char* name;
-  int back;
-  int fore;
-};
+using e2e::Colours;
 
 constexpr Colours kColours[] = {{"own", -1, -1}, {"blue_yellow", 1, 14}};
 
@@ -98,21 +91,18 @@ constexpr WalkStep kWalk[] = {
     {StepKind::kOther, "Esc", 21, "QUIT NOW? (Y/N)"},
 };
 
-class StepBytesTest : public ::testing::TestWithParam<std::tuple<const char*, Colours>> {
+class StepBytesTest : public ::testing::TestWithParam<e2e::TermAndColours> {
  protected:
   void SetUp() override {
     const auto& [term, colours] = GetParam();
     std::string why;
     costs = e2e::TermCosts::Load(term, &why);
     ASSERT_TRUE(costs) << why;
-    if (colours.back >= 0) dir.Write("ZO24.CFG", ConfigBytes(colours.back, colours.fore));
+    e2e::WriteColoursFile(dir, colours);
     ledger.emplace(*costs);
   }
 
-  std::string Label() const {
-    return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " +
-           std::get<1>(GetParam()).name;
-  }
+  std::string Label() const { return e2e::Label(GetParam()); }
 
   // Starts the program and records its first screen: the title, waiting for the space bar.
   bool Start() {
@@ -211,9 +201,6 @@ TEST_P(StepBytesTest, EachKindOfStepCostsAtMostFivePercentOverTheBound) {
 INSTANTIATE_TEST_SUITE_P(StepBytes, StepBytesTest,
                          ::testing::Combine(::testing::ValuesIn(test::kAllTerms),
                                             ::testing::ValuesIn(kColours)),
-                         [](const auto& row) {
-                           return test::TestName(std::string(std::get<0>(row.param)) + "_" +
-                                                 std::get<1>(row.param).name);
-                         });
+                         e2e::TermAndColoursName);
 
 }  // namespace

@@ -5,39 +5,29 @@
 #include <csignal>
 #include <iostream>
 #include <string>
-#include <tuple>
 
+#include "colour_pairs.h"
 #include "demo_steps.h"
-#include "support/config_bytes.h"
 #include "support/temp_dir.h"
 #include "support/terms.h"
 #include "terminal.h"
 
 namespace {
 
-using test::ConfigBytes;
 using test::TempDir;
 
-// A colour pair of the configuration file; back < 0: no file, the program's own pair.
-struct Colours {
-  const char* name;
-  int back;
-  int fore;
-};
+using e2e::Colours;
 
 constexpr Colours kColours[] = {{"default", -1, -1}, {"blue_yellow", 1, 14}, {"red_yellow", 4, 14}};
 
-class TerminalBytesTest : public ::testing::TestWithParam<std::tuple<const char*, Colours>> {
+class TerminalBytesTest : public ::testing::TestWithParam<e2e::TermAndColours> {
  protected:
   bool Start() {
     const auto& [term, colours] = GetParam();
-    if (colours.back >= 0) dir.Write("ZO24.CFG", ConfigBytes(colours.back, colours.fore));
+    e2e::WriteColoursFile(dir, colours);
     return t.Start(e2e::In(dir.path(), term));
   }
-  std::string Label() const {
-    return std::string("TERM=") + std::get<0>(GetParam()) + ", colours " +
-           std::get<1>(GetParam()).name;
-  }
+  std::string Label() const { return e2e::Label(GetParam()); }
   TempDir dir;
   e2e::Terminal t;
 };
@@ -89,9 +79,6 @@ TEST_P(TerminalBytesTest, PrintsTheLastScreenAfterTheEnd) {
 INSTANTIATE_TEST_SUITE_P(Terms, TerminalBytesTest,
                          ::testing::Combine(::testing::ValuesIn(test::kAllTerms),
                                             ::testing::ValuesIn(kColours)),
-                         [](const auto& row) {
-                           return test::TestName(std::string(std::get<0>(row.param)) + "_" +
-                                                 std::get<1>(row.param).name);
-                         });
+                         e2e::TermAndColoursName);
 
 }  // namespace
