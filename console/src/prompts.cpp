@@ -32,23 +32,23 @@ void PromptSpace() {
 void PromptSpaceOrUp() {
   ClearToEol(1, kPromptRow);
   WriteAt("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK", 14, kPromptRow);
-  const CommandSet saved = ExitCommands;
-  ExitCommands = ExitCommands.Without({CmdPageForward, CmdEnter});
-  std::uint8_t code = 0;
-  do {
-    ReadCommand(code);
-    if (code == CmdFieldForward) {
-      code = 0;
-    } else if (code == pc::kSpace) {
-      code = CmdFieldForward;
-    }
-    if (ExitCommands.Contains(code)) {
-      StepField(code);
-    } else {
-      Buzz();
-    }
-  } while (!ExitCommands.Contains(code));
-  ExitCommands = saved;
+  {
+    const NarrowedExitCommands narrowed({CmdPageForward, CmdEnter});
+    std::uint8_t code = 0;
+    do {
+      ReadCommand(code);
+      if (code == CmdFieldForward) {
+        code = 0;
+      } else if (code == pc::kSpace) {
+        code = CmdFieldForward;
+      }
+      if (ExitCommands.Contains(code)) {
+        StepField(code);
+      } else {
+        Buzz();
+      }
+    } while (!ExitCommands.Contains(code));
+  }
   ClearToEol(1, kPromptRow);
 }
 

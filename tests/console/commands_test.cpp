@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
 #include "console_fixture.h"
@@ -64,6 +65,26 @@ TEST(CommandSets, HoldTheirCommandsAndNoPrintableCharacter) {
     EXPECT_EQ(EditCommands.Contains(code), edit) << code;
   }
   EXPECT_FALSE(EditCommands.Contains(256));
+}
+
+class NarrowedExitCommandsTest : public ProgramStateTest {};
+
+TEST_F(NarrowedExitCommandsTest, TakesTheCodesOutUntilItsScopeEndsAnExceptionsWayToo) {
+  ExitCommands = InitialExitCommands.Without({CmdCancel});
+  const CommandSet before = ExitCommands;
+  try {
+    const NarrowedExitCommands narrowed({CmdEnter, CmdPageForward});
+    EXPECT_EQ(ExitCommands, before.Without({CmdEnter, CmdPageForward}));
+    {
+      const NarrowedExitCommands inner({CmdFieldBack});
+      EXPECT_FALSE(ExitCommands.Contains(CmdFieldBack));
+      EXPECT_FALSE(ExitCommands.Contains(CmdEnter));
+    }
+    EXPECT_TRUE(ExitCommands.Contains(CmdFieldBack));
+    throw std::runtime_error("out of the scope");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_EQ(ExitCommands, before);
 }
 
 }  // namespace

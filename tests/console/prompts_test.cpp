@@ -88,6 +88,12 @@ TEST_F(PromptTest, PromptSpaceOrUpRefusesTheForwardKeys) {
   EXPECT_EQ(console.Text({14, 24}, 50), "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK");
 }
 
+TEST_F(PromptTest, PromptSpaceOrUpRestoresExitCommandsWhenTheKeysRunOut) {
+  console.Key(pc::kEnter);
+  EXPECT_THROW(PromptSpaceOrUp(), KeysExhausted);
+  EXPECT_EQ(ExitCommands, InitialExitCommands);
+}
+
 TEST_F(PromptTest, ShowErrorCentresTheMessageAndKeepsFieldNo) {
   for (std::uint8_t key : {std::uint8_t{' '}, std::uint8_t{pc::kEsc}}) {
     MemoryConsole screen;

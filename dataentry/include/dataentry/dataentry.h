@@ -1,8 +1,9 @@
 #pragma once
 // The data-entry library in one include: the console and its free functions, the terminal
 // console and the memory console, the navigation numbers and commands, the writers, prompts
-// and tones, the field editors and the date field. Its names are in namespace dataentry; the
-// date record and its operations are the date library's (<dates/dates.h>).
+// and tones, the field editors, the date field and the declared screens. Its names are in
+// namespace dataentry; the date record and its operations are the date library's
+// (<dates/dates.h>).
 #include "dataentry/console/colors.h"
 #include "dataentry/console/commands.h"
 #include "dataentry/console/console.h"
@@ -20,10 +21,12 @@
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
 #include "dataentry/datefield/date_field.h"
+#include "dataentry/datefield/date_form_field.h"
 #include "dataentry/datefield/write_date_at.h"
 #include "dataentry/fields/conversion_error.h"
 #include "dataentry/fields/edit_core.h"
 #include "dataentry/fields/fixed_point.h"
+#include "dataentry/fields/form_screen.h"
 #include "dataentry/fields/integer_field.h"
 #include "dataentry/fields/number_conversion.h"
 #include "dataentry/fields/real_field.h"

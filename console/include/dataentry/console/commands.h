@@ -50,6 +50,21 @@ extern const CommandSet InitialExitCommands;
 extern CommandSet ExitCommands;
 extern const CommandSet EditCommands;
 
+// Takes the codes out of ExitCommands for as long as it lives, and puts the set it found
+// back on every way out of its scope, an exception's too.
+class NarrowedExitCommands {
+ public:
+  explicit NarrowedExitCommands(std::initializer_list<std::uint8_t> codes) : saved_(ExitCommands) {
+    ExitCommands = ExitCommands.Without(codes);
+  }
+  ~NarrowedExitCommands() { ExitCommands = saved_; }
+  NarrowedExitCommands(const NarrowedExitCommands&) = delete;
+  NarrowedExitCommands& operator=(const NarrowedExitCommands&) = delete;
+
+ private:
+  CommandSet saved_;
+};
+
 // A key's value (an ordinary code, or 128 + the scan code of an extended key) as a
 // command: Ctrl-J 24, Ctrl-K 5, Ctrl-L 4, F2-F8, Home, Up, PgUp, Left, Right, End, Down,
 // PgDn and Del as their commands above. Every other value is given back unchanged (Tab 9,

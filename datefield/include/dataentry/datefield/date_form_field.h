@@ -1,0 +1,12 @@
+#pragma once
+// The date field bound to a date, for a declared screen (form_screen.h).
+#include "dataentry/fields/form_screen.h"
+#include "dates/date_rec.h"
+
+namespace dataentry {
+
+// EditDate on the caller's date, with an optional check; the date shows as WriteDateAt
+// writes it, and no date (NullDate) is the empty field. The date must outlive the screen.
+FieldEditor DateField(dates::DateRec& date, Check<dates::DateRec> check = {});
+
+}  // namespace dataentry

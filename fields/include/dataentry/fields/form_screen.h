@@ -1,0 +1,163 @@
+#pragma once
+// A data-entry screen declared as a table of fields, run by one loop.
+//
+// Each row of the table names a field's place, its label, its editor bound to the caller's
+// value and, if the value has rules, its check and whether an entry is required:
+//
+//   LineText name;
+//   std::int16_t age = 0;
+//   const FormScreen screen{.fields = {
+//       {.label = "Name:", .label_at = {10, 5}, .at = {26, 5},
+//        .editor = TextField(name, 30), .required = true},
+//       {.label = "Age:", .label_at = {10, 7}, .at = {26, 7},
+//        .editor = IntegerField(age, 3, [](std::int16_t years) -> Refusal {
+//          if (years > 130) return "THE AGE MUST BE 0 TO 130";
+//          return {};
+//        })},
+//   }};
+//   RunFormScreen(screen);
+//
+// The loop runs the editor of the field whose number is FieldNo, and the editors step
+// FieldNo and the marks by StepField as they do anywhere, so a screen declared here and
+// one written as a loop over the editors behave alike and may share a sequence.
+//
+// A field's check (and "required") runs whenever the field is left forward: Enter, Down
+// and the other next-field keys, and the page-forward keys (PgDn, Ctrl-C, F8). Page forward
+// then runs the checks and "required" of every later field of the screen too. The first
+// field that refuses its value gets the cursor, with the check's text on the error line
+// (ShowError). Leaving backward (Up, PgUp and their keys) and Esc run no check.
+//
+// A field of a kind of its own is a FieldEditor with its own edit function: usually a
+// RunFieldLoop (edit_core.h) with an own-key hook for the keys of the kind and a may-leave
+// hook that refuses an entry which is not yet a value. A six-digit account number:
+//
+//   FieldEditor AccountField(LineText& digits) {
+//     return {.edit = [&digits](Place at) {
+//               FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
+//               const auto own_key = [&](std::uint8_t code) {
+//                 if (code < '0' || code > '9') return false;  // edit and exit keys go on
+//                 if (digits.size() == 6) Buzz(); else InsertAtCursor(entry, char(code));
+//                 return true;
+//               };
+//               const auto may_leave = [&] {
+//                 if (digits.empty() || digits.size() == 6) return true;
+//                 ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
+//                 return false;
+//               };
+//               RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
+//             },
+//             .show = [&digits](Place at) { WriteAt(digits, at.col, at.row); },
+//             .is_empty = [&digits] { return digits.empty(); }};
+//   }
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "dataentry/console/place.h"
+#include "dataentry/fields/yes_no.h"
+#include "dataentry/text/line_text.h"
+
+namespace dataentry {
+
+// What a check makes of a value: nothing when it takes the value, else the text for the
+// error line. An empty text refuses with the beep alone, no message.
+using Refusal = std::optional<std::string>;
+template <typename Value>
+using Check = std::function<Refusal(const Value&)>;
+
+// The check bound to the caller's value, for a FieldEditor; none for no check.
+template <typename Value>
+std::function<Refusal()> BindCheck(const Value& value, Check<Value> check) {
+  if (!check) return {};
+  return [&value, check = std::move(check)] { return check(value); };
+}
+
+// "required" refuses an empty field with this text.
+inline constexpr std::string_view kRequiredText = "THIS FIELD IS REQUIRED";
+
+// A field's editor bound to the caller's value, which must outlive it. Only edit is needed; a
+// missing show draws nothing, a missing check takes every value, a missing is_empty is never empty
+// and a missing clear leaves the value alone.
+struct FieldEditor {
+  // Edits the value with the field's first column at the place, and steps FieldNo by the
+  // key that ends the field (StepField).
+  std::function<void(Place)> edit;
+  // Writes the value at the place, as the screen shows it before the field is edited.
+  std::function<void(Place)> show;
+  std::function<Refusal()> check;
+  // Whether the field counts as not filled in, for "required".
+  std::function<bool()> is_empty;
+  // Empties the value, for a field whose refused value is not kept.
+  std::function<void()> clear;
+};
+
+// The editors of the library bound to a value, each with an optional check. Empty is the
+// empty text, 0 for a number (its entry starts empty and an empty entry stores 0) and
+// Unanswered for a yes/no answer. A text shows as it stands, a number as WriteIntAt or
+// WriteRealAt writes it, an answer as WriteYesNoAt.
+FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check = {});
+FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check = {});
+FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
+                      Check<double> check = {});
+FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check = {});
+
+// When a field's check runs: when the field is left forward (and passed by page forward),
+// or whichever way it is left, Esc too, so that no key takes the user off a wrong value.
+enum class CheckWhen : std::uint8_t { kLeavingForward, kLeavingAnyWay };
+
+struct FormField {
+  std::string_view label;  // written at label_at when the screen is drawn; empty for none
+  Place label_at;
+  Place at;  // the field's first column
+  FieldEditor editor;
+  bool required = false;  // an empty field is refused with kRequiredText
+  CheckWhen check_when = CheckWhen::kLeavingForward;
+  bool clear_when_refused = false;  // a refused value is emptied before the field runs again
+  // Runs after every edit of the field, whichever key ended it, before its check (a total
+  // written again, say).
+  std::function<void()> after_edit;
+};
+
+// Where a screen starts: on its first field, or on its last one when it is entered
+// backward (from the screen after it).
+enum class StartField : std::uint8_t { kFirst, kLastWhenEnteredBackward };
+// What the keys that run off an edge of the screen do: Up on the first field and page back
+// (back_edge), page forward (page_forward_edge). kLeave ends the screen; kStay keeps it,
+// on the first field or, after page forward, on the last one.
+enum class AtEdge : std::uint8_t { kLeave, kStay };
+// How the screen is entered: from the screen before it (or none), or backward from the
+// screen after it.
+enum class Entry : std::uint8_t { kForward, kBackward };
+
+struct FormScreen {
+  std::vector<FormField> fields;  // field k is fields[k - 1]
+  // Draws the rest of the screen (as a rule it clears it and writes the heading and the
+  // fixed texts) before the labels and the values are written.
+  std::function<void()> draw;
+  StartField start = StartField::kFirst;
+  AtEdge back_edge = AtEdge::kLeave;
+  AtEdge page_forward_edge = AtEdge::kLeave;
+  // A screen of a sequence ends with StepScreen, so that ScreenNo says where to go next.
+  bool steps_screen = true;
+};
+
+// Draws the screen: its draw function, then every label and every field's value.
+void DrawFormScreen(const FormScreen& screen);
+// Draws the screen, then runs its fields by FieldNo from its start field until FieldNo
+// leaves 1..count (back past the first field, forward past the last, a page mark or Esc
+// at an edge that leaves), then StepScreen if the screen steps it. A field left forward
+// runs its check; page forward runs the later fields' checks too, and the first field
+// that refuses gets FieldNo and the cursor, its text on the error line.
+void RunFormScreen(const FormScreen& screen, Entry entry = Entry::kForward);
+// Runs the screens as one sequence from ScreenNo 1: screen k while ScreenNo is k, entered
+// backward when the screen after it was left backward. Returns when ScreenNo leaves
+// 1..count: 0 back past the first screen, count + 1 forward past the last, CancelMark
+// after Esc.
+void RunFormScreens(std::span<const FormScreen> screens);
+
+}  // namespace dataentry

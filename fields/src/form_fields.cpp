@@ -1,0 +1,54 @@
+// The library's editors bound to a value for a declared screen.
+#include <cstdint>
+
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/fields/form_screen.h"
+#include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/real_field.h"
+#include "dataentry/fields/string_field.h"
+
+namespace dataentry {
+
+namespace {
+
+std::uint8_t Col(Place at) { return static_cast<std::uint8_t>(at.col); }
+std::uint8_t Row(Place at) { return static_cast<std::uint8_t>(at.row); }
+
+}  // namespace
+
+FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check) {
+  return {.edit = [&text, width](Place at) { EditString(text, width, Col(at), Row(at)); },
+          .show = [&text](Place at) { WriteAt(text, Col(at), Row(at)); },
+          .check = BindCheck(text, std::move(check)),
+          .is_empty = [&text] { return text.empty(); },
+          .clear = [&text] { text.clear(); }};
+}
+
+FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check) {
+  return {.edit = [&value, width](Place at) { EditInteger(value, width, Col(at), Row(at)); },
+          .show = [&value, width](Place at) { WriteIntAt(value, width, Col(at), Row(at)); },
+          .check = BindCheck(value, std::move(check)),
+          .is_empty = [&value] { return value == 0; },
+          .clear = [&value] { value = 0; }};
+}
+
+FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
+                      Check<double> check) {
+  return {.edit = [&value, width,
+                   decimals](Place at) { EditReal(value, width, decimals, Col(at), Row(at)); },
+          .show = [&value, width,
+                   decimals](Place at) { WriteRealAt(value, width, decimals, Col(at), Row(at)); },
+          .check = BindCheck(value, std::move(check)),
+          .is_empty = [&value] { return value == 0; },
+          .clear = [&value] { value = 0; }};
+}
+
+FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check) {
+  return {.edit = [&value](Place at) { EditYesNo(value, Col(at), Row(at)); },
+          .show = [&value](Place at) { WriteYesNoAt(value, Col(at), Row(at)); },
+          .check = BindCheck(value, std::move(check)),
+          .is_empty = [&value] { return !IsAnswered(value); },
+          .clear = [&value] { value = Unanswered; }};
+}
+
+}  // namespace dataentry

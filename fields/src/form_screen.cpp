@@ -1,0 +1,111 @@
+#include "dataentry/fields/form_screen.h"
+
+#include <cstdint>
+
+#include "dataentry/console/error_line.h"
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
+
+namespace dataentry {
+
+namespace {
+
+// How an editor left its field, read from FieldNo before and after it.
+enum class Move : std::uint8_t { kStayed, kForward, kPageForward, kBack, kPageBack, kCancel };
+
+Move MoveOf(std::int16_t from, std::int16_t to) {
+  if (to == CancelMark) return Move::kCancel;
+  if (to == PageForwardMark) return Move::kPageForward;
+  if (to == PageBackMark) return Move::kPageBack;
+  if (to > from) return Move::kForward;
+  if (to < from) return Move::kBack;
+  return Move::kStayed;
+}
+
+Refusal RefusalOf(const FormField& field) {
+  if (field.required && field.editor.is_empty && field.editor.is_empty()) {
+    return std::string(kRequiredText);
+  }
+  if (field.editor.check) return field.editor.check();
+  return {};
+}
+
+// Checks field field_no. A refused value is reported (a beep alone for an empty text),
+// emptied if the field says so, and the field gets FieldNo.
+bool Refused(const FormField& field, std::int16_t field_no) {
+  const Refusal refusal = RefusalOf(field);
+  if (!refusal) return false;
+  if (refusal->empty()) {
+    Beep();
+  } else {
+    ShowError(*refusal);
+  }
+  if (field.clear_when_refused && field.editor.clear) field.editor.clear();
+  FieldNo = field_no;
+  return true;
+}
+
+// Page forward from field from_no: the first later field that refuses its value gets
+// FieldNo; with none, FieldNo keeps PageForwardMark.
+void CheckLaterFields(const FormScreen& screen, std::int16_t from_no) {
+  const auto count = static_cast<std::int16_t>(screen.fields.size());
+  for (auto k = static_cast<std::int16_t>(from_no + 1); k <= count; ++k) {
+    if (Refused(screen.fields[static_cast<std::size_t>(k - 1)], k)) return;
+  }
+}
+
+}  // namespace
+
+void DrawFormScreen(const FormScreen& screen) {
+  if (screen.draw) screen.draw();
+  for (const FormField& field : screen.fields) {
+    if (!field.label.empty()) {
+      WriteAt(field.label, static_cast<std::uint8_t>(field.label_at.col),
+              static_cast<std::uint8_t>(field.label_at.row));
+    }
+    if (field.editor.show) field.editor.show(field.at);
+  }
+}
+
+void RunFormScreen(const FormScreen& screen, Entry entry) {
+  DrawFormScreen(screen);
+  const auto count = static_cast<std::int16_t>(screen.fields.size());
+  const bool from_last =
+      entry == Entry::kBackward && screen.start == StartField::kLastWhenEnteredBackward;
+  FieldNo = from_last ? count : std::int16_t{1};
+  while (FieldNo >= 1 && FieldNo <= count) {
+    const std::int16_t field_no = FieldNo;
+    const FormField& field = screen.fields[static_cast<std::size_t>(field_no - 1)];
+    field.editor.edit(field.at);
+    if (field.after_edit) field.after_edit();
+    const Move move = MoveOf(field_no, FieldNo);
+    if (move == Move::kStayed) continue;
+    const bool forward = move == Move::kForward || move == Move::kPageForward;
+    if ((forward || field.check_when == CheckWhen::kLeavingAnyWay) && Refused(field, field_no)) {
+      continue;
+    }
+    if (move == Move::kPageForward) {
+      CheckLaterFields(screen, field_no);
+      if (FieldNo == PageForwardMark && screen.page_forward_edge == AtEdge::kStay) {
+        FieldNo = count;
+      }
+    } else if (FieldNo < 1 && screen.back_edge == AtEdge::kStay) {
+      FieldNo = 1;
+    }
+  }
+  if (screen.steps_screen) StepScreen();
+}
+
+void RunFormScreens(std::span<const FormScreen> screens) {
+  const auto count = static_cast<std::int16_t>(screens.size());
+  ScreenNo = 1;
+  Entry entry = Entry::kForward;
+  while (ScreenNo >= 1 && ScreenNo <= count) {
+    const std::int16_t screen_no = ScreenNo;
+    RunFormScreen(screens[static_cast<std::size_t>(screen_no - 1)], entry);
+    entry = ScreenNo < screen_no ? Entry::kBackward : Entry::kForward;
+  }
+}
+
+}  // namespace dataentry
