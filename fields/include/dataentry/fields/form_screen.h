@@ -86,14 +86,14 @@ inline constexpr std::string_view kRequiredText = "THIS FIELD IS REQUIRED";
 struct FieldEditor {
   // Edits the value with the field's first column at the place, and steps FieldNo by the
   // key that ends the field (StepField).
-  std::function<void(Place)> edit;
+  std::function<void(Place)> edit = {};
   // Writes the value at the place, as the screen shows it before the field is edited.
-  std::function<void(Place)> show;
-  std::function<Refusal()> check;
+  std::function<void(Place)> show = {};
+  std::function<Refusal()> check = {};
   // Whether the field counts as not filled in, for "required".
-  std::function<bool()> is_empty;
+  std::function<bool()> is_empty = {};
   // Empties the value, for a field whose refused value is not kept.
-  std::function<void()> clear;
+  std::function<void()> clear = {};
 };
 
 // The editors of the library bound to a value, each with an optional check. Empty is the
@@ -111,16 +111,16 @@ FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check = {});
 enum class CheckWhen : std::uint8_t { kLeavingForward, kLeavingAnyWay };
 
 struct FormField {
-  std::string_view label;  // written at label_at when the screen is drawn; empty for none
-  Place label_at;
-  Place at;  // the field's first column
-  FieldEditor editor;
+  std::string_view label = {};  // written at label_at when the screen is drawn; empty for none
+  Place label_at = {};
+  Place at = {};  // the field's first column
+  FieldEditor editor = {};
   bool required = false;  // an empty field is refused with kRequiredText
   CheckWhen check_when = CheckWhen::kLeavingForward;
   bool clear_when_refused = false;  // a refused value is emptied before the field runs again
   // Runs after every edit of the field, whichever key ended it, before its check (a total
   // written again, say).
-  std::function<void()> after_edit;
+  std::function<void()> after_edit = {};
 };
 
 // Where a screen starts: on its first field, or on its last one when it is entered
@@ -135,10 +135,10 @@ enum class AtEdge : std::uint8_t { kLeave, kStay };
 enum class Entry : std::uint8_t { kForward, kBackward };
 
 struct FormScreen {
-  std::vector<FormField> fields;  // field k is fields[k - 1]
+  std::vector<FormField> fields = {};  // field k is fields[k - 1]
   // Draws the rest of the screen (as a rule it clears it and writes the heading and the
   // fixed texts) before the labels and the values are written.
-  std::function<void()> draw;
+  std::function<void()> draw = {};
   StartField start = StartField::kFirst;
   AtEdge back_edge = AtEdge::kLeave;
   AtEdge page_forward_edge = AtEdge::kLeave;

@@ -1,0 +1,352 @@
+#include "dataentry/fields/form_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "case_table.h"
+#include "dataentry/console/screen_model.h"
+#include "dataentry/text/line_text.h"
+#include "support/console_fixture.h"
+#include "support/keys.h"
+
+namespace dataentry {
+namespace {
+
+using test::PrintTo;
+using namespace test;
+
+constexpr const char* kQuantityText = "THE QUANTITY MUST BE AT LEAST 1";
+
+// The values behind the test screen, good as they start: a name (required), a quantity
+// of at least 1, a gift answer (required) and a note with no rule.
+struct Order {
+  LineText name = "Widget";
+  std::int16_t quantity = 1;
+  YesNoValue gift = 1;
+  LineText note;
+};
+
+constexpr Place kName{12, 3};
+constexpr Place kNameEnd{18, 3};  // behind "Widget"
+constexpr Place kQuantity{12, 4};
+constexpr Place kGift{12, 5};
+constexpr Place kNote{12, 6};
+
+FormScreen OrderScreen(Order& order) {
+  const Check<std::int16_t> at_least_one = [](const std::int16_t& quantity) -> Refusal {
+    if (quantity < 1) return kQuantityText;
+    return {};
+  };
+  return {.fields =
+              {
+                  {.label = "Name:",
+                   .label_at = {2, 3},
+                   .at = kName,
+                   .editor = TextField(order.name, 10),
+                   .required = true},
+                  {.label = "Quantity:",
+                   .label_at = {2, 4},
+                   .at = kQuantity,
+                   .editor = IntegerField(order.quantity, 4, at_least_one)},
+                  {.label = "Gift?",
+                   .label_at = {2, 5},
+                   .at = kGift,
+                   .editor = YesNoField(order.gift),
+                   .required = true},
+                  {.label = "Note:",
+                   .label_at = {2, 6},
+                   .at = kNote,
+                   .editor = TextField(order.note, 20)},
+              },
+          .start = StartField::kLastWhenEnteredBackward};
+}
+
+class FormScreenTest : public ConsoleTest {
+ protected:
+  FormScreenTest() {
+    ScreenNo = 5;
+    console.OnKeyWait([this] {
+      const std::string row = StripTrailing(console.Row(kErrorRow), ' ');
+      if (!row.empty()) error_line.push_back(StripLeading(row, ' '));
+    });
+  }
+  ~FormScreenTest() override { console.OnKeyWait({}); }
+
+  // Runs the screen on the keys; true when it ended before they ran out.
+  bool Run(const FormScreen& screen, const std::string& keys, Entry entry = Entry::kForward) {
+    console.Type(keys);
+    try {
+      RunFormScreen(screen, entry);
+      return true;
+    } catch (const KeysExhausted&) {
+      return false;
+    }
+  }
+
+  Order order;
+  std::vector<std::string> error_line;  // each text seen on row 23 while a key was awaited
+};
+
+TEST_F(FormScreenTest, DrawsTheLabelsAndTheValues) {
+  order.quantity = 12;
+  order.gift = Unanswered;
+  EXPECT_FALSE(Run(OrderScreen(order), ""));
+  EXPECT_EQ(console.Text({2, 3}, 16), "Name:     Widget");
+  EXPECT_EQ(console.Text({2, 4}, 14), "Quantity:   12");
+  EXPECT_EQ(console.Text({2, 5}, 13), "Gift?     ___");
+  EXPECT_EQ(console.Text({2, 6}, 5), "Note:");
+}
+
+struct ForwardKeyCase {
+  const char* name;
+  std::string key;
+};
+
+class ForwardKeys : public FormScreenTest, public ::testing::WithParamInterface<ForwardKeyCase> {};
+
+// From the quantity field with 0 typed, each forward key brings the check's text and
+// leaves the cursor in the field.
+TEST_P(ForwardKeys, AreRefusedOverAFailingCheck) {
+  EXPECT_FALSE(Run(OrderScreen(order), kEnter + kErase + "0" + GetParam().key + kSpace));
+  EXPECT_EQ(error_line, std::vector<std::string>{kQuantityText});
+  EXPECT_EQ(FieldNo, 2);
+  EXPECT_EQ(console.Screen().Cursor(), kQuantity);
+  EXPECT_EQ(console.BeepCount(), 1);
+  EXPECT_EQ(ScreenNo, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ForwardKeys,
+    ::testing::Values(ForwardKeyCase{"enter", kEnter}, ForwardKeyCase{"down", kDown},
+                      ForwardKeyCase{"ctrl_x", CtrlKey('X')}, ForwardKeyCase{"pgdn", kPgDn},
+                      ForwardKeyCase{"f8", Ext(pc::kF8)}, ForwardKeyCase{"ctrl_c", CtrlKey('C')}),
+    CaseName());
+
+// How a run of the screen on a script ends: FieldNo and ScreenNo at its end, the texts
+// seen on the error line, and the cursor (checked while the screen still runs).
+struct MoveCase {
+  const char* name;
+  void (*prepare)(Order& order);
+  std::string keys;
+  bool ended;
+  std::int16_t field_no;
+  std::int16_t screen_no;
+  std::vector<std::string> errors;
+  Place cursor = {};
+  Entry entry = Entry::kForward;
+};
+
+class Moves : public FormScreenTest, public ::testing::WithParamInterface<MoveCase> {};
+
+TEST_P(Moves, RunTheChecksOfTheFieldsTheyPass) {
+  const MoveCase& c = GetParam();
+  if (c.prepare != nullptr) c.prepare(order);
+  EXPECT_EQ(Run(OrderScreen(order), c.keys, c.entry), c.ended);
+  EXPECT_EQ(FieldNo, c.field_no);
+  EXPECT_EQ(ScreenNo, c.screen_no);
+  EXPECT_EQ(error_line, c.errors);
+  if (!c.ended) {
+    EXPECT_EQ(console.Screen().Cursor(), c.cursor);
+  }
+}
+
+void NoQuantity(Order& order) { order.quantity = 0; }
+void NoGift(Order& order) { order.gift = Unanswered; }
+void NoName(Order& order) { order.name.clear(); }
+
+INSTANTIATE_TEST_SUITE_P(
+    PageForward, Moves,
+    ::testing::Values(
+        MoveCase{"over_a_later_failing_check",
+                 NoQuantity,
+                 kPgDn + kSpace,
+                 false,
+                 2,
+                 5,
+                 {kQuantityText},
+                 kQuantity},
+        MoveCase{"over_a_later_unanswered_required_answer",
+                 NoGift,
+                 kPgDn + kSpace,
+                 false,
+                 3,
+                 5,
+                 {"THIS FIELD IS REQUIRED"},
+                 kGift},
+        MoveCase{"from_a_later_field_over_the_answer",
+                 NoGift,
+                 kEnter + kPgDn + kSpace,
+                 false,
+                 3,
+                 5,
+                 {"THIS FIELD IS REQUIRED"},
+                 kGift},
+        MoveCase{"the_first_refusal_only",
+                 [](Order& order) {
+                   NoQuantity(order);
+                   NoGift(order);
+                 },
+                 kPgDn + kSpace,
+                 false,
+                 2,
+                 5,
+                 {kQuantityText},
+                 kQuantity},
+        MoveCase{
+            "over_good_fields_leaves_the_screen", nullptr, kPgDn, true, PageForwardMark, 6, {}},
+        MoveCase{"from_the_last_field_over_an_earlier_failing_check",
+                 NoQuantity,
+                 kPgDn,
+                 true,
+                 PageForwardMark,
+                 6,
+                 {},
+                 {},
+                 Entry::kBackward}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    ForwardOneField, Moves,
+    ::testing::Values(
+        MoveCase{"past_an_empty_required_text",
+                 NoName,
+                 kEnter + kSpace,
+                 false,
+                 1,
+                 5,
+                 {"THIS FIELD IS REQUIRED"},
+                 kName},
+        MoveCase{"does_not_check_the_next_field", NoQuantity, kEnter, false, 2, 5, {}, kQuantity},
+        MoveCase{"past_the_last_field_leaves_the_screen",
+                 nullptr,
+                 kEnter + kEnter + kEnter + kEnter,
+                 true,
+                 5,
+                 6,
+                 {}}),
+    CaseName());
+
+INSTANTIATE_TEST_SUITE_P(
+    BackwardAndEsc, Moves,
+    ::testing::Values(
+        MoveCase{"up_over_a_failing_check", NoQuantity, kEnter + kUp, false, 1, 5, {}, kNameEnd},
+        MoveCase{"up_past_an_empty_required_text", NoName, kUp, true, 0, 4, {}},
+        MoveCase{
+            "pgup_over_a_failing_check", NoQuantity, kEnter + kPgUp, true, PageBackMark, 4, {}},
+        MoveCase{"esc_over_a_failing_check",
+                 NoQuantity,
+                 kEnter + kEsc,
+                 true,
+                 CancelMark,
+                 CancelMark,
+                 {}},
+        MoveCase{
+            "esc_over_an_empty_required_text", NoName, kEsc, true, CancelMark, CancelMark, {}}),
+    CaseName());
+
+TEST_F(FormScreenTest, StartsOnTheLastFieldOnlyWhenEnteredBackwardAndSoDeclared) {
+  struct {
+    StartField start;
+    Entry entry;
+    Place cursor;
+  } const cases[] = {
+      {StartField::kFirst, Entry::kForward, kNameEnd},
+      {StartField::kFirst, Entry::kBackward, kNameEnd},
+      {StartField::kLastWhenEnteredBackward, Entry::kForward, kNameEnd},
+      {StartField::kLastWhenEnteredBackward, Entry::kBackward, kNote},
+  };
+  for (const auto& c : cases) {
+    FormScreen screen = OrderScreen(order);
+    screen.start = c.start;
+    EXPECT_FALSE(Run(screen, "", c.entry));
+    EXPECT_EQ(console.Screen().Cursor(), c.cursor)
+        << static_cast<int>(c.start) << static_cast<int>(c.entry);
+  }
+}
+
+TEST_F(FormScreenTest, EdgesThatStayKeepTheScreen) {
+  order.quantity = 0;
+  FormScreen screen = OrderScreen(order);
+  screen.back_edge = AtEdge::kStay;
+  screen.page_forward_edge = AtEdge::kStay;
+  // Up on the first field and page back stay on it; page forward over good fields goes to
+  // the last one.
+  EXPECT_FALSE(Run(screen, kUp + kPgUp + kEnter + kErase + "3" + kPgDn));
+  EXPECT_EQ(FieldNo, 4);
+  EXPECT_EQ(console.Screen().Cursor(), kNote);
+  EXPECT_EQ(ScreenNo, 5);
+  EXPECT_TRUE(error_line.empty());
+}
+
+TEST_F(FormScreenTest, ACheckOnEveryLeaveRefusesUpAndEscAndCanEmptyTheValue) {
+  FormScreen screen = OrderScreen(order);
+  FormField& note = screen.fields[3];
+  note.editor = TextField(order.note, 20, [](const LineText& text) -> Refusal {
+    if (text == "bad") return "NOT THAT NOTE";
+    return {};
+  });
+  note.check_when = CheckWhen::kLeavingAnyWay;
+  note.clear_when_refused = true;
+  EXPECT_TRUE(Run(screen, "bad" + kUp + kSpace + "bad" + kEsc + kSpace + kEsc, Entry::kBackward));
+  EXPECT_EQ(error_line, (std::vector<std::string>{"NOT THAT NOTE", "NOT THAT NOTE"}));
+  EXPECT_EQ(order.note, "");
+  EXPECT_EQ(FieldNo, CancelMark);
+}
+
+TEST_F(FormScreenTest, AnEmptyRefusalTextBeepsWithoutAMessage) {
+  order.quantity = 0;
+  FormScreen screen = OrderScreen(order);
+  screen.fields[1].editor = IntegerField(order.quantity, 4, [](const std::int16_t& quantity) {
+    return quantity < 1 ? Refusal{""} : Refusal{};
+  });
+  EXPECT_FALSE(Run(screen, kEnter + kEnter));
+  EXPECT_EQ(console.BeepCount(), 1);
+  EXPECT_TRUE(error_line.empty());
+  EXPECT_EQ(FieldNo, 2);
+}
+
+TEST_F(FormScreenTest, AfterEditRunsWhicheverKeyEndedTheField) {
+  FormScreen screen = OrderScreen(order);
+  int edits = 0;
+  screen.fields[0].after_edit = [&edits] { ++edits; };
+  EXPECT_TRUE(Run(screen, kEnter + kUp + kDown + kUp + kEsc));
+  EXPECT_EQ(edits, 3);
+}
+
+TEST_F(FormScreenTest, AScreenThatDoesNotStepScreenNoLeavesIt) {
+  FormScreen screen = OrderScreen(order);
+  screen.steps_screen = false;
+  EXPECT_TRUE(Run(screen, kEsc));
+  EXPECT_EQ(FieldNo, CancelMark);
+  EXPECT_EQ(ScreenNo, 5);
+}
+
+TEST_F(FormScreenTest, ASequenceEntersAScreenLeftBackwardFromTheNextOnItsLastField) {
+  Order second;
+  std::vector<FormScreen> screens{OrderScreen(order), OrderScreen(second)};
+  for (FormScreen& screen : screens) screen.start = StartField::kLastWhenEnteredBackward;
+  // Screen 1 left by page forward, screen 2 by Up on its first field: screen 1 again, on
+  // its note field; Esc ends the sequence.
+  console.Type(kPgDn + kUp + kEsc);
+  int waits = 0;
+  Place back_start;
+  console.OnKeyWait([&] {
+    if (++waits == 3) back_start = console.Screen().Cursor();
+  });
+  RunFormScreens(screens);
+  EXPECT_EQ(back_start, kNote);
+  EXPECT_EQ(ScreenNo, CancelMark);
+  EXPECT_EQ(PrevScreenNo, 1);
+}
+
+TEST_F(FormScreenTest, ASequenceEndsPastItsLastScreen) {
+  const std::vector<FormScreen> screens{OrderScreen(order)};
+  console.Type(kPgDn);
+  RunFormScreens(screens);
+  EXPECT_EQ(ScreenNo, 2);
+}
+
+}  // namespace
+}  // namespace dataentry
