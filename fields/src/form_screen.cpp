@@ -78,19 +78,20 @@ void RunFormScreen(const FormScreen& screen, Entry entry) {
     const std::int16_t field_no = FieldNo;
     const FormField& field = screen.fields[static_cast<std::size_t>(field_no - 1)];
     field.editor.edit(field.at);
-    if (field.after_edit) field.after_edit();
     const Move move = MoveOf(field_no, FieldNo);
-    if (move == Move::kStayed) continue;
     const bool forward = move == Move::kForward || move == Move::kPageForward;
-    if ((forward || field.check_when == CheckWhen::kLeavingAnyWay) && Refused(field, field_no)) {
-      continue;
-    }
+    const bool checked = forward || field.check_when == CheckWhen::kLeavingAnyWay;
+    const bool refused = move != Move::kStayed && checked && Refused(field, field_no);
+    if (field.after_edit) field.after_edit();
+    if (refused || move == Move::kStayed) continue;
     if (move == Move::kPageForward) {
       CheckLaterFields(screen, field_no);
       if (FieldNo == PageForwardMark && screen.page_forward_edge == AtEdge::kStay) {
         FieldNo = count;
       }
     } else if (FieldNo < 1 && screen.back_edge == AtEdge::kStay) {
+      FieldNo = 1;
+    } else if (FieldNo == count + 1 && screen.past_last == PastLast::kFirstField) {
       FieldNo = 1;
     }
   }

@@ -315,6 +315,31 @@ TEST_F(FormScreenTest, AfterEditRunsWhicheverKeyEndedTheField) {
   EXPECT_EQ(edits, 3);
 }
 
+TEST_F(FormScreenTest, AfterEditSeesTheValueTheCheckLeft) {
+  FormScreen screen = OrderScreen(order);
+  FormField& quantity = screen.fields[1];
+  quantity.clear_when_refused = true;
+  quantity.editor.check = [this]() -> Refusal {
+    if (order.quantity > 99) return kQuantityText;
+    return {};
+  };
+  std::vector<std::int16_t> seen;
+  quantity.after_edit = [&] { seen.push_back(order.quantity); };
+  EXPECT_FALSE(Run(screen, kEnter + kErase + "500" + kEnter + kSpace + "7" + kEnter));
+  EXPECT_EQ(seen, (std::vector<std::int16_t>{0, 7}));
+  EXPECT_EQ(error_line, std::vector<std::string>{kQuantityText});
+}
+
+TEST_F(FormScreenTest, PastTheLastFieldStartsOverWhenSoDeclared) {
+  FormScreen screen = OrderScreen(order);
+  screen.past_last = PastLast::kFirstField;
+  EXPECT_FALSE(Run(screen, kEnter, Entry::kBackward));
+  EXPECT_EQ(FieldNo, 1);
+  EXPECT_EQ(console.Screen().Cursor(), kNameEnd);
+  EXPECT_TRUE(Run(screen, kEsc));
+  EXPECT_EQ(ScreenNo, CancelMark);
+}
+
 TEST_F(FormScreenTest, AScreenThatDoesNotStepScreenNoLeavesIt) {
   FormScreen screen = OrderScreen(order);
   screen.steps_screen = false;

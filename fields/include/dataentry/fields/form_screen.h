@@ -118,8 +118,9 @@ struct FormField {
   bool required = false;  // an empty field is refused with kRequiredText
   CheckWhen check_when = CheckWhen::kLeavingForward;
   bool clear_when_refused = false;  // a refused value is emptied before the field runs again
-  // Runs after every edit of the field, whichever key ended it, before its check (a total
-  // written again, say).
+  // Runs after every edit of the field, whichever key ended it, once its check has taken
+  // or refused (and perhaps emptied) the value: a total or other computed items written
+  // again, say.
   std::function<void()> after_edit = {};
 };
 
@@ -130,6 +131,9 @@ enum class StartField : std::uint8_t { kFirst, kLastWhenEnteredBackward };
 // (back_edge), page forward (page_forward_edge). kLeave ends the screen; kStay keeps it,
 // on the first field or, after page forward, on the last one.
 enum class AtEdge : std::uint8_t { kLeave, kStay };
+// What going forward past the last field (Enter, Down, a prompt's space bar) does: end the
+// screen, or start over on the first field, for a screen that only Esc ends.
+enum class PastLast : std::uint8_t { kLeave, kFirstField };
 // How the screen is entered: from the screen before it (or none), or backward from the
 // screen after it.
 enum class Entry : std::uint8_t { kForward, kBackward };
@@ -142,6 +146,7 @@ struct FormScreen {
   StartField start = StartField::kFirst;
   AtEdge back_edge = AtEdge::kLeave;
   AtEdge page_forward_edge = AtEdge::kLeave;
+  PastLast past_last = PastLast::kLeave;
   // A screen of a sequence ends with StepScreen, so that ScreenNo says where to go next.
   bool steps_screen = true;
 };
@@ -149,8 +154,8 @@ struct FormScreen {
 // Draws the screen: its draw function, then every label and every field's value.
 void DrawFormScreen(const FormScreen& screen);
 // Draws the screen, then runs its fields by FieldNo from its start field until FieldNo
-// leaves 1..count (back past the first field, forward past the last, a page mark or Esc
-// at an edge that leaves), then StepScreen if the screen steps it. A field left forward
+// leaves 1..count (back past the first field, forward past the last, a page mark or Esc,
+// where the screen's edges let it), then StepScreen if the screen steps it. A field left forward
 // runs its check; page forward runs the later fields' checks too, and the first field
 // that refuses gets FieldNo and the cursor, its text on the error line.
 void RunFormScreen(const FormScreen& screen, Entry entry = Entry::kForward);
