@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "case_table.h"
+#include "dataentry/console/error_line.h"
 #include "dataentry/console/screen_model.h"
+#include "dataentry/console/screen_writer.h"
+#include "dataentry/console/tones.h"
+#include "dataentry/fields/edit_core.h"
 #include "dataentry/text/line_text.h"
 #include "support/console_fixture.h"
 #include "support/keys.h"
@@ -338,6 +342,48 @@ TEST_F(FormScreenTest, PastTheLastFieldStartsOverWhenSoDeclared) {
   EXPECT_EQ(console.Screen().Cursor(), kNameEnd);
   EXPECT_TRUE(Run(screen, kEsc));
   EXPECT_EQ(ScreenNo, CancelMark);
+}
+
+// A field type of its own, as form_screen.h shows it: six digits or none.
+FieldEditor AccountField(LineText& digits) {
+  return {.edit =
+              [&digits](Place at) {
+                FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
+                const auto own_key = [&](std::uint8_t code) {
+                  if (code < '0' || code > '9') return false;
+                  if (digits.size() == 6) {
+                    Buzz();
+                  } else {
+                    InsertAtCursor(entry, static_cast<char>(code));
+                  }
+                  return true;
+                };
+                const auto may_leave = [&] {
+                  if (digits.empty() || digits.size() == 6) return true;
+                  ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
+                  return false;
+                };
+                RunFieldLoop(entry, own_key, may_leave);
+              },
+          .show = [&digits](Place at) { WriteAt(digits, at.col, at.row); },
+          .is_empty = [&digits] { return digits.empty(); }};
+}
+
+TEST_F(FormScreenTest, AFieldTypeOfItsOwnTakesItsKeysAndRefusesWhatIsNotAValue) {
+  LineText account;
+  const FormScreen screen{.fields = {{.label = "Account:",
+                                      .label_at = {2, 8},
+                                      .at = {12, 8},
+                                      .editor = AccountField(account),
+                                      .required = true}}};
+  EXPECT_TRUE(
+      Run(screen, kEnter + kSpace + "12x" + kEnter + kSpace + "34567" + kBackspace + "5" + kEnter));
+  EXPECT_EQ(account, "123455");
+  EXPECT_EQ(error_line, (std::vector<std::string>{"THIS FIELD IS REQUIRED",
+                                                  "AN ACCOUNT NUMBER HAS SIX DIGITS"}));
+  EXPECT_EQ(console.BuzzCount(), 2);  // the letter and the seventh digit
+  EXPECT_EQ(console.Text({12, 8}, 6), "123455");
+  EXPECT_EQ(FieldNo, 2);
 }
 
 TEST_F(FormScreenTest, AScreenThatDoesNotStepScreenNoLeavesIt) {

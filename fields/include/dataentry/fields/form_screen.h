@@ -32,23 +32,31 @@
 // hook that refuses an entry which is not yet a value. A six-digit account number:
 //
 //   FieldEditor AccountField(LineText& digits) {
-//     return {.edit = [&digits](Place at) {
-//               FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
-//               const auto own_key = [&](std::uint8_t code) {
-//                 if (code < '0' || code > '9') return false;  // edit and exit keys go on
-//                 if (digits.size() == 6) Buzz(); else InsertAtCursor(entry, char(code));
-//                 return true;
-//               };
-//               const auto may_leave = [&] {
-//                 if (digits.empty() || digits.size() == 6) return true;
-//                 ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
-//                 return false;
-//               };
-//               RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
-//             },
+//     return {.edit =
+//                 [&digits](Place at) {
+//                   FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
+//                   const auto own_key = [&](std::uint8_t code) {
+//                     if (code < '0' || code > '9') return false;  // on to the edit keys
+//                     if (digits.size() == 6) {
+//                       Buzz();
+//                     } else {
+//                       InsertAtCursor(entry, static_cast<char>(code));
+//                     }
+//                     return true;
+//                   };
+//                   const auto may_leave = [&] {  // asked at a key of ExitCommands
+//                     if (digits.empty() || digits.size() == 6) return true;
+//                     ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
+//                     return false;
+//                   };
+//                   RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
+//                 },
 //             .show = [&digits](Place at) { WriteAt(digits, at.col, at.row); },
 //             .is_empty = [&digits] { return digits.empty(); }};
 //   }
+//
+// may_leave refuses an entry that is not yet a value whichever key leaves; a check, by
+// contrast, judges a value and runs only as the table says.
 #include <cstdint>
 #include <functional>
 #include <optional>
