@@ -55,6 +55,12 @@ void CheckLaterFields(const FormScreen& screen, std::int16_t from_no) {
   }
 }
 
+// Whether field_no, back past the first field or forward past the last, is field 1 again.
+bool StaysAtEdge(const FormScreen& screen, std::int16_t field_no, std::int16_t count) {
+  if (field_no < 1) return screen.back_edge == AtEdge::kStay;
+  return field_no == count + 1 && screen.past_last == PastLast::kFirstField;
+}
+
 }  // namespace
 
 void DrawFormScreen(const FormScreen& screen) {
@@ -89,9 +95,7 @@ void RunFormScreen(const FormScreen& screen, Entry entry) {
       if (FieldNo == PageForwardMark && screen.page_forward_edge == AtEdge::kStay) {
         FieldNo = count;
       }
-    } else if (FieldNo < 1 && screen.back_edge == AtEdge::kStay) {
-      FieldNo = 1;
-    } else if (FieldNo == count + 1 && screen.past_last == PastLast::kFirstField) {
+    } else if (StaysAtEdge(screen, FieldNo, count)) {
       FieldNo = 1;
     }
   }
