@@ -1,5 +1,6 @@
-// One data-entry screen built on the libraries: five fields run by FieldNo, a value checked
-// with ShowError, and a summary. Esc leaves the screen; the space bar at the summary ends.
+// One data-entry screen built on the libraries: five fields declared as a FormScreen, the
+// quantity's check run whichever key goes forward (PgDn too), and a summary. Esc leaves
+// the screen; the space bar at the summary ends.
 #include <dataentry/dataentry.h>
 #include <dates/dates.h>
 
@@ -12,30 +13,46 @@ int main() {
     TerminalConsole console;
     const ActiveConsoleScope active(console);
     InitScreen();
-    ClearScreen();
-    WriteAt("NEW ORDER", 36, 2);
-    const char* labels[] = {"Name:", "Quantity:", "Price:", "Delivery date:", "Gift wrap?"};
-    for (int i = 0; i < 5; ++i) WriteAt(labels[i], 10, static_cast<std::uint8_t>(5 + 2 * i));
     LineText name;
     std::int16_t quantity = 1;
     double price = 0;
     DateRec delivery = NullDate;
     YesNoValue gift = Unanswered;
-    RunScreenFields(5, [&](std::int16_t field) {
-      switch (field) {
-        case 1: EditString(name, 30, 26, 5); break;
-        case 2:
-          EditInteger(quantity, 4, 26, 7);
-          if (FieldNo == 3 && quantity < 1) {
-            ShowError("THE QUANTITY MUST BE AT LEAST 1");
-            FieldNo = 2;
-          }
-          break;
-        case 3: EditReal(price, 9, 2, 26, 9); break;
-        case 4: EditDate(delivery, 26, 11); break;
-        default: EditYesNo(gift, 26, 13); break;
-      }
-    });
+    const auto at_least_one = [](std::int16_t count) -> Refusal {
+      if (count < 1) return "THE QUANTITY MUST BE AT LEAST 1";
+      return {};
+    };
+    // Each field names after_edit, empty: g++ 12's -Wextra warns of a member left out.
+    const FormScreen screen{.fields = {{.label = "Name:",
+                                        .label_at = {10, 5},
+                                        .at = {26, 5},
+                                        .editor = TextField(name, 30),
+                                        .after_edit = {}},
+                                       {.label = "Quantity:",
+                                        .label_at = {10, 7},
+                                        .at = {26, 7},
+                                        .editor = IntegerField(quantity, 4, at_least_one),
+                                        .after_edit = {}},
+                                       {.label = "Price:",
+                                        .label_at = {10, 9},
+                                        .at = {26, 9},
+                                        .editor = RealField(price, 9, 2),
+                                        .after_edit = {}},
+                                       {.label = "Delivery date:",
+                                        .label_at = {10, 11},
+                                        .at = {26, 11},
+                                        .editor = DateField(delivery),
+                                        .after_edit = {}},
+                                       {.label = "Gift wrap?",
+                                        .label_at = {10, 13},
+                                        .at = {26, 13},
+                                        .editor = YesNoField(gift),
+                                        .after_edit = {}}},
+                            .draw = [] {
+                              ClearScreen();
+                              WriteAt("NEW ORDER", 36, 2);
+                            }};
+    RunFormScreen(screen);
     if (ScreenNo != CancelMark) {
       WriteAt(std::to_string(quantity) + " x " + name + " at " + FixedPoint(price, 1, 2) + " = " +
                   FixedPoint(quantity * price, 1, 2),
