@@ -22,36 +22,29 @@ int main() {
       if (count < 1) return "THE QUANTITY MUST BE AT LEAST 1";
       return {};
     };
-    // Each field names after_edit, empty: g++ 12's -Wextra warns of a member left out.
-    const FormScreen screen{.fields = {{.label = "Name:",
-                                        .label_at = {10, 5},
-                                        .at = {26, 5},
-                                        .editor = TextField(name, 30),
-                                        .after_edit = {}},
-                                       {.label = "Quantity:",
-                                        .label_at = {10, 7},
-                                        .at = {26, 7},
-                                        .editor = IntegerField(quantity, 4, at_least_one),
-                                        .after_edit = {}},
-                                       {.label = "Price:",
-                                        .label_at = {10, 9},
-                                        .at = {26, 9},
-                                        .editor = RealField(price, 9, 2),
-                                        .after_edit = {}},
-                                       {.label = "Delivery date:",
-                                        .label_at = {10, 11},
-                                        .at = {26, 11},
-                                        .editor = DateField(delivery),
-                                        .after_edit = {}},
-                                       {.label = "Gift wrap?",
-                                        .label_at = {10, 13},
-                                        .at = {26, 13},
-                                        .editor = YesNoField(gift),
-                                        .after_edit = {}}},
-                            .draw = [] {
-                              ClearScreen();
-                              WriteAt("NEW ORDER", 36, 2);
-                            }};
+    const FormScreen screen{
+        .fields =
+            {{.label = "Name:", .label_at = {10, 5}, .at = {26, 5}, .editor = TextField(name, 30)},
+             {.label = "Quantity:",
+              .label_at = {10, 7},
+              .at = {26, 7},
+              .editor = IntegerField(quantity, 4, at_least_one)},
+             {.label = "Price:",
+              .label_at = {10, 9},
+              .at = {26, 9},
+              .editor = RealField(price, 9, 2)},
+             {.label = "Delivery date:",
+              .label_at = {10, 11},
+              .at = {26, 11},
+              .editor = DateField(delivery)},
+             {.label = "Gift wrap?",
+              .label_at = {10, 13},
+              .at = {26, 13},
+              .editor = YesNoField(gift)}},
+        .draw = [] {
+          ClearScreen();
+          WriteAt("NEW ORDER", 36, 2);
+        }};
     RunFormScreen(screen);
     if (ScreenNo != CancelMark) {
       WriteAt(std::to_string(quantity) + " x " + name + " at " + FixedPoint(price, 1, 2) + " = " +

@@ -33,48 +33,36 @@ int main() {
       if (years < 0 || years > 130) return "THE AGE MUST BE 0 TO 130";
       return {};
     };
-    // The summary's one field: the prompt, with no value of its own.
-    FieldEditor space_or_up;
-    space_or_up.edit = [](Place) { PromptSpaceOrUp(); };
-    // Each field names after_edit, empty: g++ 12's -Wextra warns of a member left out.
     const FormScreen screens[] = {
         {.fields = {{.label = "Name:",
                      .label_at = {10, 5},
                      .at = {26, 5},
                      .editor = TextField(name, 30),
-                     .required = true,
-                     .after_edit = {}},
+                     .required = true},
                     {.label = "Birth date:",
                      .label_at = {10, 7},
                      .at = {26, 7},
-                     .editor = DateField(born, not_in_future),
-                     .after_edit = {}},
+                     .editor = DateField(born, not_in_future)},
                     {.label = "Age:",
                      .label_at = {10, 9},
                      .at = {26, 9},
-                     .editor = IntegerField(age, 3, human_age),
-                     .after_edit = {}}},
+                     .editor = IntegerField(age, 3, human_age)}},
          .draw = [&] { heading("PATIENT INTAKE 1/3"); },
          .start = StartField::kLastWhenEnteredBackward,
          .back_edge = AtEdge::kStay},
         {.fields = {{.label = "Weight (kg):",
                      .label_at = {10, 5},
                      .at = {26, 5},
-                     .editor = RealField(weight, 5, 1),
-                     .after_edit = {}},
+                     .editor = RealField(weight, 5, 1)},
                     {.label = "Insured?",
                      .label_at = {10, 7},
                      .at = {26, 7},
                      .editor = YesNoField(insured),
-                     .required = true,
-                     .after_edit = {}}},
+                     .required = true}},
          .draw = [&] { heading("PATIENT INTAKE 2/3"); },
          .start = StartField::kLastWhenEnteredBackward},
-        {.fields = {{.label = "",
-                     .label_at = {},
-                     .at = {14, 24},
-                     .editor = space_or_up,
-                     .after_edit = {}}},
+        // The summary: its one field is the prompt, with no value of its own.
+        {.fields = {{.editor = {.edit = [](Place) { PromptSpaceOrUp(); }}}},
          .draw =
              [&] {
                heading("PATIENT INTAKE 3/3");
