@@ -17,7 +17,6 @@ constexpr const char* kScreen2 = "PATIENT INTAKE 2/3";
 constexpr const char* kSummary = "PATIENT INTAKE 3/3";
 // The fields' places: each field's value starts in column 26.
 constexpr e2e::Position kName{26, 5};
-constexpr e2e::Position kBirthDate{26, 7};
 constexpr e2e::Position kInsured{26, 7};
 
 class PatientIntake : public ::testing::Test {
@@ -130,7 +129,7 @@ struct RefusalCase {
   std::string typed;              // from the first field on, up to the wrong value
   std::vector<std::string> keys;  // then pressed, the last of them leaving forward
   std::string message;            // on row 23
-  e2e::Position field;            // where the cursor goes back to
+  int field_row;                  // the row the cursor goes back to
 };
 
 class PatientIntakeRefusal : public PatientIntake,
@@ -145,7 +144,7 @@ TEST_P(PatientIntakeRefusal, KeepsTheFieldWithItsMessage) {
   ASSERT_TRUE(t.WaitForRow(23, c.message) && t.WaitForIdle()) << t.ScreenDump();
   ASSERT_TRUE(t.Type(" "));
   ASSERT_TRUE(OnScreen(kScreen1));
-  EXPECT_EQ(t.Cursor().row, c.field.row) << t.ScreenDump();
+  EXPECT_EQ(t.Cursor().row, c.field_row) << t.ScreenDump();
   EXPECT_EQ(t.Row(23).find_first_not_of(' '), std::string::npos) << t.ScreenDump();
 }
 
@@ -153,14 +152,13 @@ const char kFuture[] = "THE BIRTH DATE CANNOT BE IN THE FUTURE";
 INSTANTIATE_TEST_SUITE_P(
     Checks, PatientIntakeRefusal,
     ::testing::Values(
-        RefusalCase{"FutureBirthDateByEnter", "Ada\r12312099", {"Enter"}, kFuture, kBirthDate},
-        RefusalCase{"FutureBirthDateByDown", "Ada\r12312099", {"Down"}, kFuture, kBirthDate},
-        RefusalCase{"FutureBirthDateByPgDn", "Ada\r12312099", {"PgDn"}, kFuture, kBirthDate},
+        RefusalCase{"FutureBirthDateByEnter", "Ada\r12312099", {"Enter"}, kFuture, 7},
+        RefusalCase{"FutureBirthDateByDown", "Ada\r12312099", {"Down"}, kFuture, 7},
+        RefusalCase{"FutureBirthDateByPgDn", "Ada\r12312099", {"PgDn"}, kFuture, 7},
         // Up keeps the date unchecked; PgDn from the name checks it on the way.
-        RefusalCase{
-            "FutureBirthDatePassedByPgDn", "Ada\r12312099", {"Up", "PgDn"}, kFuture, kBirthDate},
-        RefusalCase{"AgeOver130", "Ada\r\r131", {"Enter"}, "THE AGE MUST BE 0 TO 130", {26, 9}},
-        RefusalCase{"NoNameByPgDn", "", {"PgDn"}, "THIS FIELD IS REQUIRED", kName}),
+        RefusalCase{"FutureBirthDatePassedByPgDn", "Ada\r12312099", {"Up", "PgDn"}, kFuture, 7},
+        RefusalCase{"AgeOver130", "Ada\r\r131", {"Enter"}, "THE AGE MUST BE 0 TO 130", 9},
+        RefusalCase{"NoNameByPgDn", "", {"PgDn"}, "THIS FIELD IS REQUIRED", 5}),
     test::CaseName());
 
 }  // namespace
