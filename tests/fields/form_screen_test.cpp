@@ -344,28 +344,34 @@ TEST_F(FormScreenTest, PastTheLastFieldStartsOverWhenSoDeclared) {
   EXPECT_EQ(ScreenNo, CancelMark);
 }
 
-// A field type of its own, as form_screen.h shows it: six digits or none.
+// A field type of its own, exactly as form_screen.h and the README show it.
+// A six-digit account number, or none.
+void EditAccount(LineText& digits, Place at) {
+  FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
+  const auto own_key = [&](std::uint8_t code) {
+    if (code < '0' || code > '9') return false;  // on to the edit keys
+    if (digits.size() == 6) {
+      Buzz();
+    } else {
+      InsertAtCursor(entry, static_cast<char>(code));
+    }
+    return true;
+  };
+  const auto may_leave = [&] {  // asked at a key of ExitCommands
+    if (digits.empty() || digits.size() == 6) return true;
+    ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
+    return false;
+  };
+  RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
+}
+
+void ShowAccount(LineText& digits, Place at) {
+  FieldEntry{.text = digits, .width = 6, .at = at}.Draw();
+}
+
 FieldEditor AccountField(LineText& digits) {
-  return {.edit =
-              [&digits](Place at) {
-                FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
-                const auto own_key = [&](std::uint8_t code) {
-                  if (code < '0' || code > '9') return false;
-                  if (digits.size() == 6) {
-                    Buzz();
-                  } else {
-                    InsertAtCursor(entry, static_cast<char>(code));
-                  }
-                  return true;
-                };
-                const auto may_leave = [&] {
-                  if (digits.empty() || digits.size() == 6) return true;
-                  ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
-                  return false;
-                };
-                RunFieldLoop(entry, own_key, may_leave);
-              },
-          .show = [&digits](Place at) { WriteAt(digits, at.col, at.row); },
+  return {.edit = [&digits](Place at) { EditAccount(digits, at); },
+          .show = [&digits](Place at) { ShowAccount(digits, at); },
           .is_empty = [&digits] { return digits.empty(); }};
 }
 
