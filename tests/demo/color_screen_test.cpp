@@ -134,6 +134,58 @@ TEST_F(ColorScreenTest, AnOutOfRangeBackgroundFromTheFileIsShownAndRefused) {
   EXPECT_EQ(CursorCol(), 53);
 }
 
+// A colours file is read without a range check, so the screen may start on a colour it
+// refuses. Only leaving the field forward (a page forward too) refuses it, Up, PgUp and
+// Esc do not; the text colour is refused only on the way past its own field.
+struct FileColorCase {
+  const char* name;
+  int back, fore;  // in the file
+  std::string keys;
+  Place next;
+  int beeps;
+};
+
+class FileColorTest : public ColorScreenTest,
+                      public ::testing::WithParamInterface<FileColorCase> {};
+
+TEST_P(FileColorTest, AWrongColourIsRefusedOnlyOnTheWayForward) {
+  const FileColorCase& c = GetParam();
+  WriteFile("ZO24.CFG", ConfigBytes(c.back, c.fore));
+  LoadConfig();
+  ASSERT_EQ(BackColor, c.back);
+  ASSERT_EQ(ForeColor, c.fore);
+  EXPECT_EQ(Run(c.keys), c.next);
+  EXPECT_EQ(console.BeepCount(), c.beeps);
+  EXPECT_EQ(console.BuzzCount(), 0);
+  if (c.next == Place::kEnd) {  // Esc: the pair from the file again
+    EXPECT_EQ(BackColor, c.back);
+    EXPECT_EQ(ForeColor, c.fore);
+  }
+  EXPECT_EQ(ReadFile("ZO24.CFG"), ConfigBytes(c.back, c.fore));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FileColorTest,
+    ::testing::Values(
+        FileColorCase{"BackNineUp", 9, 7, kUp, Place::kBackField, 0},
+        FileColorCase{"BackNinePgUp", 9, 7, kPgUp, Place::kBackField, 0},
+        FileColorCase{"BackNineEsc", 9, 7, kEsc, Place::kEnd, 0},
+        FileColorCase{"BackNineDown", 9, 7, kDown, Place::kBackField, 1},
+        FileColorCase{"BackNinePgDn", 9, 7, kPgDn, Place::kBackField, 1},
+        FileColorCase{"BackMinusOneEnter", -1, 7, kEnter, Place::kBackField, 1},
+        FileColorCase{"BackNineMendedEnter", 9, 7, kErase + "3" + kEnter, Place::kTextField, 0},
+        FileColorCase{"TextSixteenPastTheBack", 0, 16, kEnter, Place::kTextField, 0},
+        FileColorCase{"TextSixteenBackUp", 0, 16, kEnter + kUp, Place::kBackField, 0},
+        FileColorCase{"TextSixteenEnter", 0, 16, kEnter + kEnter, Place::kTextField, 1},
+        FileColorCase{"TextSixteenPgDnFromTheBack", 0, 16, kPgDn, Place::kTextField, 1},
+        FileColorCase{"TextSixteenEsc", 0, 16, kEnter + kEsc, Place::kEnd, 0},
+        FileColorCase{"TextSixteenMendedPgDn", 0, 16, kEnter + kErase + "5" + kPgDn,
+                      Place::kConfirmation, 0},
+        FileColorCase{"BothWrongPgDn", 9, 16, kPgDn, Place::kBackField, 1},
+        FileColorCase{"BothWrongBackMendedPgDn", 9, 16, kErase + "1" + kPgDn, Place::kTextField,
+                      1}),
+    test::CaseName());
+
 TEST_F(ColorScreenTest, TheConfirmationShowsTheWholeScreenInTheNewPair) {
   EXPECT_EQ(Run("1" + kEnter + kErase + "14" + kEnter), Place::kConfirmation);
   for (int col : {1, 34, 80}) {
