@@ -1,15 +1,11 @@
 #include "demo/strings_screen.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
+#include <string_view>
+#include <utility>
 
-#include "dataentry/console/error_line.h"
-#include "dataentry/console/navigation.h"
-#include "dataentry/console/place.h"
-#include "dataentry/console/screen_loop.h"
-#include "dataentry/console/screen_writer.h"
-#include "dataentry/fields/string_field.h"
+#include "dataentry/fields/form_screen.h"
 #include "demo/screen_header.h"
 
 namespace demo {
@@ -18,35 +14,21 @@ using namespace dataentry;
 
 namespace {
 
-struct TextField {
-  Place at;
-  const char* label;
-  LineText DemoRecord::*text;
-  std::uint8_t width;
-};
-
-// Field k is kFields[k - 1]; its label stands on its row at column 9.
-constexpr std::array<TextField, 7> kFields{{
-    {{21, 8}, "First name:", &DemoRecord::FirstName, 15},
-    {{21, 9}, "Last name:", &DemoRecord::LastName, 10},
-    {{21, 10}, "Address 1:", &DemoRecord::Address1, 15},
-    {{21, 11}, "Address 2:", &DemoRecord::Address2, 15},
-    {{21, 12}, "City:", &DemoRecord::City, 15},
-    {{21, 13}, "State:", &DemoRecord::State, 2},
-    {{21, 14}, "Zip:", &DemoRecord::Zip, 5},
-}};
-
 constexpr int kLabelCol = 9;
-constexpr std::int16_t kZipField = 7;
+constexpr int kFieldCol = 21;
 
-void RunField(DemoRecord& record, std::int16_t field_no) {
-  const TextField& field = kFields[field_no - 1];
-  EditString(record.*field.text, field.width, field.at.col, field.at.row);
-  if (field_no == kZipField && !ZipIsValid(record.Zip)) {
-    ShowError("MUST BE NUMERIC OR NOT ENTERED");
-    record.Zip.clear();
-    FieldNo = kZipField;
-  }
+// A text field on its row, behind its label.
+FormField TextRow(std::string_view label, int row, LineText& text, std::uint8_t width,
+                  Check<LineText> check = {}) {
+  return {.label = label,
+          .label_at = {kLabelCol, row},
+          .at = {kFieldCol, row},
+          .editor = TextField(text, width, std::move(check))};
+}
+
+Refusal ZipRefusal(const LineText& zip) {
+  if (ZipIsValid(zip)) return {};
+  return "MUST BE NUMERIC OR NOT ENTERED";
 }
 
 }  // namespace
@@ -58,13 +40,19 @@ bool ZipIsValid(const LineText& zip) {
 }
 
 void StringsScreen(DemoRecord& record) {
-  WriteScreenHeader(" -- STRINGS");
-  for (const TextField& field : kFields) {
-    WriteAt(field.label, kLabelCol, field.at.row);
-    WriteAt(record.*field.text, field.at.col, field.at.row);
-  }
-  RunScreenFields(static_cast<std::int16_t>(kFields.size()),
-                  [&record](std::int16_t field_no) { RunField(record, field_no); });
+  // A wrong zip is refused whichever way the field is left, Esc and Up too, and emptied
+  // before the field is edited again.
+  FormField zip = TextRow("Zip:", 14, record.Zip, 5, ZipRefusal);
+  zip.check_when = CheckWhen::kLeavingAnyWay;
+  zip.clear_when_refused = true;
+  const FormScreen screen{.fields = {TextRow("First name:", 8, record.FirstName, 15),
+                                     TextRow("Last name:", 9, record.LastName, 10),
+                                     TextRow("Address 1:", 10, record.Address1, 15),
+                                     TextRow("Address 2:", 11, record.Address2, 15),
+                                     TextRow("City:", 12, record.City, 15),
+                                     TextRow("State:", 13, record.State, 2), std::move(zip)},
+                          .draw = [] { WriteScreenHeader(" -- STRINGS"); }};
+  RunFormScreen(screen);
 }
 
 }  // namespace demo
