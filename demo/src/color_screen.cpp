@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "dataentry/console/colors.h"
 #include "dataentry/console/console.h"
@@ -9,8 +10,7 @@
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
 #include "dataentry/console/screen_writer.h"
-#include "dataentry/console/tones.h"
-#include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/form_screen.h"
 #include "dataentry/fields/yes_no.h"
 #include "demo/config_save.h"
 #include "demo/screen_text.h"
@@ -21,7 +21,7 @@ using namespace dataentry;
 
 namespace {
 
-constexpr std::array<ScreenText, 17> kTexts{{
+constexpr std::array<ScreenText, 15> kTexts{{
     {{34, 1}, "CHANGE COLORS", TextMode::kNormal},
     {{22, 3}, "Please enter your choice of colors or", TextMode::kNormal},
     {{22, 4}, "press ESC to cancel.", TextMode::kNormal},
@@ -37,93 +37,73 @@ constexpr std::array<ScreenText, 17> kTexts{{
     {{22, 15}, "7 - Light Grey    15 - White", TextMode::kNormal},
     {{22, 17}, "This is reverse video", TextMode::kReverse},
     {{22, 18}, "This is emphasized", TextMode::kEmphasis},
-    {{28, 20}, "Background color (0-7):", TextMode::kNormal},
-    {{28, 21}, "Text color (0-15):", TextMode::kNormal},
 }};
 
 constexpr std::int16_t kBackField = 1;
-constexpr std::int16_t kForeField = 2;
 constexpr std::int16_t kConfirmField = 3;
 constexpr std::int16_t kConfirmed = 4;
-
-// The two colour fields, behind their labels.
-struct ColorField {
-  std::int16_t* color;
-  std::uint8_t width;
-  Place at;
-};
-
-constexpr std::array<ColorField, 2> kColorFields{{
-    {&BackColor, 1, {52, 20}},
-    {&ForeColor, 2, {51, 21}},
-}};
 
 // The question on the error row, and its answer.
 constexpr ScreenText kQuestion{{28, 23}, "Is this OK? (Y/N)"};
 constexpr Place kAnswer{50, 23};
 
 // The new pair takes effect before the answer; only a forward answer ends the question.
-void Confirm() {
+void Confirm(Place answer_at) {
   ApplyColors();
   DrawColorScreen();
   WriteScreenText(kQuestion);
   YesNoValue answer = 0;
-  EditYesNo(answer, kAnswer.col, kAnswer.row);
+  EditYesNo(answer, static_cast<std::uint8_t>(answer_at.col),
+            static_cast<std::uint8_t>(answer_at.row));
   if (FieldNo != CancelMark && FieldNo > kConfirmField) {
     FieldNo = IsAnswered(answer) && answer != 0 ? kConfirmed : kBackField;
   }
   ClearToEol(kQuestion.at.col, kQuestion.at.row);
 }
 
-void RunField(std::int16_t field_no) {
-  if (field_no == kConfirmField) {
-    Confirm();
-  } else if (field_no >= kBackField && field_no <= kForeField) {
-    const ColorField& field = kColorFields[field_no - kBackField];
-    EditInteger(*field.color, field.width, field.at.col, field.at.row);
-  }
+// A colour outside 0..last is refused with a beep alone.
+Check<std::int16_t> ColorUpTo(std::int16_t last) {
+  return [last](const std::int16_t& color) -> Refusal {
+    if (color >= 0 && color <= last) return {};
+    return std::string();
+  };
 }
 
-// Where the loop goes after a field: back into a field with a wrong colour (with a
-// beep), or folded onto the fields and the confirmation.
-void CheckField() {
-  if (FieldNo == CancelMark) return;
-  if (FieldNo < 1) {
-    FieldNo = kBackField;
-  } else if (BackColor < 0 || BackColor > 7) {
-    Beep();
-    FieldNo = kBackField;
-  } else if ((ForeColor < 0 || ForeColor > 15) && FieldNo > kForeField) {
-    Beep();
-    FieldNo = kForeField;
-  } else if (FieldNo > kConfirmed) {
-    FieldNo = kConfirmField;
-  }
+// Up and PgUp stay on the background, page forward after the checks ends on the
+// confirmation, and only Y there or Esc ends the screen.
+FormScreen ColorForm() {
+  return {.fields = {{.label = "Background color (0-7):",
+                      .label_at = {28, 20},
+                      .at = {52, 20},
+                      .editor = IntegerField(BackColor, 1, ColorUpTo(7))},
+                     {.label = "Text color (0-15):",
+                      .label_at = {28, 21},
+                      .at = {51, 21},
+                      .editor = IntegerField(ForeColor, 2, ColorUpTo(15))},
+                     {.at = kAnswer, .editor = {.edit = Confirm}}},
+          .draw =
+              [] {
+                ClearScreen();
+                WriteScreenTexts(kTexts);
+              },
+          .back_edge = AtEdge::kStay,
+          .page_forward_edge = AtEdge::kStay,
+          .steps_screen = false};
 }
 
 }  // namespace
 
-void DrawColorScreen() {
-  ClearScreen();
-  WriteScreenTexts(kTexts);
-  for (const ColorField& field : kColorFields) {
-    WriteIntAt(*field.color, field.width, field.at.col, field.at.row);
-  }
-}
+void DrawColorScreen() { DrawFormScreen(ColorForm()); }
 
 void ColorScreen() {
-  DrawColorScreen();
   if (MonoScreen) {
+    DrawColorScreen();
     ShowError("YOU CANNOT CHANGE COLORS ON A MONOCHROME MONITOR");
     return;
   }
   const std::int16_t entry_back = BackColor;
   const std::int16_t entry_fore = ForeColor;
-  FieldNo = kBackField;
-  do {
-    RunField(FieldNo);
-    CheckField();
-  } while (FieldNo <= kConfirmField);
+  RunFormScreen(ColorForm());
   if (FieldNo == CancelMark) {
     BackColor = entry_back;
     ForeColor = entry_fore;
