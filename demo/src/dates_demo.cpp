@@ -4,15 +4,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "dataentry/console/console.h"
-#include "dataentry/console/error_line.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
 #include "dataentry/console/prompts.h"
 #include "dataentry/console/screen_writer.h"
-#include "dataentry/datefield/date_field.h"
+#include "dataentry/datefield/date_form_field.h"
 #include "dataentry/datefield/write_date_at.h"
+#include "dataentry/fields/form_screen.h"
 #include "dataentry/fields/real_field.h"
 #include "dataentry/fields/yes_no.h"
 #include "dataentry/text/line_text.h"
@@ -78,7 +79,6 @@ constexpr ComparisonLayout kComparison{.order = {16, 20},
                                        .between_blanks = 10,
                                        .day_count_width = 7};
 
-constexpr std::int16_t kPromptField = 3;
 constexpr std::int16_t kFirstYear = 1563;
 
 // The items go; the short forms' blanks are in the field's column on every row from the
@@ -105,34 +105,45 @@ void ShowItems(DateRec date, const DateLayout& at) {
   WriteYesNoAt(IsLeapYear(date.Year) ? 1 : 0, at.leap.col, at.leap.row);
 }
 
-// Field k (1 or 2) on its date; an early year keeps the user in the field, however it
-// was left.
-void RunDateField(std::int16_t k, std::array<DateRec, 2>& dates) {
-  DateRec& date = dates[k - 1];
-  const DateLayout& at = kDateLayouts[k - 1];
-  EditDate(date, at.field.col, at.field.row);
-  if (date.Year > 0 && date.Year < kFirstYear) {
-    ShowError("CAN'T HANDLE YEAR LESS THAN 1563");
-    date = NullDate;
-    WriteDateAt(date, at.field.col, at.field.row);
-    FieldNo = k;
-  }
+// A date's items written again after every edit of its field: blanked when it has no date.
+void ShowItemsOrBlanks(DateRec date, const DateLayout& at) {
   if (SameDate(date, NullDate)) {
     BlankItems(at);
   } else {
     ShowItems(date, at);
   }
-  ShowComparison(dates[0], dates[1]);
 }
 
-// FieldNo after the field last_field: past the prompt to the first date; past a date
-// field, to the prompt.
-void FoldFieldNo(std::int16_t last_field) {
-  if (FieldNo < 1) {
-    FieldNo = 1;
-  } else if (FieldNo > kPromptField && FieldNo != CancelMark) {
-    FieldNo = last_field == kPromptField ? std::int16_t{1} : kPromptField;
-  }
+Refusal CheckFirstYear(const DateRec& date) {
+  if (date.Year > 0 && date.Year < kFirstYear) return "CAN'T HANDLE YEAR LESS THAN 1563";
+  return {};
+}
+
+// Date k (0 or 1) of the two. An early year is refused whichever way the field is left,
+// Esc too, and emptied on the screen as well; the field shows nothing until it is first
+// edited. Every edit writes the date's items and the comparison again.
+FormField DateFormField(std::array<DateRec, 2>& dates, std::size_t k) {
+  DateRec& date = dates[k];
+  const DateLayout& at = kDateLayouts[k];
+  FieldEditor editor = DateField(date, CheckFirstYear);
+  editor.show = {};
+  editor.clear = [&date, field = at.field] {
+    date = NullDate;
+    WriteDateAt(date, field.col, field.row);
+  };
+  return {.at = at.field,
+          .editor = std::move(editor),
+          .check_when = CheckWhen::kLeavingAnyWay,
+          .clear_when_refused = true,
+          .after_edit = [&dates, &date, &at] {
+            ShowItemsOrBlanks(date, at);
+            ShowComparison(dates[0], dates[1]);
+          }};
+}
+
+// The prompt after the dates: space to the first date, Up to the second.
+FormField PromptField() {
+  return {.editor = {.edit = [](Place /*at*/) { PromptSpaceOrUp(); }}};
 }
 
 // The day count without decimals and without blanks.
@@ -175,21 +186,21 @@ void ShowComparison(DateRec date1, DateRec date2) {
 }
 
 void DatesDemo() {
-  ClearScreen();
-  WriteScreenTexts(kFixedTexts);
   std::array<DateRec, 2> dates{NullDate, NullDate};
-  std::int16_t last_field = 1;
-  FieldNo = 1;
-  do {
-    if (FieldNo == kPromptField) {
-      last_field = kPromptField;
-      PromptSpaceOrUp();
-    } else {
-      last_field = FieldNo;
-      RunDateField(FieldNo, dates);
-    }
-    FoldFieldNo(last_field);
-  } while (FieldNo != CancelMark);
+  // Up and page back on the first date stay there, page forward goes to the prompt and
+  // forward past the prompt to the first date: only Esc ends the screen.
+  const FormScreen screen{
+      .fields = {DateFormField(dates, 0), DateFormField(dates, 1), PromptField()},
+      .draw =
+          [] {
+            ClearScreen();
+            WriteScreenTexts(kFixedTexts);
+          },
+      .back_edge = AtEdge::kStay,
+      .page_forward_edge = AtEdge::kStay,
+      .past_last = PastLast::kFirstField,
+      .steps_screen = false};
+  RunFormScreen(screen);
   FieldNo = 1;
 }
 
