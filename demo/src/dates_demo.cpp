@@ -105,15 +105,6 @@ void ShowItems(DateRec date, const DateLayout& at) {
   WriteYesNoAt(IsLeapYear(date.Year) ? 1 : 0, at.leap.col, at.leap.row);
 }
 
-// A date's items written again after every edit of its field: blanked when it has no date.
-void ShowItemsOrBlanks(DateRec date, const DateLayout& at) {
-  if (SameDate(date, NullDate)) {
-    BlankItems(at);
-  } else {
-    ShowItems(date, at);
-  }
-}
-
 Refusal CheckFirstYear(const DateRec& date) {
   if (date.Year > 0 && date.Year < kFirstYear) return "CAN'T HANDLE YEAR LESS THAN 1563";
   return {};
@@ -136,7 +127,11 @@ FormField DateFormField(std::array<DateRec, 2>& dates, std::size_t k) {
           .check_when = CheckWhen::kLeavingAnyWay,
           .clear_when_refused = true,
           .after_edit = [&dates, &date, &at] {
-            ShowItemsOrBlanks(date, at);
+            if (SameDate(date, NullDate)) {
+              BlankItems(at);
+            } else {
+              ShowItems(date, at);
+            }
             ShowComparison(dates[0], dates[1]);
           }};
 }
