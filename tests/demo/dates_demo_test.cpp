@@ -227,5 +227,57 @@ TEST_F(DatesDemoTest, AFreshVisitStartsWithBothDatesEmpty) {
   ExpectCursor({30, 6});
 }
 
+struct EarlyYearCase {
+  const char* name;
+  std::string before;  // the keys that bring the cursor to the field
+  std::string leave;   // the key that leaves the field with the early year
+  Place field;
+  int field_no;
+};
+
+class DatesEarlyYearTest : public DatesDemoTest,
+                           public ::testing::WithParamInterface<EarlyYearCase> {};
+
+// Whichever key leaves either date field, an early year gets the message and the field
+// runs again, empty, with nothing of the date shown.
+TEST_P(DatesEarlyYearTest, KeepsTheUserInTheFieldWhicheverKeyLeftIt) {
+  const EarlyYearCase& c = GetParam();
+  test::LastKeyWaitScreen at_space(console);
+  RunUntilKeysRunOut(c.before + "01011500" + c.leave + " ");
+  EXPECT_EQ(at_space.Screen().RowText(23).substr(23, 32), "CAN'T HANDLE YEAR LESS THAN 1563");
+  EXPECT_EQ(FieldNo, c.field_no);
+  EXPECT_EQ(console.Text(c.field, 10), "__/__/____");
+  ExpectCursor(c.field);
+  EXPECT_EQ(console.BeepCount(), 1);
+  EXPECT_EQ(console.Text({c.field.col, 10}, 10), kBlank10);
+  EXPECT_EQ(console.Row(20).substr(15), std::string(65, ' '));
+  EXPECT_EQ(console.Row(23), std::string(80, ' '));
+}
+
+const std::string kToTheSecondDate = "07042024" + kEnter;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DatesEarlyYearTest,
+    ::testing::Values(EarlyYearCase{"EnterInTheFirst", "", kEnter, {30, 6}, 1},
+                      EarlyYearCase{"DownInTheFirst", "", kDown, {30, 6}, 1},
+                      EarlyYearCase{"UpInTheFirst", "", kUp, {30, 6}, 1},
+                      EarlyYearCase{"PgUpInTheFirst", "", kPgUp, {30, 6}, 1},
+                      EarlyYearCase{"PgDnInTheFirst", "", kPgDn, {30, 6}, 1},
+                      EarlyYearCase{"EnterInTheSecond", kToTheSecondDate, kEnter, {51, 6}, 2},
+                      EarlyYearCase{"UpInTheSecond", kToTheSecondDate, kUp, {51, 6}, 2},
+                      EarlyYearCase{"PgUpInTheSecond", kToTheSecondDate, kPgUp, {51, 6}, 2},
+                      EarlyYearCase{"PgDnInTheSecond", kToTheSecondDate, kPgDn, {51, 6}, 2},
+                      EarlyYearCase{"EscInTheSecond", kToTheSecondDate, kEsc, {51, 6}, 2}),
+    test::CaseName());
+
+// The screen is no screen of a sequence: it leaves the screen numbers as they were.
+TEST_F(DatesDemoTest, LeavesTheScreenNumbersAlone) {
+  ScreenNo = 4;
+  PrevScreenNo = 2;
+  Run("07042024" + kEnter + kEsc);
+  EXPECT_EQ(ScreenNo, 4);
+  EXPECT_EQ(PrevScreenNo, 2);
+}
+
 }  // namespace
 }  // namespace demo
