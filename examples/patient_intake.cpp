@@ -1,7 +1,7 @@
 // Three declared screens run as one sequence by RunFormScreens: the patient (a required
 // name, a birth date not in the future, an age of 0 to 130), the visit (a weight, a
-// required yes/no), and a summary whose one field is a FieldEditor of its own around
-// PromptSpaceOrUp. Up goes back a screen, onto its last field; Esc cancels.
+// required yes/no), and a summary whose one field is the space-bar prompt. Up goes back a
+// screen, onto its last field; Esc cancels.
 #include <dataentry/dataentry.h>
 #include <dates/dates.h>
 
@@ -62,7 +62,7 @@ int main() {
          .draw = [&] { heading("PATIENT INTAKE 2/3"); },
          .start = StartField::kLastWhenEnteredBackward},
         // The summary: its one field is the prompt, with no value of its own.
-        {.fields = {{.editor = {.edit = [](Place) { PromptSpaceOrUp(); }}}},
+        {.fields = {{.editor = SpaceOrUpPrompt()}},
          .draw =
              [&] {
                heading("PATIENT INTAKE 3/3");

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "dataentry/console/place.h"
-#include "dataentry/console/prompts.h"
 #include "dataentry/fields/form_screen.h"
 #include "demo/screen_header.h"
 #include "demo/screen_text.h"
@@ -32,7 +31,7 @@ void BooleansScreen(DemoRecord& record) {
                                      {.at = {71, 11}, .editor = YesNoField(record.Answer2)},
                                      {.at = {71, 12}, .editor = YesNoField(record.Answer3)},
                                      {.at = {71, 14}, .editor = YesNoField(record.Answer4)},
-                                     {.editor = {.edit = [](Place) { PromptSpaceOrUp(); }}}},
+                                     {.editor = SpaceOrUpPrompt()}},
                           .draw = [] {
                             WriteScreenHeader(" -- BOOLEANS");
                             WriteScreenTexts(kQuestion);

@@ -9,7 +9,6 @@
 #include "dataentry/console/console.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
-#include "dataentry/console/prompts.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/datefield/date_form_field.h"
 #include "dataentry/datefield/write_date_at.h"
@@ -111,17 +110,13 @@ Refusal CheckFirstYear(const DateRec& date) {
 }
 
 // Date k (0 or 1) of the two. An early year is refused whichever way the field is left,
-// Esc too, and emptied on the screen as well; the field shows nothing until it is first
-// edited. Every edit writes the date's items and the comparison again.
+// Esc too, and emptied; the field shows nothing until it is first edited. Every edit writes the
+// date's items and the comparison again.
 FormField DateFormField(std::array<DateRec, 2>& dates, std::size_t k) {
   DateRec& date = dates[k];
   const DateLayout& at = kDateLayouts[k];
   FieldEditor editor = DateField(date, CheckFirstYear);
   editor.show = {};
-  editor.clear = [&date, field = at.field] {
-    date = NullDate;
-    WriteDateAt(date, field.col, field.row);
-  };
   return {.at = at.field,
           .editor = std::move(editor),
           .check_when = CheckWhen::kLeavingAnyWay,
@@ -134,11 +129,6 @@ FormField DateFormField(std::array<DateRec, 2>& dates, std::size_t k) {
             }
             ShowComparison(dates[0], dates[1]);
           }};
-}
-
-// The prompt after the dates: space to the first date, Up to the second.
-FormField PromptField() {
-  return {.editor = {.edit = [](Place /*at*/) { PromptSpaceOrUp(); }}};
 }
 
 // The day count without decimals and without blanks.
@@ -185,7 +175,7 @@ void DatesDemo() {
   // Up and page back on the first date stay there, page forward goes to the prompt and
   // forward past the prompt to the first date: only Esc ends the screen.
   const FormScreen screen{
-      .fields = {DateFormField(dates, 0), DateFormField(dates, 1), PromptField()},
+      .fields = {DateFormField(dates, 0), DateFormField(dates, 1), {.editor = SpaceOrUpPrompt()}},
       .draw =
           [] {
             ClearScreen();

@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "dataentry/console/place.h"
-#include "dataentry/console/prompts.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/fields/form_screen.h"
 #include "dataentry/fields/real_field.h"
@@ -79,7 +78,7 @@ void RunNumberScreen(DemoRecord& record, const NumberScreen<Value>& numbers) {
                              .after_edit = total_again});
     ++row;
   }
-  screen.fields.push_back({.editor = {.edit = [](Place) { PromptSpaceOrUp(); }}});
+  screen.fields.push_back({.editor = SpaceOrUpPrompt()});
   RunFormScreen(screen);
 }
 

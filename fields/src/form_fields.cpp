@@ -1,6 +1,7 @@
 // The library's editors bound to a value for a declared screen.
 #include <cstdint>
 
+#include "dataentry/console/prompts.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/fields/form_screen.h"
 #include "dataentry/fields/integer_field.h"
@@ -49,6 +50,10 @@ FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check) {
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return !IsAnswered(value); },
           .clear = [&value] { value = Unanswered; }};
+}
+
+FieldEditor SpaceOrUpPrompt() {
+  return {.edit = [](Place /*at*/) { PromptSpaceOrUp(); }};
 }
 
 }  // namespace dataentry

@@ -118,6 +118,8 @@ FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int
 FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check = {});
 FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check = {});
+// The last field of a screen that ends at the space bar: PromptSpaceOrUp, with no value.
+FieldEditor SpaceOrUpPrompt();
 
 // When a field's check runs: when the field is left forward (and passed by page forward),
 // or whichever way it is left, Esc too, so that no key takes the user off a wrong value.
