@@ -93,9 +93,9 @@ std::function<Refusal()> BindCheck(const Value& value, Check<Value> check) {
 // "required" refuses an empty field with this text.
 inline constexpr std::string_view kRequiredText = "THIS FIELD IS REQUIRED";
 
-// A field's editor bound to the caller's value, which must outlive it. Only edit is needed; a
-// missing show draws nothing, a missing check takes every value, a missing is_empty is never empty
-// and a missing clear leaves the value alone.
+// A field's editor bound to the caller's value, which must outlive it. Only edit is
+// needed; a missing show draws nothing, a missing check takes every value, a missing
+// is_empty is never empty and a missing clear leaves the value alone.
 struct FieldEditor {
   // Edits the value with the field's first column at the place, and steps FieldNo by the
   // key that ends the field (StepField).
@@ -126,7 +126,9 @@ FieldEditor SpaceOrUpPrompt();
 enum class CheckWhen : std::uint8_t { kLeavingForward, kLeavingAnyWay };
 
 struct FormField {
-  std::string_view label = {};  // written at label_at when the screen is drawn; empty for none
+  // Written at label_at when the screen is drawn (the text must outlive the screen); empty
+  // for none.
+  std::string_view label = {};
   Place label_at = {};
   Place at = {};  // the field's first column
   FieldEditor editor = {};
@@ -170,9 +172,11 @@ struct FormScreen {
 void DrawFormScreen(const FormScreen& screen);
 // Draws the screen, then runs its fields by FieldNo from its start field until FieldNo
 // leaves 1..count (back past the first field, forward past the last, a page mark or Esc,
-// where the screen's edges let it), then StepScreen if the screen steps it. A field left forward
-// runs its check; page forward runs the later fields' checks too, and the first field
-// that refuses gets FieldNo and the cursor, its text on the error line.
+// where the screen's edges let it), then StepScreen if the screen steps it. A field left
+// forward runs its check; page forward runs the later fields' checks too, and the first
+// field that refuses gets FieldNo and the cursor, its text on the error line. An editor
+// that returns with FieldNo unmoved (a custom one; the library's always move it) is run
+// again without a check.
 void RunFormScreen(const FormScreen& screen, Entry entry = Entry::kForward);
 // Runs the screens as one sequence from ScreenNo 1: screen k while ScreenNo is k, entered
 // backward when the screen after it was left backward. Returns when ScreenNo leaves
