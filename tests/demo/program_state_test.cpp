@@ -81,7 +81,7 @@ struct StateChange {
 };
 
 const StateChange kStateChanges[] = {
-    {"ActiveConsole", "console/src/console.cpp",
+    {"ActiveConsole", "dataentry/console/src/console.cpp",
      [](MemoryConsole& console) { SetActiveConsole(&console); }},
     {"FileOperations", "demo/src/file_ops.cpp",
      [](MemoryConsole&) { ActiveFileOps().unlink = [](const char*) { return -1; }; }},
@@ -93,11 +93,11 @@ const StateChange kStateChanges[] = {
     {"TodayText", "demo/src/today_text.cpp", [](MemoryConsole&) { TodayText = "12/25/1999"; }},
     {"Choice", "demo/src/main_menu.cpp", [](MemoryConsole&) { Choice = 2; }},
     {"QuitAnswer", "demo/src/main_menu.cpp", [](MemoryConsole&) { QuitAnswer = true; }},
-    {"DateSource", "console/src/program_state.cpp",
+    {"DateSource", "dataentry/console/src/program_state.cpp",
      [](MemoryConsole&) { dates::SetDateSource([] {
                             return dates::DateRec{2031, 12, 9};
                           }); }},
-    {"MemoryConsoleDate", "console/src/program_state.cpp",
+    {"MemoryConsoleDate", "dataentry/console/src/program_state.cpp",
      [](MemoryConsole& console) {
        console.SetDate({1999, 12, 25});
      }},

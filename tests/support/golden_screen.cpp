@@ -6,7 +6,7 @@
 namespace test {
 
 std::filesystem::path GoldenScreenPath(std::string_view name) {
-  return std::filesystem::path(UI_GOLDEN_SCREEN_DIR) / (std::string(name) + ".txt");
+  return std::filesystem::path(DATAENTRY_GOLDEN_SCREEN_DIR) / (std::string(name) + ".txt");
 }
 
 ::testing::AssertionResult ReadGoldenScreen(std::string_view name, ScreenRows& rows) {

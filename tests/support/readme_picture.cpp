@@ -7,7 +7,7 @@
 namespace test {
 
 ::testing::AssertionResult ReadReadmePicture(std::string_view name, ScreenRows& rows) {
-  const std::filesystem::path path = UI_README_PATH;
+  const std::filesystem::path path = DATAENTRY_README_PATH;
   std::ifstream in(path);
   if (!in) return ::testing::AssertionFailure() << "cannot read " << path;
   const std::string marker = "<!-- screen: " + std::string(name) + " -->";
