@@ -16,7 +16,6 @@
 #include "dataentry/console/program_halt.h"
 #include "dataentry/console/program_state.h"
 #include "dataentry/console/prompts.h"
-#include "dataentry/console/screen_loop.h"
 #include "dataentry/console/screen_model.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"

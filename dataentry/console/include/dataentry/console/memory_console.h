@@ -66,7 +66,6 @@ class MemoryConsole : public Console {
   void SetDate(SystemDate date);
 
   const std::vector<ToneRecord>& Tones() const { return tones_; }
-  void ClearTones() { tones_.clear(); }
   int BuzzCount() const;  // tones of 50 Hz
   int BeepCount() const;  // tones of 456 Hz
   std::uint8_t Border() const { return border_; }
