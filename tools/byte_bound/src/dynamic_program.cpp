@@ -1,4 +1,4 @@
-#include "byte_bound.h"
+#include "byte_bound/byte_bound.h"
 
 #include <curses.h>
 #include <fcntl.h>
