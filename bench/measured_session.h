@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "byte_bound.h"
+#include "byte_bound/byte_bound.h"
 #include "screen_snapshot.h"
 #include "script_figures.h"
 #include "step_bytes.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "bound_table.h"
-#include "byte_bound.h"
+#include "byte_bound/byte_bound.h"
 #include "dialog_form_script.h"
 #include "figure_table.h"
 #include "libform_form_script.h"

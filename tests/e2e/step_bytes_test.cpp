@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "byte_bound.h"
+#include "byte_bound/byte_bound.h"
 #include "colour_pairs.h"
 #include "demo_steps.h"
 #include "support/temp_dir.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "byte_bound.h"
+#include "byte_bound/byte_bound.h"
 #include "emulated_screen.h"
 
 namespace e2e {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "byte_bound.h"
+#include "byte_bound/byte_bound.h"
 #include "emulated_screen.h"
 #include "screen_frame.h"
 

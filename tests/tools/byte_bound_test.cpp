@@ -1,7 +1,7 @@
 // The byte bound: its dynamic program against a search of every sequence of operations on
 // small frames, against itself without shortcuts on wider ones, and hand-made cases whose
 // cheapest way is known.
-#include "byte_bound.h"
+#include "byte_bound/byte_bound.h"
 
 #include <curses.h>
 #include <gtest/gtest.h>
