@@ -43,6 +43,27 @@ SystemDate Console::GetSystemDate() const {
                     static_cast<std::uint8_t>(today.Day)};
 }
 
+Key Console::ReadKey() {
+  if (scan_code_next_) {
+    const PcKeyCode code{true, *scan_code_next_};
+    scan_code_next_.reset();
+    return Key::OfPcCode(code);
+  }
+  return NextKey();
+}
+
+std::uint8_t Console::ReadKeyCode() {
+  if (scan_code_next_) {
+    const std::uint8_t scan = *scan_code_next_;
+    scan_code_next_.reset();
+    return scan;
+  }
+  const PcKeyCode code = NextKey().Pc();
+  if (!code.extended) return code.code;
+  scan_code_next_ = code.code;
+  return 0;
+}
+
 void Console::Halt(int exit_code, const std::string& report) {
   Finish(!report.empty());
   throw ProgramHalt{exit_code, report};
@@ -57,6 +78,7 @@ void SetTextColor(std::uint8_t color) { ActiveConsole().Screen().SetTextColor(co
 void SetBackground(std::uint8_t color) { ActiveConsole().Screen().SetBackground(color); }
 void WriteText(std::string_view text) { ActiveConsole().Screen().WriteText(text); }
 void WriteNewLine() { ActiveConsole().Screen().WriteNewLine(); }
+Key ReadKey() { return ActiveConsole().ReadKey(); }
 std::uint8_t ReadKeyCode() { return ActiveConsole().ReadKeyCode(); }
 void SoundOn(std::uint16_t hz) { ActiveConsole().SoundOn(hz); }
 void SoundOff() { ActiveConsole().SoundOff(); }

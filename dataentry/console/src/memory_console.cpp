@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "dataentry/text/utf8.h"
 #include "dates/today.h"
 
 namespace dataentry {
@@ -26,28 +27,54 @@ void MemoryConsole::SetDate(SystemDate date) {
 }
 
 MemoryConsole& MemoryConsole::Type(std::string_view text) {
-  for (char ch : text) keys_.push_back(static_cast<std::uint8_t>(ch));
+  for (char ch : text) Key(static_cast<std::uint8_t>(ch));
   return *this;
 }
 
 MemoryConsole& MemoryConsole::Key(std::uint8_t code) {
-  keys_.push_back(code);
+  keys_.push_back({{}, code});
   return *this;
 }
 
-MemoryConsole& MemoryConsole::Extended(pc::Scan scan) {
-  keys_.push_back(0);
-  keys_.push_back(scan);
+MemoryConsole& MemoryConsole::Extended(pc::Scan scan) { return Key(0).Key(scan); }
+
+MemoryConsole& MemoryConsole::TypeText(std::string_view utf8) {
+  while (!utf8.empty()) {
+    const Utf8Character c = FirstUtf8Character(utf8);
+    utf8.remove_prefix(c.length);
+    if (!c.valid) {
+      Press(Key::Refused());
+    } else if (c.code_point < 0x20 || c.code_point == 0x7f) {
+      Press(Key::OfPcCode({false, static_cast<std::uint8_t>(c.code_point)}));
+    } else {
+      Press(Key::Character(c.code_point));
+    }
+  }
   return *this;
 }
 
-std::uint8_t MemoryConsole::ReadKeyCode() {
-  if (!scan_code_next_ && key_wait_) key_wait_();
+MemoryConsole& MemoryConsole::Press(dataentry::Key key) {
+  keys_.push_back({key, std::nullopt});
+  return *this;
+}
+
+MemoryConsole& MemoryConsole::Press(std::initializer_list<dataentry::Key> keys) {
+  for (const dataentry::Key& key : keys) Press(key);
+  return *this;
+}
+
+Key MemoryConsole::NextKey() {
+  if (key_wait_) key_wait_();
   if (keys_.empty()) throw KeysExhausted{};
-  std::uint8_t code = keys_.front();
+  const Scripted first = keys_.front();
   keys_.pop_front();
-  scan_code_next_ = !scan_code_next_ && code == 0;
-  return code;
+  if (!first.code) return first.key;
+  if (*first.code != 0) return Key::OfPcCode({false, *first.code});
+  // A 0 takes the code after it as its scan code.
+  if (keys_.empty() || !keys_.front().code) throw KeysExhausted{};
+  const std::uint8_t scan = *keys_.front().code;
+  keys_.pop_front();
+  return Key::OfPcCode({true, scan});
 }
 
 int MemoryConsole::BuzzCount() const {

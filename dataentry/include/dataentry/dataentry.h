@@ -9,6 +9,7 @@
 #include "dataentry/console/console.h"
 #include "dataentry/console/error.h"
 #include "dataentry/console/error_line.h"
+#include "dataentry/console/key.h"
 #include "dataentry/console/memory_console.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/pc_keys.h"
@@ -36,3 +37,4 @@
 #include "dataentry/terminal/terminal_error.h"
 #include "dataentry/text/line_text.h"
 #include "dataentry/text/right_aligned.h"
+#include "dataentry/text/utf8.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "dataentry/console/pc_keys.h"
+#include "dataentry/text/utf8.h"
 
 namespace dataentry {
 
@@ -18,7 +19,7 @@ constexpr std::uint8_t kCsi8 = 0x9b;  // 8-bit CSI
 constexpr std::uint8_t kSs38 = 0x8f;  // 8-bit SS3
 constexpr std::uint8_t kSt8 = 0x9c;   // 8-bit ST
 constexpr int kMouseReportBytes = 3;  // CSI M: button, column, row
-constexpr PcKeyCode kRefused{false, pc::kForeign};
+const Key kRefused = Key::Refused();
 
 bool IsParameter(std::uint8_t b) { return b >= 0x30 && b <= 0x3f; }
 bool IsIntermediate(std::uint8_t b) { return b >= 0x20 && b <= 0x2f; }
@@ -40,54 +41,47 @@ bool CanBeOneByteKey(char c) {
   return (b < 0x20 && b != kEscByte) || b == kDelByte;
 }
 
-// How many continuation bytes a UTF-8 lead byte announces; 0 for any other byte.
-int ContinuationBytes(std::uint8_t b) {
-  if (b >= 0xc2 && b <= 0xdf) return 1;
-  if (b >= 0xe0 && b <= 0xef) return 2;
-  if (b >= 0xf0 && b <= 0xf4) return 3;
-  return 0;
-}
 
 // CSI n ~ (VT220, xterm, rxvt, the linux console).
 struct NumberedKey {
   int number;
-  TerminalKey key;
+  NamedKey key;
 };
 constexpr std::array<NumberedKey, 20> kTildeKeys{{
-    {1, TerminalKey::kHome}, {2, TerminalKey::kIns},  {3, TerminalKey::kDel},
-    {4, TerminalKey::kEnd},  {5, TerminalKey::kPgUp}, {6, TerminalKey::kPgDn},
-    {7, TerminalKey::kHome}, {8, TerminalKey::kEnd},  {11, TerminalKey::kF1},
-    {12, TerminalKey::kF2},  {13, TerminalKey::kF3},  {14, TerminalKey::kF4},
-    {15, TerminalKey::kF5},  {17, TerminalKey::kF6},  {18, TerminalKey::kF7},
-    {19, TerminalKey::kF8},  {20, TerminalKey::kF9},  {21, TerminalKey::kF10},
-    {23, TerminalKey::kF11}, {24, TerminalKey::kF12},
+    {1, NamedKey::kHome}, {2, NamedKey::kInsert},  {3, NamedKey::kDelete},
+    {4, NamedKey::kEnd},  {5, NamedKey::kPageUp}, {6, NamedKey::kPageDown},
+    {7, NamedKey::kHome}, {8, NamedKey::kEnd},  {11, NamedKey::kF1},
+    {12, NamedKey::kF2},  {13, NamedKey::kF3},  {14, NamedKey::kF4},
+    {15, NamedKey::kF5},  {17, NamedKey::kF6},  {18, NamedKey::kF7},
+    {19, NamedKey::kF8},  {20, NamedKey::kF9},  {21, NamedKey::kF10},
+    {23, NamedKey::kF11}, {24, NamedKey::kF12},
 }};
 
 // CSI or SS3 and a letter, with "1;m" for a modifier.
 struct LetterKey {
   char final_byte;
-  TerminalKey key;
+  NamedKey key;
 };
 constexpr std::array<LetterKey, 10> kLetterKeys{{
-    {'A', TerminalKey::kUp},
-    {'B', TerminalKey::kDown},
-    {'C', TerminalKey::kRight},
-    {'D', TerminalKey::kLeft},
-    {'H', TerminalKey::kHome},
-    {'F', TerminalKey::kEnd},
-    {'P', TerminalKey::kF1},
-    {'Q', TerminalKey::kF2},
-    {'R', TerminalKey::kF3},
-    {'S', TerminalKey::kF4},
+    {'A', NamedKey::kUp},
+    {'B', NamedKey::kDown},
+    {'C', NamedKey::kRight},
+    {'D', NamedKey::kLeft},
+    {'H', NamedKey::kHome},
+    {'F', NamedKey::kEnd},
+    {'P', NamedKey::kF1},
+    {'Q', NamedKey::kF2},
+    {'R', NamedKey::kF3},
+    {'S', NamedKey::kF4},
 }};
 
 // The linux console's F1-F5: CSI [ and a letter.
 constexpr std::array<LetterKey, 5> kLinuxFunctionKeys{{
-    {'A', TerminalKey::kF1},
-    {'B', TerminalKey::kF2},
-    {'C', TerminalKey::kF3},
-    {'D', TerminalKey::kF4},
-    {'E', TerminalKey::kF5},
+    {'A', NamedKey::kF1},
+    {'B', NamedKey::kF2},
+    {'C', NamedKey::kF3},
+    {'D', NamedKey::kF4},
+    {'E', NamedKey::kF5},
 }};
 
 // The application keypad: SS3 and a letter for the key's character.
@@ -141,7 +135,7 @@ bool ParseParameters(std::string_view text, std::array<int, 3>& values, int& cou
 
 // xterm's modifyOtherKeys, CSI 27;m;code~, and the CSI code;m u form: a character with
 // modifiers.
-std::optional<PcKeyCode> CharacterSequence(char last, const std::array<int, 3>& values, int count) {
+std::optional<Key> CharacterSequence(char last, const std::array<int, 3>& values, int count) {
   if (last == '~' && count == 3 && values[0] == 27) return ModifiedCharacter(values[2], values[1]);
   if (last == 'u' && (count == 1 || count == 2)) {
     return ModifiedCharacter(values[0], count == 2 ? values[1] : 1);
@@ -151,7 +145,7 @@ std::optional<PcKeyCode> CharacterSequence(char last, const std::array<int, 3>& 
 
 // The key of a complete CSI or SS3 sequence without intermediates: Esc, '[' or 'O', the
 // parameters, the final byte.
-PcKeyCode StandardKey(std::string_view sequence) {
+Key StandardKey(std::string_view sequence) {
   const char introducer = sequence[1];
   const char last = sequence.back();
   const std::string_view parameters = sequence.substr(2, sequence.size() - 3);
@@ -159,12 +153,12 @@ PcKeyCode StandardKey(std::string_view sequence) {
     if (introducer == 'O') {
       const auto* keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last);
       if (keypad != kKeypadKeys.end()) {
-        return PcKeyCode{false, static_cast<std::uint8_t>(keypad->byte)};
+        return ByteKey(static_cast<std::uint8_t>(keypad->byte));
       }
     }
-    if (introducer == '[' && last == 'Z') return PcKeyCode{true, pc::kShiftTab};
+    if (introducer == '[' && last == 'Z') return Key::Named(NamedKey::kTab, {.shift = true});
     // st and others send it for Delete with the keypad in normal mode; SS3 P is F1.
-    if (introducer == '[' && last == 'P') return ModifiedKey(TerminalKey::kDel, 1);
+    if (introducer == '[' && last == 'P') return ModifiedKey(NamedKey::kDelete, 1);
   }
   std::array<int, 3> values{};
   int count = 0;
@@ -187,15 +181,15 @@ PcKeyCode StandardKey(std::string_view sequence) {
   return ModifiedKey(letter->key, modifier);
 }
 
-PcKeyCode LinuxFunctionKey(std::uint8_t last) {
+Key LinuxFunctionKey(std::uint8_t last) {
   const auto* key = Find(kLinuxFunctionKeys, &LetterKey::final_byte, static_cast<char>(last));
   return key == kLinuxFunctionKeys.end() ? kRefused : ModifiedKey(key->key, 1);
 }
 
 }  // namespace
 
-KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_keys) {
-  constexpr PcKeyCode kBackspaceKey{false, pc::kBackspace};
+KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_keys, bool utf8) : utf8_(utf8) {
+  const Key kBackspaceKey = Key::Of(Command::kBackspace);
   // An entry that names no Backspace key (adm3a, d200) is taken to send the ASCII one, ^H,
   // which then stays Backspace where another key of the entry shares it.
   if (std::none_of(terminal_keys.begin(), terminal_keys.end(),
@@ -241,7 +235,7 @@ void KeyDecoder::NothingMoreAt(KeyClock::time_point now) {
   while (pending_count_ > 0) Stall();
 }
 
-std::optional<PcKeyCode> KeyDecoder::Take() {
+std::optional<Key> KeyDecoder::Take() {
   if (keys_.empty()) return std::nullopt;
   const DecidedKey decided = keys_.front();
   keys_.pop_front();
@@ -251,7 +245,8 @@ std::optional<PcKeyCode> KeyDecoder::Take() {
 
 std::optional<KeyClock::time_point> KeyDecoder::Deadline() const {
   if (pending_count_ == 0) return std::nullopt;
-  const bool lone_esc = pending_count_ == 1 && pending_[0] == static_cast<char>(kEscByte);
+  // Esc, or two of them, decided as Esc keys when nothing follows.
+  const bool lone_esc = state_ == State::kEscape || (pending_count_ == 1 && pending_[0] == static_cast<char>(kEscByte));
   const std::chrono::milliseconds delay = lone_esc ? kEscapeDelay : kSequenceDelay;
   return last_arrival_ + delay + KeyClock::duration{1};
 }
@@ -338,16 +333,23 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         state_ = State::kEscape;
       } else if (eight_bit_) {
         state_ = IsStringIntroducer8(byte) ? State::kString : State::kControl;
-      } else if ((bytes_to_come_ = ContinuationBytes(byte)) > 0) {
+      } else if ((bytes_to_come_ = Utf8ContinuationBytes(byte)) > 0) {
         state_ = State::kCharacter;
+        utf8_lead_ = byte;
       } else {
         Decide(OwnKey(byte));
       }
       return;
     case State::kEscape:
-      if (byte == kEscByte) {  // the first Esc is a key of its own
-        Decide(PcKeyCode{false, pc::kEsc});
-        Reread(std::string(1, static_cast<char>(byte)));
+      if (byte == kEscByte && !alt_prefix_) {  // Alt with what this Esc begins, or two Escs
+        Keep(byte);
+        alt_prefix_ = true;
+        return;
+      }
+      if (alt_prefix_ && byte != '[' && byte != 'O') {  // the first Esc is a key of its own
+        Decide(Key::Of(Command::kCancel));
+        const char again[] = {static_cast<char>(kEscByte), static_cast<char>(byte)};
+        Reread(std::string_view(again, 2));
         return;
       }
       Keep(byte);
@@ -355,8 +357,9 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         state_ = State::kControl;
       } else if (IsStringIntroducer(byte)) {
         state_ = State::kString;
-      } else if ((bytes_to_come_ = ContinuationBytes(byte)) > 0) {
+      } else if ((bytes_to_come_ = Utf8ContinuationBytes(byte)) > 0) {
         state_ = State::kCharacter;  // Alt with a character outside ASCII
+        utf8_lead_ = byte;
       } else {
         Decide(AltKey(byte));
       }
@@ -371,8 +374,8 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         intermediates_ = true;
         Keep(byte);
       } else if (IsFinal(byte)) {
-        const bool linux_function = byte == '[' && pending_ == "\x1b[";
-        const bool mouse = byte == 'M' && (pending_ == "\x1b[" || pending_ == "\x9b");
+        const bool linux_function = byte == '[' && Sequence() == "\x1b[";
+        const bool mouse = byte == 'M' && (Sequence() == "\x1b[" || Sequence() == "\x9b");
         Keep(byte);
         if (linux_function) {
           state_ = State::kLinuxFunction;
@@ -381,7 +384,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
           bytes_to_come_ = kMouseReportBytes;
         } else {
           const bool cut = pending_count_ > pending_.size();
-          Decide(intermediates_ || cut || eight_bit_ ? kRefused : StandardKey(pending_));
+          Decide(intermediates_ || cut || eight_bit_ ? kRefused : SequenceKey());
         }
       } else {
         // Another control byte (or DEL, or a byte outside ASCII) is a key typed after an
@@ -393,7 +396,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
     case State::kLinuxFunction:
       if (byte >= 0x20 && byte <= 0x7e) {
         Keep(byte);
-        Decide(LinuxFunctionKey(byte));
+        Decide(Prefixed(LinuxFunctionKey(byte)));
       } else if (IsAbort(byte)) {
         Keep(byte);
         Decide(kRefused);
@@ -423,14 +426,16 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         Reread(std::string_view(again, 2));
       }
       return;
-    case State::kCharacter:
-      if (IsContinuation(byte)) {
+    case State::kCharacter: {
+      const bool second = pending_.back() == static_cast<char>(utf8_lead_);
+      if (second ? Utf8SecondByteFits(utf8_lead_, byte) : IsContinuation(byte)) {
         Keep(byte);
-        if (--bytes_to_come_ == 0) Decide(kRefused);
+        if (--bytes_to_come_ == 0) Decide(CharacterKey());
       } else {
         DecideAndReread(kRefused, byte);
       }
       return;
+    }
   }
 }
 
@@ -441,12 +446,12 @@ void KeyDecoder::Keep(std::uint8_t byte) {
 }
 
 // A key of bytes kept is as old as the last of them; a byte decided at once, as itself.
-void KeyDecoder::Decide(PcKeyCode key) {
+void KeyDecoder::Decide(Key key) {
   keys_.push_back({key, pending_count_ > 0 ? pending_arrival_ : last_arrival_});
   Forget();
 }
 
-void KeyDecoder::DecideAndReread(PcKeyCode key, std::uint8_t byte) {
+void KeyDecoder::DecideAndReread(Key key, std::uint8_t byte) {
   Decide(key);
   Reread(std::string(1, static_cast<char>(byte)));
 }
@@ -458,12 +463,19 @@ void KeyDecoder::Forget() {
   bytes_to_come_ = 0;
   intermediates_ = false;
   eight_bit_ = false;
+  alt_prefix_ = false;
   terminal_keys_live_ = false;
   terminal_keys_tried_ = false;
   matched_.reset();
 }
 
 void KeyDecoder::Stall() {
+  if (state_ == State::kEscape && alt_prefix_) {  // two Escs
+    Decide(Key::Of(Command::kCancel));
+    Reread("\x1b");
+    Run();
+    return;
+  }
   if (terminal_keys_live_) {
     LeaveTerminalKeys();
     Run();
@@ -472,10 +484,36 @@ void KeyDecoder::Stall() {
   Decide(KeySoFar());
 }
 
+// The pending sequence without the Esc that makes it an Alt key.
+std::string_view KeyDecoder::Sequence() const {
+  return std::string_view(pending_).substr(alt_prefix_ ? 1 : 0);
+}
+
+Key KeyDecoder::Prefixed(Key key) const { return alt_prefix_ ? WithAlt(key) : key; }
+
+// A complete sequence: with an Esc ahead of it, the terminal's own key of the rest (its
+// plain form was looked up before the grammar) or the standard form, with Alt.
+Key KeyDecoder::SequenceKey() const {
+  if (alt_prefix_) {
+    const Match match = LookUp(std::string(Sequence()));
+    if (match.exact) return WithAlt(terminal_keys_[*match.exact].key);
+  }
+  return Prefixed(StandardKey(Sequence()));
+}
+
+// A complete UTF-8 character (its second byte checked on the way), with Alt after an Esc.
+Key KeyDecoder::CharacterKey() const {
+  const bool alt = pending_[0] == static_cast<char>(kEscByte);
+  const Utf8Character c = FirstUtf8Character(std::string_view(pending_).substr(alt ? 1 : 0));
+  if (!utf8_ || !c.valid) return kRefused;
+  return Key::Character(c.code_point, {.alt = alt});
+}
+
 // The key of the pending bytes when nothing more joins them (a stall, or a byte that cannot).
 // An introducer alone (Esc O, Esc P) was Alt with that key; any longer sequence is refused.
-PcKeyCode KeyDecoder::KeySoFar() const {
-  if (state_ == State::kEscape) return PcKeyCode{false, pc::kEsc};
+Key KeyDecoder::KeySoFar() const {
+  if (state_ == State::kEscape) return Key::Of(Command::kCancel);
+  if (alt_prefix_) return kRefused;
   const bool introducer_only = pending_count_ == 2 && !eight_bit_;
   if ((state_ == State::kControl || state_ == State::kString) && introducer_only) {
     return AltKey(static_cast<std::uint8_t>(pending_[1]));
@@ -483,7 +521,7 @@ PcKeyCode KeyDecoder::KeySoFar() const {
   return kRefused;
 }
 
-PcKeyCode KeyDecoder::OwnKey(std::uint8_t byte) const {
+Key KeyDecoder::OwnKey(std::uint8_t byte) const {
   const Match match = LookUp(std::string(1, static_cast<char>(byte)));
   return match.exact ? terminal_keys_[*match.exact].key : ByteKey(byte);
 }

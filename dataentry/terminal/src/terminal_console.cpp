@@ -1,14 +1,17 @@
 #include "dataentry/terminal/terminal_console.h"
 
+#include <langinfo.h>
 #include <sys/ioctl.h>
 
 #include <array>
 #include <cerrno>
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "dataentry/terminal/cell_style.h"
@@ -31,6 +34,16 @@ constexpr std::array<const char*, 2> kSizeNotice{
 };
 constexpr PcKeyCode kCtrlC{false, 3};
 
+// Whether the environment's locale (LC_ALL, LC_CTYPE, LANG) has UTF-8 text, read without
+// changing the program's own locale.
+bool LocaleIsUtf8() {
+  const locale_t locale = newlocale(LC_CTYPE_MASK, "", static_cast<locale_t>(nullptr));
+  if (locale == static_cast<locale_t>(nullptr)) return false;
+  const bool utf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+  freelocale(locale);
+  return utf8;
+}
+
 }  // namespace
 
 // The console's state and its work; TerminalConsole hands its calls on to it.
@@ -41,7 +54,7 @@ class TerminalConsole::Impl {
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
-  std::uint8_t ReadKeyCode();
+  Key NextKey();
   void SoundOn();
   void SoundOff();
   bool KeyArrivedDuringTone() const;
@@ -84,7 +97,6 @@ class TerminalConsole::Impl {
   std::optional<Renderer> renderer_;
   std::optional<TerminalOutput> output_;
   std::optional<TerminalInput> input_;
-  std::optional<std::uint8_t> pending_scan_;
   std::string pending_;  // sent with the next render: the bell
   bool active_ = false;
   bool large_enough_ = true;
@@ -112,7 +124,8 @@ TerminalConsole::Impl::Impl(ScreenModel& screen, TerminalDevice device)
   active_ = true;
   try {
     input_.emplace(device_.In(), session_.EventFd(),
-                   TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }));
+                   TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }),
+                   LocaleIsUtf8());
     Enter();
   } catch (...) {
     Leave(Goodbye::kNone);
@@ -238,24 +251,14 @@ bool TerminalConsole::Impl::Wait(std::optional<KeyClock::time_point> until) {
 void TerminalConsole::Impl::DropKeys() {
   KeyDecoder& decoder = input_->Decoder();
   bool interrupt = false;
-  while (const std::optional<PcKeyCode> key = decoder.Take())
-    interrupt = interrupt || *key == kCtrlC;
+  while (const std::optional<Key> key = decoder.Take()) interrupt = interrupt || key->Pc() == kCtrlC;
   decoder.Clear();
   if (interrupt) std::raise(SIGINT);
 }
 
-std::uint8_t TerminalConsole::Impl::ReadKeyCode() {
-  if (pending_scan_) {
-    const std::uint8_t scan = *pending_scan_;
-    pending_scan_.reset();
-    return scan;
-  }
+Key TerminalConsole::Impl::NextKey() {
   for (;;) {
-    if (const std::optional<PcKeyCode> key = input_->Decoder().Take()) {
-      if (!key->extended) return key->code;
-      pending_scan_ = key->code;
-      return 0;
-    }
+    if (const std::optional<Key> key = input_->Decoder().Take()) return *key;
     Refresh();
     // Keys read while the frame went out to a terminal slow to take it wait already.
     if (!input_->Decoder().HasKey()) Wait(std::nullopt);
@@ -316,7 +319,7 @@ TerminalConsole::TerminalConsole()
 TerminalConsole::TerminalConsole(int input_fd, int output_fd)
     : impl_(std::make_unique<Impl>(Screen(), TerminalDevice::Given(input_fd, output_fd))) {}
 TerminalConsole::~TerminalConsole() = default;
-std::uint8_t TerminalConsole::ReadKeyCode() { return impl_->ReadKeyCode(); }
+Key TerminalConsole::NextKey() { return impl_->NextKey(); }
 void TerminalConsole::SoundOn(std::uint16_t) { impl_->SoundOn(); }
 void TerminalConsole::SoundOff() { impl_->SoundOff(); }
 bool TerminalConsole::KeyArrivedDuringTone() { return impl_->KeyArrivedDuringTone(); }

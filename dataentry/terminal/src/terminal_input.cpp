@@ -28,8 +28,9 @@ int TimeoutMs(std::optional<KeyClock::time_point> until) {
 }  // namespace
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): two descriptors, the keys' one first
-TerminalInput::TerminalInput(int fd, int event_fd, std::vector<KeySequence> terminal_keys)
-    : fd_(fd), event_fd_(event_fd), decoder_(std::move(terminal_keys)) {}
+TerminalInput::TerminalInput(int fd, int event_fd, std::vector<KeySequence> terminal_keys,
+                             bool utf8)
+    : fd_(fd), event_fd_(event_fd), decoder_(std::move(terminal_keys), utf8) {}
 
 bool TerminalInput::Wait(std::optional<KeyClock::time_point> until) {
   std::optional<KeyClock::time_point> end = until;

@@ -44,7 +44,7 @@ std::vector<PcKeyCode> Decode(KeyDecoder& decoder, const std::vector<Event>& scr
     const KeyClock::time_point at = kStart + std::chrono::milliseconds(event.at_ms);
     if (event.bytes.empty()) decoder.NothingMoreAt(at);
     for (const char byte : event.bytes) decoder.Push(static_cast<std::uint8_t>(byte), at);
-    while (auto key = decoder.Take()) keys.push_back(*key);
+    while (auto key = decoder.Take()) keys.push_back(key->Pc());
   }
   return keys;
 }
@@ -150,11 +150,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"SequenceBytesAfterALateLookAreText",
                    {At(0, "\033"), Look(26), At(30, "[A")},
                    {kEscKey, Key('['), Key('A')}},
-        ScriptCase{"EscEscGivesTheFirstAtOnce", {At(0, "\033\033")}, {kEscKey}, true},
+        // Esc Esc may be Alt ahead of a sequence: it waits for what follows.
+        ScriptCase{"EscEscWaitsForWhatFollows", {At(0, "\033\033")}, {}, true},
         ScriptCase{
             "EscEscThenALookGivesTwoEscKeys", {At(0, "\033\033"), Look(26)}, {kEscKey, kEscKey}},
-        ScriptCase{
-            "EscBeforeASequenceIsAKeyOfItsOwn", {At(0, "\033\033[B")}, {kEscKey, Scan(pc::kDown)}},
+        ScriptCase{"EscBeforeASequenceIsAltWithItsKey", {At(0, "\033\033[B")}, {Scan(pc::kAltDown)}},
+        ScriptCase{"EscEscBeforeACharacterIsEscThenAlt",
+                   {At(0, "\033\033x")},
+                   {kEscKey, Scan(pc::kAltX)}},
         // The delay counts from the last byte of a sequence, not from its Esc.
         ScriptCase{"SequenceStaysOpenWithinTheDelayOfItsLastByte",
                    {At(0, "\033[1"), At(20, ";"), Look(40), At(41, "5A")},
@@ -174,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"SplitBy300msIsOneKey",
                    {At(0, "\033["), Look(26), Look(299), At(300, "A")},
                    {Scan(pc::kUp)}},
-        ScriptCase{"SplitOfATerminalKeyStaysOpen",
+        ScriptCase{"SplitOfANamedKeyStaysOpen",
                    {At(0, "\033O"), Look(26), At(300, "Q")},
                    {Scan(pc::kF2)}},
         ScriptCase{"NotDecidedByALookAt500ms", {At(0, "\033[1"), Look(500)}, {}, true},
@@ -615,16 +618,16 @@ TEST(KeyDecoder, ClearForgetsPendingBytesAndWaitingKeys) {
 }
 
 // The terminal's own sequences come first; the standard forms cover the rest.
-struct TerminalKeysCase {
+struct NamedKeysCase {
   const char* name;
   std::vector<KeySequence> terminal_keys;
   std::vector<Event> script;
   std::vector<PcKeyCode> keys;
 };
 
-class KeyDecoderTerminalKeys : public ::testing::TestWithParam<TerminalKeysCase> {};
+class KeyDecoderNamedKeys : public ::testing::TestWithParam<NamedKeysCase> {};
 
-TEST_P(KeyDecoderTerminalKeys, GiveTheirKeys) {
+TEST_P(KeyDecoderNamedKeys, GiveTheirKeys) {
   KeyDecoder decoder(GetParam().terminal_keys);
   EXPECT_EQ(Decode(decoder, GetParam().script), GetParam().keys);
   EXPECT_TRUE(decoder.Idle());
@@ -636,43 +639,43 @@ const std::vector<KeySequence> kVt100FunctionKeys{
 const std::vector<KeySequence> kNestedKeys{{"\033[1", Scan(pc::kF9)}, {"\033[11~", Scan(pc::kF1)}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Precedence, KeyDecoderTerminalKeys,
+    Precedence, KeyDecoderNamedKeys,
     ::testing::Values(
-        TerminalKeysCase{"TerminalKeyBeforeTheKeypad",
+        NamedKeysCase{"NamedKeyBeforeTheKeypad",
                          kVt100FunctionKeys,
                          {At(0, "\033Ot\033Ox\033Ou")},
                          {Scan(pc::kF5), Scan(pc::kF10), Key('5')}},
-        TerminalKeysCase{"KeypadWithoutTerminalKeys", {}, {At(0, "\033Ot")}, {Key('4')}},
+        NamedKeysCase{"KeypadWithoutNamedKeys", {}, {At(0, "\033Ot")}, {Key('4')}},
         // Esc begins every terminal key: alone, or with a key that begins none, it is read
         // as without them.
-        TerminalKeysCase{"EscAloneAndEscEscBesideTerminalKeys",
+        NamedKeysCase{"EscAloneAndEscEscBesideNamedKeys",
                          kVt100FunctionKeys,
                          {At(0, "\033"), Look(26), At(30, "\033\033"), Look(56)},
                          {kEscKey, kEscKey, kEscKey}},
-        TerminalKeysCase{"AltKeyBesideTerminalKeys",
+        NamedKeysCase{"AltKeyBesideNamedKeys",
                          kVt100FunctionKeys,
                          {At(0, "\033x\033O"), Look(501)},
                          {Scan(45), Scan(24)}},
-        TerminalKeysCase{"LinuxShiftTabIsEscTab",
+        NamedKeysCase{"LinuxShiftTabIsEscTab",
                          {{"\033\t", Scan(pc::kShiftTab)}},
                          {At(0, "\033\t")},
                          {Scan(pc::kShiftTab)}},
-        TerminalKeysCase{"EscTabWithoutItIsAltTab", {}, {At(0, "\033\t")}, {kRefused}},
-        TerminalKeysCase{"TerminalKeyOutsideTheGrammar",
+        NamedKeysCase{"EscTabWithoutItIsAltTab", {}, {At(0, "\033\t")}, {kRefused}},
+        NamedKeysCase{"NamedKeyOutsideTheGrammar",
                          {{"\033[2$", Scan(pc::kIns)}},
                          {At(0,
                              "\033[2$"
                              "a")},
                          {Scan(pc::kIns), Key('a')}},
-        TerminalKeysCase{"StandardFormsReadWhatTheTerminalKeysLack",
+        NamedKeysCase{"StandardFormsReadWhatTheNamedKeysLack",
                          kVt100FunctionKeys,
                          {At(0, "\033OQ\033[15~\033[1;5D\033[H")},
                          {Scan(pc::kF2), Scan(pc::kF5), Scan(115), Scan(pc::kHome)}},
-        TerminalKeysCase{"PrefixOfATerminalKeyFallsBackToTheStandardForms",
+        NamedKeysCase{"PrefixOfANamedKeyFallsBackToTheStandardForms",
                          {{"\033[11~", Scan(pc::kF1)}},
                          {At(0, "\033[15~\033[1;5A\033[1\r")},
                          {Scan(pc::kF5), Scan(141), kRefused, Key(13)}},
-        TerminalKeysCase{"SequenceStartingWithAnotherByte",
+        NamedKeysCase{"SequenceStartingWithAnotherByte",
                          {{"\x9b"
                            "A",
                            Scan(pc::kUp)}},
@@ -681,39 +684,39 @@ INSTANTIATE_TEST_SUITE_P(
                              "A\x9b"
                              "x")},
                          {Scan(pc::kUp), kRefused}},
-        TerminalKeysCase{"EmptySequenceIsLeftOut", {{"", Scan(1)}}, {At(0, "a")}, {Key('a')}},
-        TerminalKeysCase{
+        NamedKeysCase{"EmptySequenceIsLeftOut", {{"", Scan(1)}}, {At(0, "a")}, {Key('a')}},
+        NamedKeysCase{
             "SequenceAboveTheBoundIsLeftOut",
             {{"\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a", Scan(pc::kF1)}},
             {At(0, "\033]" + std::string(KeyDecoder::kSequenceBound, 'x') + "\a")},
             {kRefused}},
-        TerminalKeysCase{"FirstOfTwoNamesForOneSequenceCounts",
+        NamedKeysCase{"FirstOfTwoNamesForOneSequenceCounts",
                          {{"\033[5~", Scan(pc::kF3)}, {"\033[5~", Scan(pc::kF4)}},
                          {At(0, "\033[5~")},
                          {Scan(pc::kF3)}}),
     test::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
-    LongestMatch, KeyDecoderTerminalKeys,
+    LongestMatch, KeyDecoderNamedKeys,
     ::testing::Values(
-        TerminalKeysCase{"LongerKey", kNestedKeys, {At(0, "\033[11~")}, {Scan(pc::kF1)}},
-        TerminalKeysCase{
+        NamedKeysCase{"LongerKey", kNestedKeys, {At(0, "\033[11~")}, {Scan(pc::kF1)}},
+        NamedKeysCase{
             "ShorterKeyThatStalls", kNestedKeys, {At(0, "\033[1"), Look(501)}, {Scan(pc::kF9)}},
-        TerminalKeysCase{
+        NamedKeysCase{
             "ShorterKeyThenText", kNestedKeys, {At(0, "\033[1x")}, {Scan(pc::kF9), Key('x')}},
-        TerminalKeysCase{"ShorterKeyThenThePartOfTheLongerRereadAfresh",
+        NamedKeysCase{"ShorterKeyThenThePartOfTheLongerRereadAfresh",
                          kNestedKeys,
                          {At(0, "\033[11x")},
                          {Scan(pc::kF9), Key('1'), Key('x')}},
-        TerminalKeysCase{"ShorterKeyThenAStalledPrefixOfTheLonger",
+        NamedKeysCase{"ShorterKeyThenAStalledPrefixOfTheLonger",
                          kNestedKeys,
                          {At(0, "\033[11"), Look(501)},
                          {Scan(pc::kF9), Key('1')}},
-        TerminalKeysCase{"PrefixThatStallsIsReadByTheStandardForms",
+        NamedKeysCase{"PrefixThatStallsIsReadByTheStandardForms",
                          kNestedKeys,
                          {At(0, "\033["), Look(501)},
                          {kRefused}},
-        TerminalKeysCase{"ShorterKeyThenASequence",
+        NamedKeysCase{"ShorterKeyThenASequence",
                          kNestedKeys,
                          {At(0, "\033[1\033[A")},
                          {Scan(pc::kF9), Scan(pc::kUp)}}),
@@ -735,45 +738,45 @@ const std::vector<KeySequence> kD200Keys{{"\027", Scan(pc::kUp)},   {"\032", Sca
                                          {"\b", Scan(pc::kHome)},   {"\036q", Scan(pc::kF1)}};
 
 INSTANTIATE_TEST_SUITE_P(
-    OneByteKeys, KeyDecoderTerminalKeys,
+    OneByteKeys, KeyDecoderNamedKeys,
     ::testing::Values(
-        TerminalKeysCase{"DelIsDeleteWhereBackspaceIsCtrlH",
+        NamedKeysCase{"DelIsDeleteWhereBackspaceIsCtrlH",
                          kCons25Keys,
                          {At(0, "\177\b\033[A")},
                          {Scan(pc::kDel), Key(8), Scan(pc::kUp)}},
-        TerminalKeysCase{"CtrlHStaysBackspaceWhereLeftSharesIt",
+        NamedKeysCase{"CtrlHStaysBackspaceWhereLeftSharesIt",
                          kAdm5Keys,
                          {At(0, "\b\f\013\n\177")},
                          {Key(8), Scan(pc::kRight), Scan(pc::kUp), Scan(pc::kDown), Key(8)}},
-        TerminalKeysCase{"CtrlHStaysBackspaceWhereNoKeyIsNamedBackspace",
+        NamedKeysCase{"CtrlHStaysBackspaceWhereNoKeyIsNamedBackspace",
                          kAdm3aKeys,
                          {At(0, "\b\f\177")},
                          {Key(8), Scan(pc::kRight), Key(8)}},
-        TerminalKeysCase{
+        NamedKeysCase{
             "CtrlYIsLeftAndCtrlHStaysBackspace",
             kD200Keys,
             {At(0, "\031\030\b\027\032")},
             {Scan(pc::kLeft), Scan(pc::kRight), Key(8), Scan(pc::kUp), Scan(pc::kDown)}},
         // A byte after Esc, inside a sequence or a string is no one-byte key.
-        TerminalKeysCase{"OnlyOnAByteReadOnItsOwn",
+        NamedKeysCase{"OnlyOnAByteReadOnItsOwn",
                          kD200Keys,
                          {At(0, "\033\031\033]0;\031\a\033[M\031\031\031")},
                          {kRefused, kRefused, kRefused}},
-        TerminalKeysCase{
+        NamedKeysCase{
             "OneByteKeyThatBeginsALongerOne",
             {{"\036", Scan(pc::kHome)}, {"\036q", Scan(pc::kF1)}},
             {At(0, "\036q\036x\036"), Look(300), At(300, "q\036"), Look(801)},
             {Scan(pc::kF1), Scan(pc::kHome), Key('x'), Scan(pc::kF1), Scan(pc::kHome)}},
-        TerminalKeysCase{
+        NamedKeysCase{
             "PrefixOfALongerKeyWaitsLikeASequence",
             kD200Keys,
             {At(0, "\036"), Look(26), At(300, "q"), At(400, "\036"), Look(901), At(902, "q")},
             {Scan(pc::kF1), Key(30), Key('q')}},
-        TerminalKeysCase{"DifferingKeysWithoutBackspaceCancel",
+        NamedKeysCase{"DifferingKeysWithoutBackspaceCancel",
                          {{"\n", Scan(pc::kDown)}, {"\n", Key(13)}, {"\r", Key(13)}},
                          {At(0, "\n\r")},
                          {Key(10), Key(13)}},
-        TerminalKeysCase{"OnlyControlBytesAndDelCanBeOneByteKeys",
+        NamedKeysCase{"OnlyControlBytesAndDelCanBeOneByteKeys",
                          {{"a", Scan(pc::kF1)},
                           {"\033", Scan(pc::kF2)},
                           {"\x80", Scan(pc::kIns)},

@@ -22,7 +22,7 @@ using test::Scan;
 
 struct ModifiedCase {
   const char* name;
-  TerminalKey key;
+  NamedKey key;
   int modifier;
   PcKeyCode code;
 };
@@ -35,23 +35,23 @@ TEST_P(ModifiedKeyTest, GivesThePcCode) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, ModifiedKeyTest,
-    ::testing::Values(ModifiedCase{"NoParameterIsPlain", TerminalKey::kPgUp, 0, Scan(pc::kPgUp)},
-                      ModifiedCase{"NegativeIsPlain", TerminalKey::kLeft, -4, Scan(pc::kLeft)},
-                      ModifiedCase{"OneIsPlain", TerminalKey::kF12, 1, Scan(134)},
-                      ModifiedCase{"ShiftIns", TerminalKey::kIns, 2, Scan(pc::kIns)},
-                      ModifiedCase{"ShiftF10", TerminalKey::kF10, 2, Scan(93)},
-                      ModifiedCase{"ShiftF11", TerminalKey::kF11, 2, Scan(135)},
-                      ModifiedCase{"AltDown", TerminalKey::kDown, 3, Scan(160)},
-                      ModifiedCase{"ShiftAltF2", TerminalKey::kF2, 4, Scan(105)},
-                      ModifiedCase{"CtrlPgUp", TerminalKey::kPgUp, 5, Scan(pc::kCtrlPgUp)},
-                      ModifiedCase{"CtrlF1", TerminalKey::kF1, 5, Scan(94)},
-                      ModifiedCase{"ShiftCtrlEnd", TerminalKey::kEnd, 6, Scan(117)},
-                      ModifiedCase{"CtrlAltDel", TerminalKey::kDel, 7, Scan(163)},
-                      ModifiedCase{"AllThreeF12", TerminalKey::kF12, 8, Scan(140)},
-                      ModifiedCase{"Meta", TerminalKey::kUp, 9, kRefused},
-                      ModifiedCase{"MetaCtrl", TerminalKey::kF5, 13, kRefused},
-                      ModifiedCase{"EveryModifier", TerminalKey::kHome, 16, kRefused},
-                      ModifiedCase{"AboveEveryModifier", TerminalKey::kHome, 18, kRefused}),
+    ::testing::Values(ModifiedCase{"NoParameterIsPlain", NamedKey::kPageUp, 0, Scan(pc::kPgUp)},
+                      ModifiedCase{"NegativeIsPlain", NamedKey::kLeft, -4, Scan(pc::kLeft)},
+                      ModifiedCase{"OneIsPlain", NamedKey::kF12, 1, Scan(134)},
+                      ModifiedCase{"ShiftIns", NamedKey::kInsert, 2, Scan(pc::kIns)},
+                      ModifiedCase{"ShiftF10", NamedKey::kF10, 2, Scan(93)},
+                      ModifiedCase{"ShiftF11", NamedKey::kF11, 2, Scan(135)},
+                      ModifiedCase{"AltDown", NamedKey::kDown, 3, Scan(160)},
+                      ModifiedCase{"ShiftAltF2", NamedKey::kF2, 4, Scan(105)},
+                      ModifiedCase{"CtrlPgUp", NamedKey::kPageUp, 5, Scan(pc::kCtrlPgUp)},
+                      ModifiedCase{"CtrlF1", NamedKey::kF1, 5, Scan(94)},
+                      ModifiedCase{"ShiftCtrlEnd", NamedKey::kEnd, 6, Scan(117)},
+                      ModifiedCase{"CtrlAltDel", NamedKey::kDelete, 7, Scan(163)},
+                      ModifiedCase{"AllThreeF12", NamedKey::kF12, 8, Scan(140)},
+                      ModifiedCase{"Meta", NamedKey::kUp, 9, kRefused},
+                      ModifiedCase{"MetaCtrl", NamedKey::kF5, 13, kRefused},
+                      ModifiedCase{"EveryModifier", NamedKey::kHome, 16, kRefused},
+                      ModifiedCase{"AboveEveryModifier", NamedKey::kHome, 18, kRefused}),
     test::CaseName());
 
 TEST(AltKey, GivesThePcScanCodeOfEveryLetterAndDigit) {
@@ -156,7 +156,7 @@ class FakeTerminfo {
 std::map<std::string, PcKeyCode> Learn(FakeTerminfo& terminfo) {
   std::map<std::string, PcKeyCode> keys;
   for (const KeySequence& k : TerminalKeySequences(std::ref(terminfo))) {
-    EXPECT_TRUE(keys.emplace(k.bytes, k.key).second) << "twice: " << k.bytes;
+    EXPECT_TRUE(keys.emplace(k.bytes, k.key.Pc()).second) << "twice: " << k.bytes;
   }
   return keys;
 }

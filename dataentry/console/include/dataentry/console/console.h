@@ -5,10 +5,12 @@
 // one active console. Columns 1-80 and rows 1-25 are counted from 1, column first.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "dataentry/console/error.h"
+#include "dataentry/console/key.h"
 #include "dataentry/console/program_halt.h"
 #include "dataentry/console/screen_model.h"
 
@@ -40,9 +42,13 @@ class Console {
   ScreenModel& Screen() { return screen_; }
   const ScreenModel& Screen() const { return screen_; }
 
-  // Waits for one key, without echo; an extended key (cursor, editing and function keys,
-  // Alt combinations) gives 0 and then its PC scan code at the next call.
-  virtual std::uint8_t ReadKeyCode() = 0;
+  // Waits for one key, without echo, and gives it as a value. A key whose PC code
+  // ReadKeyCode has begun (the 0 given, not yet its scan code) comes first.
+  Key ReadKey();
+  // Waits for one key, without echo, and gives its PC code (Key::Pc): an extended key
+  // (cursor, editing and function keys, Alt combinations) gives 0 and then its scan code
+  // at the next call.
+  std::uint8_t ReadKeyCode();
   virtual void SoundOn(std::uint16_t hz) = 0;  // the speaker on at hz, until SoundOff
   virtual void SoundOff() = 0;
   virtual void DelayMs(std::uint16_t ms) = 0;  // returns after ms milliseconds
@@ -66,10 +72,15 @@ class Console {
   // ProgramHalt{exit_code, report}.
   [[noreturn]] void Halt(int exit_code, const std::string& report);
 
+ protected:
+  // Waits for the device's next key, without echo.
+  virtual Key NextKey() = 0;
+
  private:
   friend class ActiveConsoleScope;
 
   ScreenModel screen_;
+  std::optional<std::uint8_t> scan_code_next_;  // the scan code behind a 0 ReadKeyCode gave
   // Lives as long as the console: a scope that is to put it back sees whether it still can.
   std::shared_ptr<Console*> self_ = std::make_shared<Console*>(this);
 };
@@ -111,6 +122,7 @@ void WriteText(std::string_view text);
 void WriteNewLine();  // cursor to column 1 of the next row, scrolling at the bottom
 
 // The devices of the active console (see Console).
+Key ReadKey();
 std::uint8_t ReadKeyCode();
 void SoundOn(std::uint16_t hz);
 void SoundOff();

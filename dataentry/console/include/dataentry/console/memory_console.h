@@ -6,7 +6,9 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -39,18 +41,24 @@ class MemoryConsole : public Console {
   MemoryConsole();
   ~MemoryConsole() override;
 
-  // Queues the characters of text, one key each (a "\0" and a scan code make an
-  // extended key).
+  // Queues PC codes, one key each: the bytes of text, an ordinary code, an extended key
+  // (a 0 and a scan code, given together or one after the other, make an extended key).
+  // Each is read as the key of its code (Key::OfPcCode).
   MemoryConsole& Type(std::string_view text);
-  MemoryConsole& Key(std::uint8_t code);   // one ordinary code
-  MemoryConsole& Extended(pc::Scan scan);  // 0, then the scan code
+  MemoryConsole& Key(std::uint8_t code);
+  MemoryConsole& Extended(pc::Scan scan);
+  // Queues UTF-8 text, one key per character: a control character as its PC code (Enter,
+  // Esc ...), any other as the character; a broken form of UTF-8 as one refused key.
+  MemoryConsole& TypeText(std::string_view utf8);
+  // Queues keys as they are: a character, a command, a named key with its modifiers.
+  MemoryConsole& Press(dataentry::Key key);
+  MemoryConsole& Press(std::initializer_list<dataentry::Key> keys);
+  // What the script holds yet: a PC code or a key counts one each.
   std::size_t KeysLeft() const { return keys_.size(); }
   // Called each time the program waits for a key (not for the scan code behind a 0), so
   // that it sees what the key before left; also when no key is left.
   void OnKeyWait(std::function<void()> hook) { key_wait_ = std::move(hook); }
 
-  // The next key of the script; throws KeysExhausted when there is none.
-  std::uint8_t ReadKeyCode() override;
   void SoundOn(std::uint16_t hz) override { sounding_ = hz; }
   void SoundOff() override { sounding_ = 0; }
   // Recorded with the frequency sounding meanwhile, never slept.
@@ -77,10 +85,18 @@ class MemoryConsole : public Console {
                                 static_cast<std::size_t>(width));
   }
 
+ protected:
+  // The next key of the script; throws KeysExhausted when there is none.
+  dataentry::Key NextKey() override;
+
  private:
-  std::deque<std::uint8_t> keys_;
+  // One entry of the script: a key, or a PC code (whose 0 joins the code after it).
+  struct Scripted {
+    dataentry::Key key;
+    std::optional<std::uint8_t> code;
+  };
+  std::deque<Scripted> keys_;
   std::function<void()> key_wait_;
-  bool scan_code_next_ = false;  // the last code read was the 0 of an extended key
   std::vector<ToneRecord> tones_;
   std::uint16_t sounding_ = 0;
   std::uint8_t video_mode_ = 3;

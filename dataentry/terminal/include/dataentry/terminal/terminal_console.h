@@ -1,6 +1,6 @@
 #pragma once
 // The real console: the screen model rendered on the terminal through its terminfo
-// description, and the terminal's keys read raw and given as PC key codes.
+// description, and the terminal's keys read raw and given as keys.
 #include <cstdint>
 #include <memory>
 
@@ -44,11 +44,6 @@ class TerminalConsole : public Console {
   TerminalConsole(const TerminalConsole&) = delete;
   TerminalConsole& operator=(const TerminalConsole&) = delete;
 
-  // Gives the next key, bringing the terminal up to date with the model before it waits
-  // for one: the terminal's keys as PC codes (cursor, editing and function keys as 0 and
-  // their scan code, Ctrl letters as their control codes). Throws TerminalError when the
-  // terminal has gone away (so does every wait).
-  std::uint8_t ReadKeyCode() override;
   void SoundOn(std::uint16_t hz) override;  // the terminal's bell, whatever hz
   void SoundOff() override;
   // Decided by the keys' arrival stamps and the time the last tone's delay ended.
@@ -70,6 +65,13 @@ class TerminalConsole : public Console {
   // forgotten and drawn again from the model. Does nothing after Finish. Throws
   // TerminalError when the terminal has gone away.
   void Repaint();
+
+ protected:
+  // Gives the next key, bringing the terminal up to date with the model before it waits
+  // for one: a UTF-8 character where the locale's text is UTF-8, the cursor, editing and
+  // function keys with their modifiers, Alt with a key in every form terminals send it.
+  // Throws TerminalError when the terminal has gone away (so does every wait).
+  Key NextKey() override;
 
  private:
   class Impl;

@@ -1,6 +1,6 @@
 // Internal to the terminal backend: not installed, and not for users of the library.
 #pragma once
-// Bytes from the terminal, each stamped with the time it was read, in; PC key codes out.
+// Bytes from the terminal, each stamped with the time it was read, in; keys out.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -10,16 +10,19 @@
 #include <string_view>
 #include <vector>
 
-#include "dataentry/terminal/key_table.h"  // PcKeyCode, KeySequence
+#include "dataentry/console/key.h"
+#include "dataentry/terminal/key_table.h"  // KeySequence
 
 namespace dataentry {
 
 using KeyClock = std::chrono::steady_clock;
 
-// Every byte read belongs to exactly one key: an ordinary character, Esc, Alt with a key, a
-// known key sequence, or one refused key (pc::kForeign) for a character outside ASCII or a
+// Every byte read belongs to exactly one key: a character (a UTF-8 one as one character), a
+// command, Esc, a known key sequence, Alt with any of these (Esc ahead of the key, also of a
+// whole sequence: Esc Esc [ D is Alt-Left), or one refused key for a broken UTF-8 form or a
 // control sequence or string it does not know (also one begun by an 8-bit C1 introducer, an
-// X10 mouse report), which is consumed whole and never typed as text.
+// X10 mouse report), which is consumed whole and never typed as text. Esc Esc with nothing
+// after it is two Esc keys.
 class KeyDecoder {
  public:
   // A byte that follows a lone Esc later than this is a key of its own.
@@ -37,7 +40,9 @@ class KeyDecoder {
   // Of one-byte keys that share a byte and differ, Backspace wins; without Backspace among
   // them none counts and the byte reads as the PC reads it. Without a Backspace key among
   // terminal_keys, ^H is taken as the terminal's Backspace.
-  explicit KeyDecoder(std::vector<KeySequence> terminal_keys = {});
+  // utf8: the terminal's text is UTF-8 (its locale's), so a UTF-8 character is a character;
+  // otherwise it is refused as a whole.
+  explicit KeyDecoder(std::vector<KeySequence> terminal_keys = {}, bool utf8 = true);
 
   // A byte read from the terminal at `arrived`.
   void Push(std::uint8_t byte, KeyClock::time_point arrived);
@@ -46,7 +51,7 @@ class KeyDecoder {
   // read late, after the program was busy, may have arrived within the delay.
   void NothingMoreAt(KeyClock::time_point now);
   // The next decided key, if any.
-  std::optional<PcKeyCode> Take();
+  std::optional<Key> Take();
   // When the key Take gave last had arrived: the stamp of its last byte (the epoch before
   // any key was taken). Keys typed ahead or pasted arrived before the program took them.
   KeyClock::time_point TakenArrival() const { return taken_arrival_; }
@@ -83,12 +88,16 @@ class KeyDecoder {
   void LeaveTerminalKeys();
   void FeedGrammar(std::uint8_t byte);
   void Keep(std::uint8_t byte);  // one more byte of the pending key
-  void Decide(PcKeyCode key);    // the pending bytes are this key
-  void DecideAndReread(PcKeyCode key, std::uint8_t byte);
+  void Decide(Key key);  // the pending bytes are this key
+  void DecideAndReread(Key key, std::uint8_t byte);
   void Forget();  // nothing pending
   void Stall();   // decides the pending bytes as they are
-  PcKeyCode KeySoFar() const;
-  PcKeyCode OwnKey(std::uint8_t byte) const;  // a byte read on its own
+  std::string_view Sequence() const;
+  Key Prefixed(Key key) const;
+  Key SequenceKey() const;
+  Key CharacterKey() const;
+  Key KeySoFar() const;
+  Key OwnKey(std::uint8_t byte) const;  // a byte read on its own
 
   std::vector<KeySequence> terminal_keys_;  // sorted by bytes
   std::deque<std::uint8_t> input_;          // bytes to decode, front first
@@ -98,11 +107,14 @@ class KeyDecoder {
   int bytes_to_come_ = 0;               // still expected in kCharacter and kMouse
   bool intermediates_ = false;          // kControl: an intermediate byte has come
   bool eight_bit_ = false;              // begun by an 8-bit introducer: refused, whatever
+  bool alt_prefix_ = false;             // an Esc came ahead of the Esc that begins the key
+  std::uint8_t utf8_lead_ = 0;          // kCharacter: the lead byte
+  bool utf8_ = true;                    // a UTF-8 character is a character, not refused
   bool terminal_keys_live_ = false;     // pending_ may still be one of terminal_keys_
   bool terminal_keys_tried_ = false;    // pending_ was none of them: the grammar decides
   std::optional<std::size_t> matched_;  // terminal_keys_ index of the longest full match
   struct DecidedKey {
-    PcKeyCode key;
+    Key key;
     KeyClock::time_point arrived;  // its last byte's stamp
   };
   std::deque<DecidedKey> keys_;

@@ -1,71 +1,45 @@
 // Internal to the terminal backend: not installed, and not for users of the library.
 #pragma once
-// The PC codes of the keys a terminal sends as sequences, and the terminal's own
-// sequences for them from its terminfo capability names. Pure: no terminfo or curses here.
+// The keys a terminal sends as bytes and sequences, and the terminal's own sequences for
+// them from its terminfo capability names. Pure: no terminfo or curses here.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
-namespace dataentry {
+#include "dataentry/console/key.h"
 
-struct PcKeyCode {
-  bool extended = false;  // true: 0 followed by code (a PC scan code)
-  std::uint8_t code = 0;
-  friend bool operator==(const PcKeyCode&, const PcKeyCode&) = default;
-};
+namespace dataentry {
 
 struct KeySequence {
   std::string bytes;
-  PcKeyCode key;
+  Key key;
 };
 
-// The keys that terminals send as sequences and that have PC codes with modifiers.
-enum class TerminalKey : std::uint8_t {
-  kUp,
-  kDown,
-  kLeft,
-  kRight,
-  kHome,
-  kEnd,
-  kPgUp,
-  kPgDn,
-  kIns,
-  kDel,
-  kF1,
-  kF2,
-  kF3,
-  kF4,
-  kF5,
-  kF6,
-  kF7,
-  kF8,
-  kF9,
-  kF10,
-  kF11,
-  kF12,
-};
+// A named key with xterm's modifier parameter (1 + Shift 1 + Alt 2 + Ctrl 4 + Meta 8; 0 or
+// 1: none). Meta, and a parameter above 16, make a refused key.
+Key ModifiedKey(NamedKey key, int modifier);
 
-// The PC code of a key with xterm's modifier parameter (1 + Shift 1 + Alt 2 + Ctrl 4 +
-// Meta 8; 0 or 1: none). As on the PC keyboard Alt counts before Ctrl and Ctrl before
-// Shift, and Shift with a cursor or editing key is the plain key. A combination the PC
-// keyboard has no code for (Meta, a parameter above 16) gives a code no field takes.
-PcKeyCode ModifiedKey(TerminalKey key, int modifier);
+// The same key with Alt held too (the terminal sent Esc ahead of it): a character with
+// Alt, a command or a Ctrl letter as the named key or the Ctrl letter with Alt. A refused
+// key stays refused.
+Key WithAlt(Key key);
 
-// Alt with an ordinary key (the terminal sends Esc and the key): 0 and the PC scan code of
-// Alt with that letter or digit; any other Alt key is a code no field takes (pc::kForeign).
-PcKeyCode AltKey(std::uint8_t byte);
+// Alt with a byte (the terminal sends Esc and the byte): WithAlt of ByteKey.
+Key AltKey(std::uint8_t byte);
 
-// A byte that is a key by itself, as the PC reads it: a character or a control code, NUL
-// Ctrl-@, DEL Backspace; a byte outside ASCII is refused (pc::kForeign).
-PcKeyCode ByteKey(std::uint8_t byte);
+// A byte that is a key by itself, as the PC reads it: a character, a command (Ctrl-A,
+// Enter, Esc, Backspace ...), Tab, another Ctrl letter; NUL is Ctrl-@, DEL Backspace. A byte
+// outside ASCII is refused.
+Key ByteKey(std::uint8_t byte);
 
-// The key with the ASCII code `code` and xterm's modifier parameter, as xterm's
+// The key with the code point `code` and xterm's modifier parameter, as xterm's
 // modifyOtherKeys (CSI 27;m;code~) and the CSI code;m u form name it. Shift gives the
-// character (a letter in upper case; Shift-Tab the PC's Shift-Tab), Ctrl the PC's control
-// code (Ctrl-A 1, Ctrl-[ Esc, Ctrl-2 Ctrl-@, Ctrl-Enter 10, Ctrl-Backspace 127), Alt what
-// AltKey gives. Meta, Ctrl with Alt, any other Ctrl key and a code outside ASCII are refused.
-PcKeyCode ModifiedCharacter(int code, int modifier);
+// character (a letter in upper case; Shift-Tab), Ctrl the Ctrl key (Ctrl-A, Ctrl-[ Esc,
+// Ctrl-Enter, Ctrl-Backspace), Alt the key with Alt. Meta, a control code with a modifier
+// that is neither Tab, Enter, Backspace nor Esc, and a code that is no character are
+// refused.
+Key ModifiedCharacter(int code, int modifier);
 
 // The terminal's key sequences, from the terminfo capability names it knows (kcuu1, khome,
 // kf1..., kPRV5...), looked up through `lookup` (tigetstr in the terminal backend; a fake in

@@ -11,8 +11,9 @@ namespace dataentry {
 
 class TerminalInput {
  public:
-  // Reads `fd`; `event_fd` becomes readable when an event is waiting.
-  TerminalInput(int fd, int event_fd, std::vector<KeySequence> terminal_keys);
+  // Reads `fd`; `event_fd` becomes readable when an event is waiting. utf8: the terminal's
+  // text is UTF-8 (see KeyDecoder).
+  TerminalInput(int fd, int event_fd, std::vector<KeySequence> terminal_keys, bool utf8);
 
   // Waits for the terminal until `until` (nothing: as long as it takes) or the decoder's
   // deadline, whichever comes first, and reads what has come. Gives true when an event

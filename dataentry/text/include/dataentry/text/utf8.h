@@ -1,0 +1,59 @@
+#pragma once
+// Reading UTF-8: one character at a time, with the broken forms (a stray continuation byte,
+// a sequence cut short, an overlong form, a surrogate, a code point past U+10FFFF) told
+// apart from characters.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace dataentry {
+
+// How many continuation bytes a lead byte announces: 0 for an ASCII byte, and for a byte
+// that leads no well-formed sequence (a continuation byte, C0, C1, F5-FF).
+constexpr int Utf8ContinuationBytes(std::uint8_t lead) {
+  if (lead >= 0xc2 && lead <= 0xdf) return 1;
+  if (lead >= 0xe0 && lead <= 0xef) return 2;
+  if (lead >= 0xf0 && lead <= 0xf4) return 3;
+  return 0;
+}
+
+// Whether a byte may follow `lead` as its first continuation byte (the second byte of the
+// sequence): the ranges that keep out overlong forms, surrogates and code points past
+// U+10FFFF.
+constexpr bool Utf8SecondByteFits(std::uint8_t lead, std::uint8_t second) {
+  std::uint8_t low = 0x80;
+  std::uint8_t high = 0xbf;
+  if (lead == 0xe0) low = 0xa0;
+  if (lead == 0xed) high = 0x9f;
+  if (lead == 0xf0) low = 0x90;
+  if (lead == 0xf4) high = 0x8f;
+  return second >= low && second <= high;
+}
+
+struct Utf8Character {
+  char32_t code_point = 0;  // 0 for a broken form
+  std::size_t length = 0;   // the bytes it takes, at least 1 for bytes that are not empty
+  bool valid = false;
+};
+
+// The first character of bytes (a broken form takes its lead byte and the continuation
+// bytes that fit it); nothing for empty bytes.
+constexpr Utf8Character FirstUtf8Character(std::string_view bytes) {
+  if (bytes.empty()) return {};
+  const auto lead = static_cast<std::uint8_t>(bytes[0]);
+  if (lead < 0x80) return {lead, 1, true};
+  const int more = Utf8ContinuationBytes(lead);
+  if (more == 0) return {0, 1, false};
+  char32_t code_point = lead & (0x3fu >> more);
+  std::size_t length = 1;
+  for (int i = 0; i < more; ++i, ++length) {
+    if (length >= bytes.size()) return {0, length, false};
+    const auto next = static_cast<std::uint8_t>(bytes[length]);
+    const bool fits = i == 0 ? Utf8SecondByteFits(lead, next) : (next >= 0x80 && next <= 0xbf);
+    if (!fits) return {0, length, false};
+    code_point = (code_point << 6) | (next & 0x3fu);
+  }
+  return {code_point, length, true};
+}
+
+}  // namespace dataentry
