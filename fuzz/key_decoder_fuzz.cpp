@@ -74,13 +74,13 @@ std::vector<dataentry::KeySequence> TerminalKeys(std::uint8_t choice) {
                            {"kb2", "\033[G"},
                            {"kf6", "\033[17~"}});
     case 3:  // keys that begin one another, and one outside the escape grammar
-      return {{"\033[1", {true, 67}},
-              {"\033[11~", {true, 59}},
-              {"\033[2$", {true, 82}},
+      return {{"\033[1", dataentry::Key::OfPcCode({true, 67})},
+              {"\033[11~", dataentry::Key::OfPcCode({true, 59})},
+              {"\033[2$", dataentry::Key::OfPcCode({true, 82})},
               {"\x9b"
                "A",
-               {true, 72}},
-              {"\033O", {true, 24}}};
+               dataentry::Key::OfPcCode({true, 72})},
+              {"\033O", dataentry::Key::OfPcCode({true, 24})}};
     case 4:  // one-byte keys: d200's, one that begins a longer key, DEL, two sharing ^H
       return FromTerminfo({{"kcuu1", "\027"},
                            {"kcub1", "\031"},
@@ -105,7 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   auto take_all = [&] {
     while (auto key = decoder.Take()) {
-      Check(IsValid(*key));
+      Check(IsValid(key->Pc()));
       ++taken;
     }
     Check(taken <= pushed);

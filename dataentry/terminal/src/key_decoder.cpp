@@ -335,7 +335,6 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         state_ = IsStringIntroducer8(byte) ? State::kString : State::kControl;
       } else if ((bytes_to_come_ = Utf8ContinuationBytes(byte)) > 0) {
         state_ = State::kCharacter;
-        utf8_lead_ = byte;
       } else {
         Decide(OwnKey(byte));
       }
@@ -359,7 +358,6 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         state_ = State::kString;
       } else if ((bytes_to_come_ = Utf8ContinuationBytes(byte)) > 0) {
         state_ = State::kCharacter;  // Alt with a character outside ASCII
-        utf8_lead_ = byte;
       } else {
         Decide(AltKey(byte));
       }
@@ -426,16 +424,15 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
         Reread(std::string_view(again, 2));
       }
       return;
-    case State::kCharacter: {
-      const bool second = pending_.back() == static_cast<char>(utf8_lead_);
-      if (second ? Utf8SecondByteFits(utf8_lead_, byte) : IsContinuation(byte)) {
+    case State::kCharacter:
+      // An overlong form, a surrogate or a code point past U+10FFFF is one refused key.
+      if (IsContinuation(byte)) {
         Keep(byte);
         if (--bytes_to_come_ == 0) Decide(CharacterKey());
       } else {
         DecideAndReread(kRefused, byte);
       }
       return;
-    }
   }
 }
 
@@ -501,7 +498,7 @@ Key KeyDecoder::SequenceKey() const {
   return Prefixed(StandardKey(Sequence()));
 }
 
-// A complete UTF-8 character (its second byte checked on the way), with Alt after an Esc.
+// A complete UTF-8 character, with Alt after an Esc; a broken form refused.
 Key KeyDecoder::CharacterKey() const {
   const bool alt = pending_[0] == static_cast<char>(kEscByte);
   const Utf8Character c = FirstUtf8Character(std::string_view(pending_).substr(alt ? 1 : 0));

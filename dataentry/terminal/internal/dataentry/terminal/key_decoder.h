@@ -108,7 +108,6 @@ class KeyDecoder {
   bool intermediates_ = false;          // kControl: an intermediate byte has come
   bool eight_bit_ = false;              // begun by an 8-bit introducer: refused, whatever
   bool alt_prefix_ = false;             // an Esc came ahead of the Esc that begins the key
-  std::uint8_t utf8_lead_ = 0;          // kCharacter: the lead byte
   bool utf8_ = true;                    // a UTF-8 character is a character, not refused
   bool terminal_keys_live_ = false;     // pending_ may still be one of terminal_keys_
   bool terminal_keys_tried_ = false;    // pending_ was none of them: the grammar decides

@@ -36,8 +36,8 @@ struct Utf8Character {
   bool valid = false;
 };
 
-// The first character of bytes (a broken form takes its lead byte and the continuation
-// bytes that fit it); nothing for empty bytes.
+// The first character of bytes; a broken form takes its lead byte and the continuation
+// bytes that follow it, as many as the lead byte announces. Nothing for empty bytes.
 constexpr Utf8Character FirstUtf8Character(std::string_view bytes) {
   if (bytes.empty()) return {};
   const auto lead = static_cast<std::uint8_t>(bytes[0]);
@@ -46,13 +46,14 @@ constexpr Utf8Character FirstUtf8Character(std::string_view bytes) {
   if (more == 0) return {0, 1, false};
   char32_t code_point = lead & (0x3fu >> more);
   std::size_t length = 1;
-  for (int i = 0; i < more; ++i, ++length) {
-    if (length >= bytes.size()) return {0, length, false};
+  bool valid = true;
+  for (int i = 0; i < more && length < bytes.size(); ++i, ++length) {
     const auto next = static_cast<std::uint8_t>(bytes[length]);
-    const bool fits = i == 0 ? Utf8SecondByteFits(lead, next) : (next >= 0x80 && next <= 0xbf);
-    if (!fits) return {0, length, false};
+    if (next < 0x80 || next > 0xbf) return {0, length, false};  // a byte of its own
+    valid = valid && (i > 0 || Utf8SecondByteFits(lead, next));
     code_point = (code_point << 6) | (next & 0x3fu);
   }
+  if (!valid || length < static_cast<std::size_t>(more) + 1) return {0, length, false};
   return {code_point, length, true};
 }
 
