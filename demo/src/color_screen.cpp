@@ -40,7 +40,6 @@ constexpr std::array<ScreenText, 15> kTexts{{
 }};
 
 constexpr std::int16_t kBackField = 1;
-constexpr std::int16_t kConfirmField = 3;
 constexpr std::int16_t kConfirmed = 4;
 
 // The question on the error row, and its answer.
@@ -48,17 +47,19 @@ constexpr ScreenText kQuestion{{28, 23}, "Is this OK? (Y/N)"};
 constexpr Place kAnswer{50, 23};
 
 // The new pair takes effect before the answer; only a forward answer ends the question.
-void Confirm(Place answer_at) {
+FieldExit Confirm(Place answer_at) {
   ApplyColors();
   DrawColorScreen();
   WriteScreenText(kQuestion);
   YesNoValue answer = 0;
-  EditYesNo(answer, static_cast<std::uint8_t>(answer_at.col),
-            static_cast<std::uint8_t>(answer_at.row));
-  if (FieldNo != CancelMark && FieldNo > kConfirmField) {
-    FieldNo = IsAnswered(answer) && answer != 0 ? kConfirmed : kBackField;
+  FieldExit exit = EditYesNo(answer, answer_at);
+  if (LeavesForward(exit)) {
+    const bool yes = IsAnswered(answer) && answer != 0;
+    FieldNo = yes ? kConfirmed : kBackField;
+    exit = yes ? FieldExit::kNext : FieldExit::kPrevious;
   }
   ClearToEol(kQuestion.at.col, kQuestion.at.row);
+  return exit;
 }
 
 // A colour outside 0..last is refused with a beep alone.

@@ -9,27 +9,50 @@ std::int16_t ScreenNo = 0;
 std::int16_t PrevFieldNo = 0;
 std::int16_t PrevScreenNo = 0;
 
-void StepField(std::uint16_t code) {
-  PrevFieldNo = FieldNo;
+std::optional<FieldExit> ExitOf(std::uint16_t code) {
   switch (code) {
     case CmdEnter:
-    case CmdFieldForward: FieldNo = static_cast<std::int16_t>(FieldNo + 1); break;
-    case CmdFieldBack: FieldNo = static_cast<std::int16_t>(FieldNo - 1); break;
-    case CmdPageForward: FieldNo = PageForwardMark; break;
-    case CmdPageBack: FieldNo = PageBackMark; break;
-    case CmdCancel: FieldNo = CancelMark; break;
-    default: break;
+    case CmdFieldForward: return FieldExit::kNext;
+    case CmdFieldBack: return FieldExit::kPrevious;
+    case CmdPageForward: return FieldExit::kPageForward;
+    case CmdPageBack: return FieldExit::kPageBack;
+    case CmdCancel: return FieldExit::kCancel;
+    default: return std::nullopt;
   }
+}
+
+void StepField(std::uint16_t code) {
+  const std::optional<FieldExit> exit = ExitOf(code);
+  if (exit) {
+    StepField(*exit);
+  } else {
+    PrevFieldNo = FieldNo;
+  }
+}
+
+void StepField(FieldExit exit) {
+  PrevFieldNo = FieldNo;
+  switch (exit) {
+    case FieldExit::kNext: FieldNo = static_cast<std::int16_t>(FieldNo + 1); break;
+    case FieldExit::kPrevious: FieldNo = static_cast<std::int16_t>(FieldNo - 1); break;
+    case FieldExit::kPageForward: FieldNo = PageForwardMark; break;
+    case FieldExit::kPageBack: FieldNo = PageBackMark; break;
+    case FieldExit::kCancel: FieldNo = CancelMark; break;
+  }
+}
+
+ScreenExit ScreenExitOf(std::int16_t field_no) {
+  if (field_no < 1) return ScreenExit::kBack;
+  if (field_no == CancelMark) return ScreenExit::kCancel;
+  return ScreenExit::kForward;
 }
 
 void StepScreen() {
   PrevScreenNo = ScreenNo;
-  if (FieldNo < 1) {
-    ScreenNo = static_cast<std::int16_t>(ScreenNo - 1);
-  } else if (FieldNo == CancelMark) {
-    ScreenNo = CancelMark;
-  } else {
-    ScreenNo = static_cast<std::int16_t>(ScreenNo + 1);
+  switch (ScreenExitOf(FieldNo)) {
+    case ScreenExit::kBack: ScreenNo = static_cast<std::int16_t>(ScreenNo - 1); break;
+    case ScreenExit::kCancel: ScreenNo = CancelMark; break;
+    case ScreenExit::kForward: ScreenNo = static_cast<std::int16_t>(ScreenNo + 1); break;
   }
 }
 

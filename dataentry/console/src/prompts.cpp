@@ -1,8 +1,11 @@
 #include "dataentry/console/prompts.h"
 
 #include <cstdint>
+#include <optional>
 
 #include "dataentry/console/commands.h"
+#include "dataentry/console/console.h"
+#include "dataentry/console/key.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/pc_keys.h"
 #include "dataentry/console/screen_model.h"
@@ -11,45 +14,52 @@
 
 namespace dataentry {
 
-void PromptSpace() {
+FieldExit WaitForSpace() {
   ClearToEol(1, kPromptRow);
   WriteAt("PRESS SPACE BAR TO CONTINUE", 26, kPromptRow);
-  PrevFieldNo = FieldNo;
-  std::uint8_t code = 0;
-  do {
-    ReadCommand(code);
-    if (code == pc::kSpace) {
-      FieldNo = static_cast<std::int16_t>(FieldNo + 1);
-    } else if (code == CmdCancel) {
-      FieldNo = CancelMark;
+  std::optional<FieldExit> exit;
+  while (!exit) {
+    const Key key = ReadKey();
+    if (key.Character() == U' ') {
+      exit = FieldExit::kNext;
+    } else if (key.AsCommand() == Command::kCancel) {
+      exit = FieldExit::kCancel;
     } else {
       Buzz();
     }
-  } while (code != pc::kSpace && code != CmdCancel);
+  }
   ClearToEol(1, kPromptRow);
+  return *exit;
 }
 
-void PromptSpaceOrUp() {
+FieldExit PromptSpace() {
+  const FieldExit exit = WaitForSpace();
+  StepField(exit);
+  return exit;
+}
+
+FieldExit PromptSpaceOrUp() {
   ClearToEol(1, kPromptRow);
   WriteAt("PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK", 14, kPromptRow);
+  std::optional<FieldExit> exit;
   {
     const NarrowedExitCommands narrowed({CmdPageForward, CmdEnter});
-    std::uint8_t code = 0;
-    do {
-      ReadCommand(code);
-      if (code == CmdFieldForward) {
-        code = 0;
-      } else if (code == pc::kSpace) {
-        code = CmdFieldForward;
-      }
-      if (ExitCommands.Contains(code)) {
-        StepField(code);
+    while (!exit) {
+      const Key key = ReadKey();
+      const std::optional<Command> command = key.AsCommand();
+      const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
+      if (key.Character() == U' ') {
+        exit = FieldExit::kNext;
+      } else if (command != Command::kFieldForward && ExitCommands.Contains(code)) {
+        exit = ExitOf(code);
       } else {
         Buzz();
       }
-    } while (!ExitCommands.Contains(code));
+    }
   }
+  StepField(*exit);
   ClearToEol(1, kPromptRow);
+  return *exit;
 }
 
 }  // namespace dataentry

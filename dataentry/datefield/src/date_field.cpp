@@ -1,6 +1,7 @@
 #include "dataentry/datefield/date_field.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -72,23 +73,27 @@ class DateEditor {
  public:
   DateEditor(DateRec& date, Place at) : date_(date), at_(at), start_field_(FieldNo) {}
 
-  void Run() {
+  FieldExit Run() {
     Show();
-    while (FieldNo == start_field_) {
-      std::uint8_t code = 0;
-      ReadCommand(code);
-      if (code >= '0' && code <= '9') {
-        Digit(static_cast<char>(code));
+    std::optional<FieldExit> exit;
+    while (!exit) {
+      const Key key = ReadKey();
+      const char32_t c = key.Character();
+      const std::optional<Command> command = key.AsCommand();
+      const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
+      if (c >= '0' && c <= '9') {
+        Digit(static_cast<char>(c));
       } else if (EditCommands.Contains(code)) {
         EditCommand(code);
       } else if (ExitCommands.Contains(code)) {
-        ExitKey(code);
+        exit = ExitKey(code);
       } else {
         Buzz();  // also "/": the slashes come by themselves
       }
     }
     if (error_ != kDateValid) date_ = NullDate;
-    WriteDateAt(date_, at_.col, at_.row);
+    WriteDateAt(date_, at_);
+    return *exit;
   }
 
  private:
@@ -102,13 +107,13 @@ class DateEditor {
     for (char& ch : entry_) {
       if (ch == ' ') ch = '0';
     }
-    WriteAt(entry_, at_.col, at_.row);
+    WriteAt(entry_, at_);
   }
 
   void ShowEmptyPicture() {
     entry_.clear();
-    WriteAt(DateTemplate, at_.col, at_.row);
-    MoveCursor(at_.col, at_.row);
+    WriteAt(DateTemplate, at_);
+    MoveCursor(at_);
   }
 
   void Digit(char digit) {
@@ -146,14 +151,15 @@ class DateEditor {
     }
   }
 
-  void ExitKey(std::uint8_t code) {
+  // The exit the key makes, or nothing when the entry keeps the user in the field.
+  std::optional<FieldExit> ExitKey(std::uint8_t code) {
     const std::size_t bad_position = ReadEntry(entry_, date_);
     error_ = bad_position != 0 ? kNotANumber : CheckDate(date_);
     StepField(code);
-    const bool forward = FieldNo != CancelMark && FieldNo > start_field_;
+    const FieldExit exit = *ExitOf(code);
     // A bad date is refused only forward; an entry that is no number, like a number
     // field's, is reported whichever key left it.
-    if (error_ == kDateValid || (error_ != kNotANumber && !forward)) return;
+    if (error_ == kDateValid || (error_ != kNotANumber && !LeavesForward(exit))) return exit;
     const Place cursor{CursorCol(), CursorRow()};
     if (error_ == kNotANumber) {
       ShowConversionError(bad_position);
@@ -161,7 +167,8 @@ class DateEditor {
       ShowError(error_ == kBadMonth ? "INVALID MONTH" : "INVALID DAY");
     }
     FieldNo = start_field_;
-    MoveCursor(cursor.col, cursor.row);
+    MoveCursor(cursor);
+    return std::nullopt;
   }
 
   DateRec& date_;
@@ -173,8 +180,10 @@ class DateEditor {
 
 }  // namespace
 
-void EditDate(DateRec& date, std::uint8_t col, std::uint8_t row) {
-  DateEditor(date, Place{col, row}).Run();
+FieldExit EditDate(DateRec& date, std::uint8_t col, std::uint8_t row) {
+  return EditDate(date, Place{col, row});
 }
+
+FieldExit EditDate(DateRec& date, Place at) { return DateEditor(date, at).Run(); }
 
 }  // namespace dataentry

@@ -1,6 +1,7 @@
 #include "dataentry/fields/edit_core.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "dataentry/console/commands.h"
 #include "dataentry/console/console.h"
@@ -85,22 +86,24 @@ void FieldEntry::Draw() const {
   WriteText(RepeatChar('_', static_cast<std::int16_t>(width - static_cast<int>(text.size()))));
 }
 
-void RunFieldLoop(FieldEntry& entry, const std::function<bool(std::uint8_t)>& own_key,
-                  const std::function<bool()>& may_leave, const std::function<void()>& before_key) {
+FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>& own_key,
+                       const std::function<bool()>& may_leave,
+                       const std::function<void()>& before_key) {
   entry.Draw();
   entry.cursor = static_cast<std::uint8_t>(entry.text.size());
   for (;;) {
     MoveCursor(entry.at.col + entry.cursor, entry.at.row);
     if (before_key) before_key();
-    std::uint8_t code = 0;
-    ReadCommand(code);
-    if (own_key(code)) continue;
+    const Key key = ReadKey();
+    if (own_key(key)) continue;
+    const std::optional<Command> command = key.AsCommand();
+    const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
     if (EditCommands.Contains(code)) {
       ApplyEditCommand(entry, code);
     } else if (ExitCommands.Contains(code)) {
       if (may_leave()) {
         StepField(code);
-        return;
+        return *ExitOf(code);
       }
     } else {
       Buzz();

@@ -18,7 +18,7 @@ std::uint8_t Row(Place at) { return static_cast<std::uint8_t>(at.row); }
 }  // namespace
 
 FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check) {
-  return {.edit = [&text, width](Place at) { EditString(text, width, Col(at), Row(at)); },
+  return {.edit = [&text, width](Place at) { return EditString(text, width, at); },
           .show = [&text](Place at) { WriteAt(text, Col(at), Row(at)); },
           .check = BindCheck(text, std::move(check)),
           .is_empty = [&text] { return text.empty(); },
@@ -26,7 +26,7 @@ FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check)
 }
 
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check) {
-  return {.edit = [&value, width](Place at) { EditInteger(value, width, Col(at), Row(at)); },
+  return {.edit = [&value, width](Place at) { return EditInteger(value, width, at); },
           .show = [&value, width](Place at) { WriteIntAt(value, width, Col(at), Row(at)); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return value == 0; },
@@ -35,25 +35,25 @@ FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int
 
 FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check) {
-  return {.edit = [&value, width,
-                   decimals](Place at) { EditReal(value, width, decimals, Col(at), Row(at)); },
-          .show = [&value, width,
-                   decimals](Place at) { WriteRealAt(value, width, decimals, Col(at), Row(at)); },
+  return {.edit = [&value, width, decimals](Place at) {
+            return EditReal(value, width, decimals, at);
+          },
+          .show = [&value, width, decimals](Place at) { WriteRealAt(value, width, decimals, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return value == 0; },
           .clear = [&value] { value = 0; }};
 }
 
 FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check) {
-  return {.edit = [&value](Place at) { EditYesNo(value, Col(at), Row(at)); },
-          .show = [&value](Place at) { WriteYesNoAt(value, Col(at), Row(at)); },
+  return {.edit = [&value](Place at) { return EditYesNo(value, at); },
+          .show = [&value](Place at) { WriteYesNoAt(value, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return !IsAnswered(value); },
           .clear = [&value] { value = Unanswered; }};
 }
 
 FieldEditor SpaceOrUpPrompt() {
-  return {.edit = [](Place /*at*/) { PromptSpaceOrUp(); }};
+  return {.edit = [](Place /*at*/) { return PromptSpaceOrUp(); }};
 }
 
 }  // namespace dataentry

@@ -11,18 +11,6 @@ namespace dataentry {
 
 namespace {
 
-// How an editor left its field, read from FieldNo before and after it.
-enum class Move : std::uint8_t { kStayed, kForward, kPageForward, kBack, kPageBack, kCancel };
-
-Move MoveOf(std::int16_t from, std::int16_t to) {
-  if (to == CancelMark) return Move::kCancel;
-  if (to == PageForwardMark) return Move::kPageForward;
-  if (to == PageBackMark) return Move::kPageBack;
-  if (to > from) return Move::kForward;
-  if (to < from) return Move::kBack;
-  return Move::kStayed;
-}
-
 Refusal RefusalOf(const FormField& field) {
   if (field.required && field.editor.is_empty && field.editor.is_empty()) {
     return std::string(kRequiredText);
@@ -67,14 +55,13 @@ void DrawFormScreen(const FormScreen& screen) {
   if (screen.draw) screen.draw();
   for (const FormField& field : screen.fields) {
     if (!field.label.empty()) {
-      WriteAt(field.label, static_cast<std::uint8_t>(field.label_at.col),
-              static_cast<std::uint8_t>(field.label_at.row));
+      WriteAt(field.label, field.label_at);
     }
     if (field.editor.show) field.editor.show(field.at);
   }
 }
 
-void RunFormScreen(const FormScreen& screen, Entry entry) {
+ScreenExit RunFormScreen(const FormScreen& screen, Entry entry) {
   DrawFormScreen(screen);
   const auto count = static_cast<std::int16_t>(screen.fields.size());
   const bool from_last =
@@ -83,14 +70,14 @@ void RunFormScreen(const FormScreen& screen, Entry entry) {
   while (FieldNo >= 1 && FieldNo <= count) {
     const std::int16_t field_no = FieldNo;
     const FormField& field = screen.fields[static_cast<std::size_t>(field_no - 1)];
-    field.editor.edit(field.at);
-    const Move move = MoveOf(field_no, FieldNo);
-    const bool forward = move == Move::kForward || move == Move::kPageForward;
-    const bool checked = forward || field.check_when == CheckWhen::kLeavingAnyWay;
-    const bool refused = move != Move::kStayed && checked && Refused(field, field_no);
+    const FieldExit exit = field.editor.edit(field.at);
+    // An editor that did not step FieldNo itself has it stepped by its exit.
+    if (FieldNo == field_no) StepField(exit);
+    const bool checked = LeavesForward(exit) || field.check_when == CheckWhen::kLeavingAnyWay;
+    const bool refused = checked && Refused(field, field_no);
     if (field.after_edit) field.after_edit();
-    if (refused || move == Move::kStayed) continue;
-    if (move == Move::kPageForward) {
+    if (refused) continue;
+    if (exit == FieldExit::kPageForward) {
       CheckLaterFields(screen, field_no);
       if (FieldNo == PageForwardMark && screen.page_forward_edge == AtEdge::kStay) {
         FieldNo = count;
@@ -100,9 +87,10 @@ void RunFormScreen(const FormScreen& screen, Entry entry) {
     }
   }
   if (screen.steps_screen) StepScreen();
+  return ScreenExitOf(FieldNo);
 }
 
-void RunFormScreens(std::span<const FormScreen> screens) {
+ScreenExit RunFormScreens(std::span<const FormScreen> screens) {
   const auto count = static_cast<std::int16_t>(screens.size());
   ScreenNo = 1;
   Entry entry = Entry::kForward;
@@ -111,6 +99,8 @@ void RunFormScreens(std::span<const FormScreen> screens) {
     RunFormScreen(screens[static_cast<std::size_t>(screen_no - 1)], entry);
     entry = ScreenNo < screen_no ? Entry::kBackward : Entry::kForward;
   }
+  if (ScreenNo == CancelMark) return ScreenExit::kCancel;
+  return ScreenNo < 1 ? ScreenExit::kBack : ScreenExit::kForward;
 }
 
 }  // namespace dataentry

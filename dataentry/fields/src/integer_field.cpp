@@ -46,15 +46,21 @@ void TypeDigit(FieldEntry& entry, char digit) {
 
 }  // namespace
 
-void EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
+FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col,
+                      std::uint8_t row) {
+  return EditInteger(value, width, Place{col, row});
+}
+
+FieldExit EditInteger(std::int16_t& value, std::uint8_t width, Place at) {
   LineText text = StartingText(value);
-  FieldEntry entry{.text = text, .capacity = kIntegerCapacity, .width = width, .at = {col, row}};
+  FieldEntry entry{.text = text, .capacity = kIntegerCapacity, .width = width, .at = at};
   std::int16_t result = 0;
-  const auto own_key = [&](std::uint8_t code) {
-    if (code == '-') {
+  const auto own_key = [&](const Key& key) {
+    const char32_t c = key.Character();
+    if (c == '-') {
       TypeMinus(entry);
-    } else if (code >= '0' && code <= '9') {
-      TypeDigit(entry, static_cast<char>(code));
+    } else if (c >= '0' && c <= '9') {
+      TypeDigit(entry, static_cast<char>(c));
     } else {
       return false;
     }
@@ -67,9 +73,10 @@ void EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std:
     if (bad != 0) ReportConversionError(bad, entry);
     return bad == 0;
   };
-  RunFieldLoop(entry, own_key, may_leave);
+  const FieldExit exit = RunFieldLoop(entry, own_key, may_leave);
   value = result;
-  WriteIntAt(value, width, col, row);
+  WriteIntAt(value, width, at);
+  return exit;
 }
 
 }  // namespace dataentry

@@ -55,7 +55,8 @@ class RealEntry {
     Beep();
   }
 
-  bool OwnKey(std::uint8_t code) {
+  bool OwnKey(const Key& key) {
+    const char32_t code = key.Character();
     if (code == '-') {
       TypeMinus();
     } else if (code == '.') {
@@ -127,13 +128,21 @@ LineText Completed(LineText text) {
 
 void WriteRealAt(double value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
                  std::uint8_t row) {
-  WriteAt(FixedPoint(value, width, decimals), col, row);
+  WriteRealAt(value, width, decimals, Place{col, row});
 }
 
-void EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
-              std::uint8_t row) {
+void WriteRealAt(double value, std::uint8_t width, std::uint8_t decimals, Place at) {
+  WriteAt(FixedPoint(value, width, decimals), at);
+}
+
+FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
+                   std::uint8_t row) {
+  return EditReal(value, width, decimals, Place{col, row});
+}
+
+FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, Place at) {
   LineText text = StartingText(value, width, decimals);
-  FieldEntry entry{.text = text, .capacity = kRealCapacity, .width = width, .at = {col, row}};
+  FieldEntry entry{.text = text, .capacity = kRealCapacity, .width = width, .at = at};
   RealEntry rules(entry, decimals);
   double result = 0;
   const auto may_leave = [&] {
@@ -143,11 +152,12 @@ void EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std::uin
     if (bad != 0) ReportConversionError(bad, entry);
     return bad == 0;
   };
-  RunFieldLoop(
-      entry, [&](std::uint8_t code) { return rules.OwnKey(code); }, may_leave,
+  const FieldExit exit = RunFieldLoop(
+      entry, [&](const Key& key) { return rules.OwnKey(key); }, may_leave,
       [&] { rules.EraseIfTooLong(); });
   value = result;
-  WriteRealAt(value, width, decimals, col, row);
+  WriteRealAt(value, width, decimals, at);
+  return exit;
 }
 
 }  // namespace dataentry

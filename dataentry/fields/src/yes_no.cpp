@@ -1,5 +1,7 @@
 #include "dataentry/fields/yes_no.h"
 
+#include <optional>
+
 #include "dataentry/console/commands.h"
 #include "dataentry/console/console.h"
 #include "dataentry/console/navigation.h"
@@ -9,12 +11,12 @@ namespace dataentry {
 
 namespace {
 
-std::uint8_t UpperCase(std::uint8_t code) {
-  return (code >= 'a' && code <= 'z') ? static_cast<std::uint8_t>(code - 'a' + 'A') : code;
-}
-
-bool MovesForward(std::uint8_t code) {
-  return code == CmdPageForward || code == CmdEnter || code == CmdFieldForward;
+// Y or N in either case; 0 for any other key.
+char32_t Answer(const Key& key) {
+  const char32_t c = key.Character();
+  if (c == 'y' || c == 'Y') return 'Y';
+  if (c == 'n' || c == 'N') return 'N';
+  return 0;
 }
 
 }  // namespace
@@ -23,48 +25,50 @@ bool IsAnswered(YesNoValue value) { return value != Unanswered; }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the writers' interface, value then place
 void WriteYesNoAt(YesNoValue value, std::uint8_t col, std::uint8_t row) {
-  MoveCursor(col, row);
+  WriteYesNoAt(value, Place{col, row});
+}
+
+void WriteYesNoAt(YesNoValue value, Place at) {
+  MoveCursor(at);
   WriteText(!IsAnswered(value) ? "___" : value != 0 ? "YES" : "NO ");
 }
 
-void AskYesNo(bool& value, std::uint8_t col, std::uint8_t row) {
-  MoveCursor(col, row);
+void AskYesNo(bool& value, std::uint8_t col, std::uint8_t row) { AskYesNo(value, Place{col, row}); }
+
+void AskYesNo(bool& value, Place at) {
+  MoveCursor(at);
   WriteText("   ");
-  MoveCursor(col, row);
-  std::uint8_t code = 0;
-  for (;;) {
-    ReadCommand(code);
-    code = UpperCase(code);
-    if (code == 'Y' || code == 'N') break;
-    Buzz();
-  }
-  WriteText(code == 'Y' ? "YES" : "NO ");
-  value = code == 'Y';
+  MoveCursor(at);
+  char32_t answer = 0;
+  while ((answer = Answer(ReadKey())) == 0) Buzz();
+  WriteText(answer == 'Y' ? "YES" : "NO ");
+  value = answer == 'Y';
 }
 
-void EditYesNo(YesNoValue& value, std::uint8_t col, std::uint8_t row) {
-  WriteYesNoAt(value, col, row);
-  MoveCursor(col, row);
-  std::uint8_t code = 0;
-  do {
-    ReadCommand(code);
-    const std::uint8_t key = UpperCase(code);
-    if (key == 'Y' || key == 'N') {
-      value = key == 'Y' ? 1 : 0;
-      code = CmdFieldForward;
-      StepField(code);
-    } else if (ExitCommands.Contains(code)) {
-      if (!IsAnswered(value) && MovesForward(code)) {
-        Buzz();
-        code = 0;
-      } else {
-        StepField(code);
-      }
+FieldExit EditYesNo(YesNoValue& value, std::uint8_t col, std::uint8_t row) {
+  return EditYesNo(value, Place{col, row});
+}
+
+FieldExit EditYesNo(YesNoValue& value, Place at) {
+  WriteYesNoAt(value, at);
+  MoveCursor(at);
+  std::optional<FieldExit> exit;
+  while (!exit) {
+    const Key key = ReadKey();
+    const std::optional<Command> command = key.AsCommand();
+    const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
+    if (const char32_t answer = Answer(key)) {
+      value = answer == 'Y' ? 1 : 0;
+      exit = FieldExit::kNext;
+    } else if (ExitCommands.Contains(code) && (IsAnswered(value) || !LeavesForward(*ExitOf(code)))) {
+      exit = ExitOf(code);
     } else {
       Buzz();
     }
-  } while (!ExitCommands.Contains(code));
-  WriteYesNoAt(value, col, row);
+  }
+  StepField(*exit);
+  WriteYesNoAt(value, at);
+  return *exit;
 }
 
 }  // namespace dataentry

@@ -346,14 +346,15 @@ TEST_F(FormScreenTest, PastTheLastFieldStartsOverWhenSoDeclared) {
 
 // A field type of its own, exactly as form_screen.h and the README show it.
 // A six-digit account number, or none.
-void EditAccount(LineText& digits, Place at) {
+FieldExit EditAccount(LineText& digits, Place at) {
   FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
-  const auto own_key = [&](std::uint8_t code) {
-    if (code < '0' || code > '9') return false;  // on to the edit keys
+  const auto own_key = [&](const Key& key) {
+    const char32_t c = key.Character();  // 0 for a key that is no character
+    if (c < '0' || c > '9') return false;  // on to the edit keys
     if (digits.size() == 6) {
       Buzz();
     } else {
-      InsertAtCursor(entry, static_cast<char>(code));
+      InsertAtCursor(entry, static_cast<char>(c));
     }
     return true;
   };
@@ -362,7 +363,7 @@ void EditAccount(LineText& digits, Place at) {
     ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
     return false;
   };
-  RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
+  return RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
 }
 
 void ShowAccount(LineText& digits, Place at) {
@@ -370,7 +371,7 @@ void ShowAccount(LineText& digits, Place at) {
 }
 
 FieldEditor AccountField(LineText& digits) {
-  return {.edit = [&digits](Place at) { EditAccount(digits, at); },
+  return {.edit = [&digits](Place at) { return EditAccount(digits, at); },
           .show = [&digits](Place at) { ShowAccount(digits, at); },
           .is_empty = [&digits] { return digits.empty(); }};
 }

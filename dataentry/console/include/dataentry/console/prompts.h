@@ -1,17 +1,21 @@
 #pragma once
 // The two row-24 prompts. Each clears row 24 from column 1 before and after its wait, in
-// the current colours.
+// the current colours, and returns how it was left.
+#include "dataentry/console/navigation.h"
 
 namespace dataentry {
 
-// "PRESS SPACE BAR TO CONTINUE" from column 26: copies FieldNo to PrevFieldNo, then waits
-// for the space bar (FieldNo + 1) or Esc (CancelMark); every other key buzzes.
-void PromptSpace();
+// "PRESS SPACE BAR TO CONTINUE" from column 26: waits for the space bar (next) or Esc
+// (cancel); every other key buzzes. FieldNo and PrevFieldNo are not touched.
+FieldExit WaitForSpace();
+// WaitForSpace, and FieldNo stepped by its exit (StepField: the space bar FieldNo + 1, Esc
+// CancelMark).
+FieldExit PromptSpace();
 // "PRESS SPACE BAR TO CONTINUE OR UP-ARROW TO GO BACK" from column 14, the last field of a
 // screen: the space bar gives FieldNo + 1; Up, Ctrl-E, F3 and Ctrl-K FieldNo - 1; PgUp,
 // Ctrl-R and F7 PageBackMark; Esc CancelMark, each through StepField. Enter, Down, PgDn
 // and every other key buzz. ExitCommands lacks CmdPageForward and CmdEnter while it waits
 // and is whole again when it returns.
-void PromptSpaceOrUp();
+FieldExit PromptSpaceOrUp();
 
 }  // namespace dataentry

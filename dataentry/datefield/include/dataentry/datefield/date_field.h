@@ -3,6 +3,8 @@
 // itself, completes a two-digit year, and checks the date when the field is left.
 #include <cstdint>
 
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
 #include "dates/date_rec.h"
 
 namespace dataentry {
@@ -26,7 +28,8 @@ namespace dataentry {
 // "** CONVERSION ERROR " and its position whichever key left the field, and the user stays.
 // On return date is a valid date (year 100 or later) or no date, the field shows its short
 // form (DateText: " 3/ 5/2024", "MM/DD/YYYY" for no date), and FieldNo differs from what
-// it was on entry.
-void EditDate(dates::DateRec& date, std::uint8_t col, std::uint8_t row);
+// it was on entry. Returns how the field was left.
+FieldExit EditDate(dates::DateRec& date, std::uint8_t col, std::uint8_t row);
+FieldExit EditDate(dates::DateRec& date, Place at);
 
 }  // namespace dataentry

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "dataentry/console/key.h"
+#include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
 #include "dataentry/text/line_text.h"
 
@@ -42,12 +44,13 @@ void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd);
 void InsertAtCursor(FieldEntry& entry, char ch);
 
 // Draws the entry with the cursor behind the text, then reads keys until the field
-// ends. own_key handles the codes of the field's kind and says whether it took the
-// code; the edit commands come next; at a key of ExitCommands may_leave is asked, and
-// only when it agrees does StepField see the key and the loop end. Any other key buzzes.
-// before_key runs in every pass, after the screen cursor is placed.
-void RunFieldLoop(FieldEntry& entry, const std::function<bool(std::uint8_t)>& own_key,
-                  const std::function<bool()>& may_leave,
-                  const std::function<void()>& before_key = {});
+// ends, and returns how it was left. own_key handles the keys of the field's kind (as a
+// rule characters: Key::Character) and says whether it took the key; the edit commands
+// come next; at a key of ExitCommands may_leave is asked, and only when it agrees does
+// StepField see the key and the loop end. Any other key buzzes. before_key runs in every
+// pass, after the screen cursor is placed.
+FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>& own_key,
+                       const std::function<bool()>& may_leave,
+                       const std::function<void()>& before_key = {});
 
 }  // namespace dataentry

@@ -15,11 +15,12 @@
 //          return {};
 //        })},
 //   }};
-//   RunFormScreen(screen);
+//   if (RunFormScreen(screen) != ScreenExit::kCancel) Save(name, age);
 //
-// The loop runs the editor of the field whose number is FieldNo, and the editors step
-// FieldNo and the marks by StepField as they do anywhere, so a screen declared here and
-// one written as a loop over the editors behave alike and may share a sequence.
+// The loop runs the editor of the field whose number is FieldNo; each editor returns how
+// its field was left, and steps FieldNo and the marks by StepField as it does anywhere, so
+// a screen declared here and one written as a loop over the editors behave alike and may
+// share a sequence.
 //
 // A field's check (and "required") runs whenever the field is left forward: Enter, Down
 // and the other next-field keys, and the page-forward keys (PgDn, Ctrl-C, F8). Page forward
@@ -31,14 +32,15 @@
 // RunFieldLoop (edit_core.h) with an own-key hook for the keys of the kind and a may-leave
 // hook that refuses an entry which is not yet a value. A six-digit account number:
 //
-//   void EditAccount(LineText& digits, Place at) {
+//   FieldExit EditAccount(LineText& digits, Place at) {
 //     FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
-//     const auto own_key = [&](std::uint8_t code) {
-//       if (code < '0' || code > '9') return false;  // on to the edit keys
+//     const auto own_key = [&](const Key& key) {
+//       const char32_t c = key.Character();  // 0 for a key that is no character
+//       if (c < '0' || c > '9') return false;  // on to the edit keys
 //       if (digits.size() == 6) {
 //         Buzz();
 //       } else {
-//         InsertAtCursor(entry, static_cast<char>(code));
+//         InsertAtCursor(entry, static_cast<char>(c));
 //       }
 //       return true;
 //     };
@@ -47,7 +49,7 @@
 //       ShowError("AN ACCOUNT NUMBER HAS SIX DIGITS");
 //       return false;
 //     };
-//     RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
+//     return RunFieldLoop(entry, own_key, may_leave);  // StepField on the way out
 //   }
 //
 //   void ShowAccount(LineText& digits, Place at) {
@@ -55,7 +57,7 @@
 //   }
 //
 //   FieldEditor AccountField(LineText& digits) {
-//     return {.edit = [&digits](Place at) { EditAccount(digits, at); },
+//     return {.edit = [&digits](Place at) { return EditAccount(digits, at); },
 //             .show = [&digits](Place at) { ShowAccount(digits, at); },
 //             .is_empty = [&digits] { return digits.empty(); }};
 //   }
@@ -71,6 +73,8 @@
 #include <utility>
 #include <vector>
 
+#include "dataentry/console/key.h"
+#include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
 #include "dataentry/fields/yes_no.h"
 #include "dataentry/text/line_text.h"
@@ -97,9 +101,11 @@ inline constexpr std::string_view kRequiredText = "THIS FIELD IS REQUIRED";
 // needed; a missing show draws nothing, a missing check takes every value, a missing
 // is_empty is never empty and a missing clear leaves the value alone.
 struct FieldEditor {
-  // Edits the value with the field's first column at the place, and steps FieldNo by the
-  // key that ends the field (StepField).
-  std::function<void(Place)> edit = {};
+  // Edits the value with the field's first column at the place and returns how the field
+  // was left. The library's editors step FieldNo by the key that ends the field
+  // (StepField); an edit that leaves FieldNo at its field has it stepped by the exit, and one
+  // that sets FieldNo to another field sends the screen there.
+  std::function<FieldExit(Place)> edit = {};
   // Writes the value at the place, as the screen shows it before the field is edited.
   std::function<void(Place)> show = {};
   std::function<Refusal()> check = {};
@@ -173,15 +179,15 @@ void DrawFormScreen(const FormScreen& screen);
 // Draws the screen, then runs its fields by FieldNo from its start field until FieldNo
 // leaves 1..count (back past the first field, forward past the last, a page mark or Esc,
 // where the screen's edges let it), then StepScreen if the screen steps it. A field left
-// forward runs its check; page forward runs the later fields' checks too, and the first
-// field that refuses gets FieldNo and the cursor, its text on the error line. An editor
-// that returns with FieldNo unmoved (a custom one; the library's always move it) is run
-// again without a check.
-void RunFormScreen(const FormScreen& screen, Entry entry = Entry::kForward);
+// forward (LeavesForward of its exit) runs its check; page forward runs the later fields'
+// checks too, and the first field that refuses gets FieldNo and the cursor, its text on
+// the error line. Returns how the screen ended (ScreenExitOf FieldNo): forward, back or
+// cancelled.
+ScreenExit RunFormScreen(const FormScreen& screen, Entry entry = Entry::kForward);
 // Runs the screens as one sequence from ScreenNo 1: screen k while ScreenNo is k, entered
-// backward when the screen after it was left backward. Returns when ScreenNo leaves
-// 1..count: 0 back past the first screen, count + 1 forward past the last, CancelMark
-// after Esc.
-void RunFormScreens(std::span<const FormScreen> screens);
+// backward when the screen after it was left backward. Returns how the sequence ended when
+// ScreenNo leaves 1..count: back past the first screen (ScreenNo 0), forward past the last
+// (count + 1), or cancelled (CancelMark).
+ScreenExit RunFormScreens(std::span<const FormScreen> screens);
 
 }  // namespace dataentry

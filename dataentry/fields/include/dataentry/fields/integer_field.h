@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
+
 namespace dataentry {
 
 // Edits the caller's 16-bit integer in place in a field of width columns (1-5) at
@@ -15,7 +18,9 @@ namespace dataentry {
 // Down +1, Up -1, PgDn PageForwardMark, PgUp PageBackMark, Esc CancelMark. An entry that
 // does not convert (a "-" behind a digit typed after Home) is reported on row 23 with
 // "** CONVERSION ERROR " and the position of its first bad character; the field then stays
-// open, FieldNo unchanged.
-void EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row);
+// open, FieldNo unchanged. Returns how the field was left.
+FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col,
+                      std::uint8_t row);
+FieldExit EditInteger(std::int16_t& value, std::uint8_t width, Place at);
 
 }  // namespace dataentry

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
 
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
+
 #include "dataentry/fields/fixed_point.h"
 
 namespace dataentry {
@@ -9,6 +12,7 @@ namespace dataentry {
 // right-aligned in width columns) at (col, row).
 void WriteRealAt(double value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
                  std::uint8_t row);
+void WriteRealAt(double value, std::uint8_t width, std::uint8_t decimals, Place at);
 
 // Edits the caller's real number in place in a field of width columns (1-21) at (col, row)
 // with decimals digits after the point (0 to width - 1). The entry starts as the value's
@@ -24,8 +28,9 @@ void WriteRealAt(double value, std::uint8_t width, std::uint8_t decimals, std::u
 // by StepField: Enter and Down +1, Up -1, PgDn PageForwardMark, PgUp PageBackMark, Esc
 // CancelMark. An entry that does not convert (digits typed after Home ahead of a "-") is
 // reported on row 23 with "** CONVERSION ERROR " and the position of its first bad
-// character; the field then stays open, FieldNo unchanged.
-void EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
-              std::uint8_t row);
+// character; the field then stays open, FieldNo unchanged. Returns how the field was left.
+FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
+                   std::uint8_t row);
+FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, Place at);
 
 }  // namespace dataentry

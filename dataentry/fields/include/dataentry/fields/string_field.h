@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "dataentry/console/navigation.h"
+#include "dataentry/console/place.h"
 #include "dataentry/text/line_text.h"
 
 namespace dataentry {
@@ -14,6 +16,8 @@ namespace dataentry {
 // A key of ExitCommands steps FieldNo by StepField (Enter and Down +1, Up -1, PgDn
 // PageForwardMark, PgUp PageBackMark, Esc CancelMark) and ends the field: the underscores
 // give way to blanks and the text stays as typed, neither trimmed nor changed, Esc too.
-void EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::uint8_t row);
+// Returns how the field was left.
+FieldExit EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::uint8_t row);
+FieldExit EditString(LineText& text, std::uint8_t width, Place at);
 
 }  // namespace dataentry
