@@ -45,8 +45,7 @@ int main() {
           ClearScreen();
           WriteAt("NEW ORDER", 36, 2);
         }};
-    RunFormScreen(screen);
-    if (ScreenNo != CancelMark) {
+    if (RunFormScreen(screen) != ScreenExit::kCancel) {
       WriteAt(std::to_string(quantity) + " x " + name + " at " + FixedPoint(price, 1, 2) + " = " +
                   FixedPoint(quantity * price, 1, 2),
               10, 17);

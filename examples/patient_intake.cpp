@@ -1,7 +1,7 @@
 // Three declared screens run as one sequence by RunFormScreens: the patient (a required
 // name, a birth date not in the future, an age of 0 to 130), the visit (a weight, a
 // required yes/no), and a summary whose one field is the space-bar prompt. Up goes back a
-// screen, onto its last field; Esc cancels.
+// screen, onto its last field; Esc cancels. The last row tells how the sequence ended.
 #include <dataentry/dataentry.h>
 #include <dates/dates.h>
 
@@ -74,8 +74,8 @@ int main() {
              },
          .start = StartField::kLastWhenEnteredBackward},
     };
-    RunFormScreens(screens);
-    MoveCursor(1, 23);
+    const ScreenExit ended = RunFormScreens(screens);
+    WriteAt(ended == ScreenExit::kForward ? "Recorded." : "Nothing recorded.", 1, 23);
     HaltProgram(0);
   } catch (const ProgramHalt& halt) {
     return halt.exit_code;
