@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,68 @@ TEST_F(FormScreenTest, AFieldTypeOfItsOwnTakesItsKeysAndRefusesWhatIsNotAValue) 
   EXPECT_EQ(console.BuzzCount(), 2);  // the letter and the seventh digit
   EXPECT_EQ(console.Text({12, 8}, 6), "123455");
   EXPECT_EQ(FieldNo, 2);
+}
+
+// An editor of its own that reads one key and returns the exit it makes, FieldNo left alone.
+FieldExit OneKeyField(Place /*at*/) {
+  for (;;) {
+    const std::optional<Command> command = ReadKey().AsCommand();
+    if (command) {
+      if (const std::optional<FieldExit> exit = ExitOf(static_cast<std::uint8_t>(*command))) {
+        return *exit;
+      }
+    }
+  }
+}
+
+TEST_F(FormScreenTest, TheExitOfAnEditorThatLeavesFieldNoAloneStepsTheScreen) {
+  int checks = 0;
+  const FormScreen screen{.fields = {{.editor = {.edit = OneKeyField}},
+                                     {.editor = {.edit = OneKeyField, .check = [&]() -> Refusal {
+                                                   if (checks++ == 0) return "NOT YET";
+                                                   return {};
+                                                 }}}}};
+  // Field 2 refuses once going forward; Up runs no check; the second Enter there ends it.
+  console.Type(kEnter + kEnter + kSpace + kUp + kEnter + kEnter);
+  EXPECT_EQ(RunFormScreen(screen), ScreenExit::kForward);
+  EXPECT_EQ(checks, 2);
+  EXPECT_EQ(error_line, std::vector<std::string>{"NOT YET"});
+  EXPECT_EQ(FieldNo, 3);
+  EXPECT_EQ(ScreenNo, 6);
+}
+
+struct ScreenEndCase {
+  const char* name;
+  std::string keys;
+  ScreenExit exit;
+  std::int16_t screen_no;
+};
+
+class ScreenEnds : public FormScreenTest, public ::testing::WithParamInterface<ScreenEndCase> {};
+
+TEST_P(ScreenEnds, AreReturnedAsTheScreenNoStepsThem) {
+  console.Type(GetParam().keys);
+  EXPECT_EQ(RunFormScreen(OrderScreen(order)), GetParam().exit);
+  EXPECT_EQ(ScreenNo, GetParam().screen_no);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScreenEnds,
+                         ::testing::Values(ScreenEndCase{"pgdn", kPgDn, ScreenExit::kForward, 6},
+                                           ScreenEndCase{"pgup", kPgUp, ScreenExit::kBack, 4},
+                                           ScreenEndCase{"up", kUp, ScreenExit::kBack, 4},
+                                           ScreenEndCase{"esc", kEsc, ScreenExit::kCancel,
+                                                         CancelMark}),
+                         CaseName());
+
+TEST_F(FormScreenTest, ASequenceReturnsHowItEnded) {
+  Order second;
+  const std::vector<FormScreen> screens{OrderScreen(order), OrderScreen(second)};
+  console.Type(kPgDn + kPgDn);
+  EXPECT_EQ(RunFormScreens(screens), ScreenExit::kForward);
+  console.Type(kPgDn + kPgUp + kPgUp);
+  EXPECT_EQ(RunFormScreens(screens), ScreenExit::kBack);
+  console.Type(kPgDn + kEsc);
+  EXPECT_EQ(RunFormScreens(screens), ScreenExit::kCancel);
 }
 
 TEST_F(FormScreenTest, AScreenThatDoesNotStepScreenNoLeavesIt) {
