@@ -50,6 +50,7 @@ void Console::Halt(int exit_code, const std::string& report) {
 
 void ClearScreen() { ActiveConsole().Screen().Clear(); }
 void MoveCursor(int col, int row) { ActiveConsole().Screen().MoveCursor(Place{col, row}); }
+void MoveCursor(Place to) { ActiveConsole().Screen().MoveCursor(to); }
 void ClearLineRest() { ActiveConsole().Screen().ClearLineRest(); }
 int CursorCol() { return ActiveConsole().Screen().Cursor().col; }
 int CursorRow() { return ActiveConsole().Screen().Cursor().row; }

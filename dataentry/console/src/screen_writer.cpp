@@ -5,19 +5,33 @@
 
 namespace dataentry {
 
+// The (col, row) forms widen their bytes into a Place, which holds every byte as it is:
+// both forms move the cursor by the same MoveCursor(Place), which leaves it where it is
+// for a place off the screen.
+
 void WriteAt(std::string_view text, std::uint8_t col, std::uint8_t row) {
-  MoveCursor(col, row);
+  WriteAt(text, Place{col, row});
+}
+
+void WriteAt(std::string_view text, Place at) {
+  MoveCursor(at);
   WriteText(text.substr(0, kScreenCols));
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the writers' interface, width then place
 void WriteIntAt(std::int16_t value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
-  MoveCursor(col, row);
+  WriteIntAt(value, width, Place{col, row});
+}
+
+void WriteIntAt(std::int16_t value, std::uint8_t width, Place at) {
+  MoveCursor(at);
   WriteText(RightAligned(value, width));
 }
 
-void ClearToEol(std::uint8_t col, std::uint8_t row) {
-  MoveCursor(col, row);
+void ClearToEol(std::uint8_t col, std::uint8_t row) { ClearToEol(Place{col, row}); }
+
+void ClearToEol(Place from) {
+  MoveCursor(from);
   ClearLineRest();
 }
 

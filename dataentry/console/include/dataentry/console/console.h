@@ -2,13 +2,15 @@
 // The PC text console: an 80x25 screen, keyboard, speaker, video mode, clock and program
 // end. A Console keeps its screen image in a ScreenModel; the devices behind it differ
 // (a real terminal, or memory for the tests). The free functions below work on the
-// one active console. Columns 1-80 and rows 1-25 are counted from 1, column first.
+// one active console. Columns 1-80 and rows 1-25 are counted from 1, column first; a call
+// that takes a place has a form for a (col, row) pair and one for a Place.
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "dataentry/console/error.h"
+#include "dataentry/console/place.h"
 #include "dataentry/console/program_halt.h"
 #include "dataentry/console/screen_model.h"
 
@@ -97,6 +99,7 @@ class ActiveConsoleScope {
 // The screen, through the active console's model (see ScreenModel for the writing rules).
 void ClearScreen();                 // all 25 rows in the current background; cursor at 1, 1
 void MoveCursor(int col, int row);  // a place outside 1-80, 1-25 leaves the cursor where it is
+void MoveCursor(Place to);          // the same for a place
 // Clears from the cursor to column 80 of its row in the current colours; the cursor stays.
 void ClearLineRest();
 int CursorCol();
