@@ -11,4 +11,6 @@ void WriteDateAt(DateRec date, std::uint8_t col, std::uint8_t row) {
   WriteAt(DateText(date), col, row);
 }
 
+void WriteDateAt(DateRec date, Place at) { WriteAt(DateText(date), at); }
+
 }  // namespace dataentry
