@@ -58,7 +58,7 @@ void Confirm(Place answer_at) {
   if (FieldNo != CancelMark && FieldNo > kConfirmField) {
     FieldNo = IsAnswered(answer) && answer != 0 ? kConfirmed : kBackField;
   }
-  ClearToEol(kQuestion.at.col, kQuestion.at.row);
+  ClearToEol(kQuestion.at);
 }
 
 // A colour outside 0..last is refused with a beep alone.
