@@ -19,7 +19,7 @@ std::uint8_t Row(Place at) { return static_cast<std::uint8_t>(at.row); }
 
 FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check) {
   return {.edit = [&text, width](Place at) { EditString(text, width, Col(at), Row(at)); },
-          .show = [&text](Place at) { WriteAt(text, Col(at), Row(at)); },
+          .show = [&text](Place at) { WriteAt(text, at); },
           .check = BindCheck(text, std::move(check)),
           .is_empty = [&text] { return text.empty(); },
           .clear = [&text] { text.clear(); }};
@@ -27,7 +27,7 @@ FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check)
 
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check) {
   return {.edit = [&value, width](Place at) { EditInteger(value, width, Col(at), Row(at)); },
-          .show = [&value, width](Place at) { WriteIntAt(value, width, Col(at), Row(at)); },
+          .show = [&value, width](Place at) { WriteIntAt(value, width, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return value == 0; },
           .clear = [&value] { value = 0; }};
