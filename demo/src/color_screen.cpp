@@ -58,7 +58,7 @@ FieldExit Confirm(Place answer_at) {
     FieldNo = yes ? kConfirmed : kBackField;
     exit = yes ? FieldExit::kNext : FieldExit::kPrevious;
   }
-  ClearToEol(kQuestion.at.col, kQuestion.at.row);
+  ClearToEol(kQuestion.at);
   return exit;
 }
 

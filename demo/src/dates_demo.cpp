@@ -83,24 +83,24 @@ constexpr std::int16_t kFirstYear = 1563;
 // The items go; the short forms' blanks are in the field's column on every row from the
 // Julian date's to the leap year's.
 void BlankItems(const DateLayout& at) {
-  MoveCursor(at.long_form.col, at.long_form.row);
+  MoveCursor(at.long_form);
   WriteText(std::string(kLongFormWidth, ' '));
   for (int row = at.julian.row; row <= at.leap.row; ++row) {
-    WriteAt(std::string(kShortFormWidth, ' '), at.field.col, row);
+    WriteAt(std::string(kShortFormWidth, ' '), Place{at.field.col, row});
   }
 }
 
 void ShowItems(DateRec date, const DateLayout& at) {
-  WriteAt(LongDate(date), at.long_form.col, at.long_form.row);
+  WriteAt(LongDate(date), at.long_form);
   JulianRec julian;
   ToJulian(date, julian);
-  WriteAt(JulianText(julian), at.julian.col, at.julian.row);
+  WriteAt(JulianText(julian), at.julian);
   DateRec working = date;
   NextDay(working);
-  WriteDateAt(working, at.next_day.col, at.next_day.row);
+  WriteDateAt(working, at.next_day);
   working = date;
   PrevDay(working);
-  WriteDateAt(working, at.prev_day.col, at.prev_day.row);
+  WriteDateAt(working, at.prev_day);
   WriteYesNoAt(IsLeapYear(date.Year) ? 1 : 0, at.leap.col, at.leap.row);
 }
 
@@ -141,20 +141,20 @@ std::string DayCount(double days) {
 
 void ShowComparison(DateRec date1, DateRec date2) {
   const ComparisonLayout& at = kComparison;
-  ClearToEol(at.run_on.col, at.run_on.row);
+  ClearToEol(at.run_on);
   // NOLINTNEXTLINE(readability-suspicious-call-argument): each date against the empty one
   if (SameDate(date1, NullDate) || SameDate(date2, NullDate)) {
-    ClearToEol(at.order.col, at.order.row);
-    ClearToEol(at.between.col, at.between.row);
+    ClearToEol(at.order);
+    ClearToEol(at.between);
     return;
   }
   if (SameDate(date1, date2)) {
-    WriteAt("The dates are equal", at.order.col, at.order.row);
+    WriteAt("The dates are equal", at.order);
     WriteText(std::string(at.order_blanks, ' '));
-    ClearToEol(at.between.col, at.between.row);
+    ClearToEol(at.between);
     return;
   }
-  WriteDateAt(date1, at.order.col, at.order.row);
+  WriteDateAt(date1, at.order);
   const bool later = CompareDates(date1, date2) == 1;
   WriteText(later ? " is later than " : " is earlier than ");
   const DateRec earlier = later ? date2 : date1;
@@ -162,7 +162,7 @@ void ShowComparison(DateRec date1, DateRec date2) {
   WriteText(DateText(date2));
   WriteText(std::string(at.order_blanks, ' '));
 
-  WriteAt("There are ", at.between.col, at.between.row);
+  WriteAt("There are ", at.between);
   WriteText(DayCount(DaysBetween(earlier, later_date)));
   WriteText(" days (about ");
   WriteText(std::to_string(MonthsBetween(earlier, later_date)));

@@ -56,13 +56,13 @@ bool IsMenuItem(std::int16_t choice) { return choice >= 1 && choice <= 4; }
 
 // Esc in the choice field: only Y quits; N removes the question and the field goes on.
 void AskQuit() {
-  WriteAt(" ", kChoice.col, kChoice.row);
-  WriteAt("QUIT NOW? (Y/N)", kQuestion.col, kQuestion.row);
+  WriteAt(" ", kChoice);
+  WriteAt("QUIT NOW? (Y/N)", kQuestion);
   AskYesNo(QuitAnswer, kAnswer.col, kAnswer.row);
   if (!QuitAnswer) {
     FieldNo = 1;
     Choice = 0;
-    ClearToEol(kQuestion.col, kQuestion.row);
+    ClearToEol(kQuestion);
   }
 }
 
@@ -82,7 +82,7 @@ void ReadChoice() {
 
 void DrawMainMenu() {
   ClearScreen();
-  WriteAt(TodayText, kToday.col, kToday.row);
+  WriteAt(TodayText, kToday);
   WriteScreenTexts(kMenu);
 }
 

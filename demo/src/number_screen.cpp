@@ -43,7 +43,7 @@ constexpr NumberScreen<std::int16_t> kIntegers{
     .fields = {&DemoRecord::Int1, &DemoRecord::Int2, &DemoRecord::Int3},
     .total = &DemoRecord::IntTotal,
     .field = [](std::int16_t& value) { return IntegerField(value, 4); },
-    .write_total = [](std::int16_t total) { WriteIntAt(total, 5, kTotal.col, kTotal.row); },
+    .write_total = [](std::int16_t total) { WriteIntAt(total, 5, kTotal); },
     // Four-column fields hold -999..9999, so the sum stays within -2997..29997.
     .sum = [](const DemoRecord& r) { return static_cast<std::int16_t>(r.Int1 + r.Int2 + r.Int3); },
 };
@@ -61,7 +61,7 @@ template <typename Value>
 void RunNumberScreen(DemoRecord& record, const NumberScreen<Value>& numbers) {
   FormScreen screen{.draw = [&record, &numbers] {
     WriteScreenHeader(numbers.title);
-    WriteAt("TOTAL", kTotalLabel.col, kTotalLabel.row);
+    WriteAt("TOTAL", kTotalLabel);
     numbers.write_total(record.*numbers.total);
   }};
   // The total after every edit, whatever key ended it.

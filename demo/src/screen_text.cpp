@@ -9,15 +9,15 @@ using namespace dataentry;
 
 void WriteScreenText(const ScreenText& text) {
   switch (text.mode) {
-    case TextMode::kNormal: WriteAt(text.text, text.at.col, text.at.row); break;
+    case TextMode::kNormal: WriteAt(text.text, text.at); break;
     case TextMode::kReverse:
       ReverseVideo();
-      WriteAt(text.text, text.at.col, text.at.row);
+      WriteAt(text.text, text.at);
       NormalVideo();
       break;
     case TextMode::kEmphasis:
       EmphasisOn();
-      WriteAt(text.text, text.at.col, text.at.row);
+      WriteAt(text.text, text.at);
       EmphasisOff();
       break;
   }

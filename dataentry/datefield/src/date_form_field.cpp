@@ -10,10 +10,8 @@
 namespace dataentry {
 
 FieldEditor DateField(dates::DateRec& date, Check<dates::DateRec> check) {
-  const auto col = [](Place at) { return static_cast<std::uint8_t>(at.col); };
-  const auto row = [](Place at) { return static_cast<std::uint8_t>(at.row); };
   return {.edit = [&date](Place at) { return EditDate(date, at); },
-          .show = [&date, col, row](Place at) { WriteDateAt(date, col(at), row(at)); },
+          .show = [&date](Place at) { WriteDateAt(date, at); },
           .check = BindCheck(date, std::move(check)),
           .is_empty = [&date] { return dates::SameDate(date, dates::NullDate); },
           .clear = [&date] { date = dates::NullDate; }};

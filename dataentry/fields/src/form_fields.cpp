@@ -10,16 +10,9 @@
 
 namespace dataentry {
 
-namespace {
-
-std::uint8_t Col(Place at) { return static_cast<std::uint8_t>(at.col); }
-std::uint8_t Row(Place at) { return static_cast<std::uint8_t>(at.row); }
-
-}  // namespace
-
 FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check) {
   return {.edit = [&text, width](Place at) { return EditString(text, width, at); },
-          .show = [&text](Place at) { WriteAt(text, Col(at), Row(at)); },
+          .show = [&text](Place at) { WriteAt(text, at); },
           .check = BindCheck(text, std::move(check)),
           .is_empty = [&text] { return text.empty(); },
           .clear = [&text] { text.clear(); }};
@@ -27,7 +20,7 @@ FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check)
 
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check) {
   return {.edit = [&value, width](Place at) { return EditInteger(value, width, at); },
-          .show = [&value, width](Place at) { WriteIntAt(value, width, Col(at), Row(at)); },
+          .show = [&value, width](Place at) { WriteIntAt(value, width, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return value == 0; },
           .clear = [&value] { value = 0; }};

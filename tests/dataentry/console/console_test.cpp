@@ -8,6 +8,7 @@
 #include "case_table.h"
 #include "console_fixture.h"
 #include "dataentry/console/memory_console.h"
+#include "place_cases.h"
 
 namespace dataentry {
 namespace {
@@ -89,6 +90,23 @@ TEST_P(ScopeWayOutTest, PutsBackTheConsoleBeforeIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOut, ScopeWayOutTest, ::testing::ValuesIn(kWaysOut), test::CaseName{});
+
+class MoveCursorToPlaceTest : public ConsoleTest,
+                              public ::testing::WithParamInterface<test::PlaceCase> {};
+
+// Every writer's Place form moves by it: to the place on the screen, nowhere for a place off
+// it, not to the place its low bytes would name.
+TEST_P(MoveCursorToPlaceTest, GoesToAPlaceOnTheScreenAndStaysForOneOffIt) {
+  const test::PlaceCase& c = GetParam();
+  MoveCursor(test::kCursorBeforeWrite.col, test::kCursorBeforeWrite.row);
+  MoveCursor(c.given);
+  const Place expected = c.on_screen ? c.given : test::kCursorBeforeWrite;
+  EXPECT_EQ(CursorCol(), expected.col);
+  EXPECT_EQ(CursorRow(), expected.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MoveCursorToPlaceTest, ::testing::ValuesIn(test::kPlaceCases),
+                         test::CaseName{});
 
 }  // namespace
 }  // namespace dataentry

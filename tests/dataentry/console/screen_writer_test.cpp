@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
+#include <tuple>
 
+#include "case_table.h"
 #include "console_fixture.h"
+#include "place_cases.h"
 
 namespace dataentry {
 namespace {
 
+using test::PrintTo;
 using ScreenWriterTest = ConsoleTest;
 
 TEST_F(ScreenWriterTest, WriteAtCutsTheTextToEightyCharacters) {
@@ -55,6 +60,48 @@ TEST_F(ScreenWriterTest, ClearToEolClearsInTheBackgroundAndLeavesTheCursorThere)
   EXPECT_EQ(CursorCol(), 40);
   EXPECT_EQ(CursorRow(), 10);
 }
+
+// A writer's two forms, writing the same.
+struct WriterForms {
+  const char* name;
+  void (*by_place)(Place at);
+  void (*by_col_row)(const test::PlaceCase& bytes);  // at the case's col and row
+};
+
+const WriterForms kWriters[] = {
+    {"WriteAt", [](Place at) { WriteAt("here", at); },
+     [](const test::PlaceCase& bytes) { WriteAt("here", bytes.col, bytes.row); }},
+    {"WriteIntAt", [](Place at) { WriteIntAt(-42, 5, at); },
+     [](const test::PlaceCase& bytes) { WriteIntAt(-42, 5, bytes.col, bytes.row); }},
+    {"ClearToEol", [](Place at) { ClearToEol(at); },
+     [](const test::PlaceCase& bytes) { ClearToEol(bytes.col, bytes.row); }},
+};
+
+class PlaceFormTest
+    : public ConsoleTest,
+      public ::testing::WithParamInterface<std::tuple<WriterForms, test::PlaceCase>> {};
+
+// On the screen the Place form writes where the (col, row) form does; off it, however far
+// off, it writes at the cursor as the (col, row) form does for a column or row out of range.
+TEST_P(PlaceFormTest, LeavesTheScreenTheColRowFormLeaves) {
+  const WriterForms& writer = std::get<0>(GetParam());
+  const test::PlaceCase& place = std::get<1>(GetParam());
+  const test::ScreenShot by_place =
+      test::AfterWrite(console, [&] { writer.by_place(place.given); });
+  const test::ScreenShot by_col_row = test::AfterWrite(console, [&] { writer.by_col_row(place); });
+  EXPECT_EQ(by_place.rows, by_col_row.rows);
+  EXPECT_EQ(by_place.cursor, by_col_row.cursor);
+}
+
+std::string WriterAndPlaceName(const ::testing::TestParamInfo<PlaceFormTest::ParamType>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" +
+         test::TestName(std::get<1>(info.param).name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, PlaceFormTest,
+                         ::testing::Combine(::testing::ValuesIn(kWriters),
+                                            ::testing::ValuesIn(test::kPlaceCases)),
+                         WriterAndPlaceName);
 
 }  // namespace
 }  // namespace dataentry

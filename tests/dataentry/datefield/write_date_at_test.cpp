@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_table.h"
 #include "support/console_fixture.h"
+#include "support/place_cases.h"
 
 namespace dataentry {
 
@@ -19,6 +21,24 @@ TEST_F(WriteDateAtTest, WritesTheShortFormAndLeavesTheCursorBehindIt) {
   EXPECT_EQ(console.Screen().Cursor().col, 50);
   EXPECT_EQ(console.Screen().Cursor().row, 7);
 }
+
+class WriteDateAtPlaceTest : public ConsoleTest,
+                             public ::testing::WithParamInterface<test::PlaceCase> {};
+
+// The Place form writes where the (col, row) form does, at the cursor for a place off the
+// screen however far off.
+TEST_P(WriteDateAtPlaceTest, LeavesTheScreenTheColRowFormLeaves) {
+  const test::PlaceCase& c = GetParam();
+  const DateRec date{2024, 12, 31};
+  const test::ScreenShot by_place = test::AfterWrite(console, [&] { WriteDateAt(date, c.given); });
+  const test::ScreenShot by_col_row =
+      test::AfterWrite(console, [&] { WriteDateAt(date, c.col, c.row); });
+  EXPECT_EQ(by_place.rows, by_col_row.rows);
+  EXPECT_EQ(by_place.cursor, by_col_row.cursor);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, WriteDateAtPlaceTest, ::testing::ValuesIn(test::kPlaceCases),
+                         test::CaseName{});
 
 }  // namespace
 }  // namespace dataentry
