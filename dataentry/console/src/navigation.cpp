@@ -21,6 +21,10 @@ std::optional<FieldExit> ExitOf(std::uint16_t code) {
   }
 }
 
+std::optional<FieldExit> ExitOf(Command command) {
+  return ExitOf(static_cast<std::uint16_t>(command));
+}
+
 void StepField(std::uint16_t code) {
   const std::optional<FieldExit> exit = ExitOf(code);
   if (exit) {

@@ -47,11 +47,10 @@ FieldExit PromptSpaceOrUp() {
     while (!exit) {
       const Key key = ReadKey();
       const std::optional<Command> command = key.AsCommand();
-      const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
       if (key.Character() == U' ') {
         exit = FieldExit::kNext;
-      } else if (command != Command::kFieldForward && ExitCommands.Contains(code)) {
-        exit = ExitOf(code);
+      } else if (command && command != Command::kFieldForward && ExitCommands.Contains(*command)) {
+        exit = ExitOf(*command);
       } else {
         Buzz();
       }

@@ -80,13 +80,12 @@ class DateEditor {
       const Key key = ReadKey();
       const char32_t c = key.Character();
       const std::optional<Command> command = key.AsCommand();
-      const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
       if (c >= '0' && c <= '9') {
         Digit(static_cast<char>(c));
-      } else if (EditCommands.Contains(code)) {
-        EditCommand(code);
-      } else if (ExitCommands.Contains(code)) {
-        exit = ExitKey(code);
+      } else if (command && EditCommands.Contains(*command)) {
+        EditCommand(*command);
+      } else if (command && ExitCommands.Contains(*command)) {
+        exit = ExitKey(*command);
       } else {
         Buzz();  // also "/": the slashes come by themselves
       }
@@ -127,10 +126,10 @@ class DateEditor {
     WriteText(typed);
   }
 
-  void EditCommand(std::uint8_t code) {
-    if (code == CmdErase) {
+  void EditCommand(Command command) {
+    if (command == Command::kErase) {
       ShowEmptyPicture();
-    } else if (code == CmdBackspace || code == CmdLeft) {
+    } else if (command == Command::kBackspace || command == Command::kLeft) {
       BackOne();
     }  // Home, Right, End and Delete do nothing, silently
   }
@@ -152,11 +151,11 @@ class DateEditor {
   }
 
   // The exit the key makes, or nothing when the entry keeps the user in the field.
-  std::optional<FieldExit> ExitKey(std::uint8_t code) {
+  std::optional<FieldExit> ExitKey(Command command) {
     const std::size_t bad_position = ReadEntry(entry_, date_);
     error_ = bad_position != 0 ? kNotANumber : CheckDate(date_);
-    StepField(code);
-    const FieldExit exit = *ExitOf(code);
+    const FieldExit exit = *ExitOf(command);
+    StepField(exit);
     // A bad date is refused only forward; an entry that is no number, like a number
     // field's, is reported whichever key left it.
     if (error_ == kDateValid || (error_ != kNotANumber && !LeavesForward(exit))) return exit;

@@ -97,13 +97,13 @@ FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>&
     const Key key = ReadKey();
     if (own_key(key)) continue;
     const std::optional<Command> command = key.AsCommand();
-    const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
-    if (EditCommands.Contains(code)) {
-      ApplyEditCommand(entry, code);
-    } else if (ExitCommands.Contains(code)) {
+    if (command && EditCommands.Contains(*command)) {
+      ApplyEditCommand(entry, static_cast<std::uint8_t>(*command));
+    } else if (command && ExitCommands.Contains(*command)) {
       if (may_leave()) {
-        StepField(code);
-        return *ExitOf(code);
+        const FieldExit exit = *ExitOf(*command);
+        StepField(exit);
+        return exit;
       }
     } else {
       Buzz();

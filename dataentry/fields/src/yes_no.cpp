@@ -56,12 +56,12 @@ FieldExit EditYesNo(YesNoValue& value, Place at) {
   while (!exit) {
     const Key key = ReadKey();
     const std::optional<Command> command = key.AsCommand();
-    const auto code = static_cast<std::uint8_t>(command ? *command : Command{});
     if (const char32_t answer = Answer(key)) {
       value = answer == 'Y' ? 1 : 0;
       exit = FieldExit::kNext;
-    } else if (ExitCommands.Contains(code) && (IsAnswered(value) || !LeavesForward(*ExitOf(code)))) {
-      exit = ExitOf(code);
+    } else if (command && ExitCommands.Contains(*command) &&
+               (IsAnswered(value) || !LeavesForward(*ExitOf(*command)))) {
+      exit = ExitOf(*command);
     } else {
       Buzz();
     }

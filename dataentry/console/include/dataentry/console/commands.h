@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "dataentry/console/key.h"
+
 namespace dataentry {
 
 constexpr std::uint8_t CmdHome = 1;           // Home, Ctrl-A: cursor to the entry's start
@@ -31,6 +33,7 @@ class CommandSet {
   }
   // False for every code above 255.
   bool Contains(unsigned code) const { return code < 256 && bits_.test(code); }
+  bool Contains(Command command) const { return Contains(static_cast<unsigned>(command)); }
   // A copy of the set without the codes.
   CommandSet Without(std::initializer_list<std::uint8_t> codes) const {
     CommandSet rest = *this;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "dataentry/console/key.h"
+
 namespace dataentry {
 
 // How a field was left: on to the next field or back to the previous one, a screen on or
@@ -30,6 +32,7 @@ extern std::int16_t PrevScreenNo;  // ScreenNo before the last StepScreen
 // CmdPageForward (PgDn, Ctrl-C, F8) page forward; CmdPageBack (PgUp, Ctrl-R, F7) page back;
 // CmdCancel (Esc) cancel. Nothing for any other code.
 std::optional<FieldExit> ExitOf(std::uint16_t code);
+std::optional<FieldExit> ExitOf(Command command);
 // Whether a field left so is left forward (next, page forward): the ways that run its check
 // and that an unanswered yes/no field refuses.
 constexpr bool LeavesForward(FieldExit exit) {
