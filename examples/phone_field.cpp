@@ -74,15 +74,20 @@ int main() {
     InitScreen();
     LineText name;
     std::string phone;
-    const FormScreen screen{
-        .fields = {{.label = "Name:", .label_at = {10, 5}, .at = {26, 5},
-                    .editor = TextField(name, 30), .required = true},
-                   {.label = "Telephone:", .label_at = {10, 7}, .at = {26, 7},
-                    .editor = PhoneField(phone), .required = true}},
-        .draw = [] {
-          ClearScreen();
-          WriteAt("NEW CONTACT", 35, 2);
-        }};
+    const FormScreen screen{.fields = {{.label = "Name:",
+                                        .label_at = {10, 5},
+                                        .at = {26, 5},
+                                        .editor = TextField(name, 30),
+                                        .required = true},
+                                       {.label = "Telephone:",
+                                        .label_at = {10, 7},
+                                        .at = {26, 7},
+                                        .editor = PhoneField(phone),
+                                        .required = true}},
+                            .draw = [] {
+                              ClearScreen();
+                              WriteAt("NEW CONTACT", 35, 2);
+                            }};
     const bool taken = RunFormScreen(screen) != ScreenExit::kCancel;
     WriteAt(taken ? "Taken: " + name + ", " + phone : "Nothing taken.", Place{10, 10});
     MoveCursor(Place{1, 23});

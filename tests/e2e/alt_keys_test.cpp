@@ -77,8 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AltCase{"ModifierParameter", "\x1b[1;3D"},
                       AltCase{"EscBeforeAPunctuation", "\x1b;"},
                       AltCase{"EscBeforeALetter", "\x1bx"},
-                      AltCase{"ModifyOtherKeys", "\x1b[27;3;59~"},
-                      AltCase{"CsiU", "\x1b[59;3u"}),
+                      AltCase{"ModifyOtherKeys", "\x1b[27;3;59~"}, AltCase{"CsiU", "\x1b[59;3u"}),
     test::CaseName());
 
 }  // namespace

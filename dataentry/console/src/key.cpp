@@ -109,8 +109,7 @@ PcKeyCode NamedCode(NamedKey name, Modifiers held) {
     case NamedKey::kBackspace:
       if (held.alt) return kRefusedPcCode;
       return held.ctrl ? Ordinary(0x7f) : Ordinary(pc::kBackspace);
-    case NamedKey::kEscape:
-      return held.alt || held.ctrl ? kRefusedPcCode : Ordinary(pc::kEsc);
+    case NamedKey::kEscape: return held.alt || held.ctrl ? kRefusedPcCode : Ordinary(pc::kEsc);
     default: break;
   }
   const ScanColumns& scans = kScanColumns[static_cast<std::size_t>(name)];
@@ -124,7 +123,8 @@ std::optional<Key> KeyOfScan(std::uint8_t scan) {
   if (scan == pc::kCtrlAt) return Key::Character('@', {.ctrl = true});
   if (scan == pc::kShiftTab) return Key::Named(NamedKey::kTab, {.shift = true});
   for (std::size_t i = 0; i < kAltLetters.size(); ++i) {
-    if (kAltLetters[i] == scan) return Key::Character(static_cast<char32_t>('a' + i), {.alt = true});
+    if (kAltLetters[i] == scan)
+      return Key::Character(static_cast<char32_t>('a' + i), {.alt = true});
   }
   if (scan >= pc::kAlt1 && scan <= pc::kAlt0) {
     const char32_t digit = scan == pc::kAlt0 ? '0' : static_cast<char32_t>('1' + scan - pc::kAlt1);

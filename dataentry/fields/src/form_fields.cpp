@@ -28,13 +28,12 @@ FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int
 
 FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check) {
-  return {.edit = [&value, width, decimals](Place at) {
-            return EditReal(value, width, decimals, at);
-          },
-          .show = [&value, width, decimals](Place at) { WriteRealAt(value, width, decimals, at); },
-          .check = BindCheck(value, std::move(check)),
-          .is_empty = [&value] { return value == 0; },
-          .clear = [&value] { value = 0; }};
+  return {
+      .edit = [&value, width, decimals](Place at) { return EditReal(value, width, decimals, at); },
+      .show = [&value, width, decimals](Place at) { WriteRealAt(value, width, decimals, at); },
+      .check = BindCheck(value, std::move(check)),
+      .is_empty = [&value] { return value == 0; },
+      .clear = [&value] { value = 0; }};
 }
 
 FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check) {

@@ -46,8 +46,7 @@ void TypeDigit(FieldEntry& entry, char digit) {
 
 }  // namespace
 
-FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col,
-                      std::uint8_t row) {
+FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
   return EditInteger(value, width, Place{col, row});
 }
 

@@ -41,20 +41,17 @@ bool CanBeOneByteKey(char c) {
   return (b < 0x20 && b != kEscByte) || b == kDelByte;
 }
 
-
 // CSI n ~ (VT220, xterm, rxvt, the linux console).
 struct NumberedKey {
   int number;
   NamedKey key;
 };
 constexpr std::array<NumberedKey, 20> kTildeKeys{{
-    {1, NamedKey::kHome}, {2, NamedKey::kInsert},  {3, NamedKey::kDelete},
-    {4, NamedKey::kEnd},  {5, NamedKey::kPageUp}, {6, NamedKey::kPageDown},
-    {7, NamedKey::kHome}, {8, NamedKey::kEnd},  {11, NamedKey::kF1},
-    {12, NamedKey::kF2},  {13, NamedKey::kF3},  {14, NamedKey::kF4},
-    {15, NamedKey::kF5},  {17, NamedKey::kF6},  {18, NamedKey::kF7},
-    {19, NamedKey::kF8},  {20, NamedKey::kF9},  {21, NamedKey::kF10},
-    {23, NamedKey::kF11}, {24, NamedKey::kF12},
+    {1, NamedKey::kHome},   {2, NamedKey::kInsert},   {3, NamedKey::kDelete}, {4, NamedKey::kEnd},
+    {5, NamedKey::kPageUp}, {6, NamedKey::kPageDown}, {7, NamedKey::kHome},   {8, NamedKey::kEnd},
+    {11, NamedKey::kF1},    {12, NamedKey::kF2},      {13, NamedKey::kF3},    {14, NamedKey::kF4},
+    {15, NamedKey::kF5},    {17, NamedKey::kF6},      {18, NamedKey::kF7},    {19, NamedKey::kF8},
+    {20, NamedKey::kF9},    {21, NamedKey::kF10},     {23, NamedKey::kF11},   {24, NamedKey::kF12},
 }};
 
 // CSI or SS3 and a letter, with "1;m" for a modifier.
@@ -246,7 +243,8 @@ std::optional<Key> KeyDecoder::Take() {
 std::optional<KeyClock::time_point> KeyDecoder::Deadline() const {
   if (pending_count_ == 0) return std::nullopt;
   // Esc, or two of them, decided as Esc keys when nothing follows.
-  const bool lone_esc = state_ == State::kEscape || (pending_count_ == 1 && pending_[0] == static_cast<char>(kEscByte));
+  const bool lone_esc = state_ == State::kEscape ||
+                        (pending_count_ == 1 && pending_[0] == static_cast<char>(kEscByte));
   const std::chrono::milliseconds delay = lone_esc ? kEscapeDelay : kSequenceDelay;
   return last_arrival_ + delay + KeyClock::duration{1};
 }

@@ -90,9 +90,8 @@ std::optional<Modifiers> ModifiersOf(int modifier) {
   if (modifier > 16) return std::nullopt;
   const int held = modifier <= 1 ? 0 : modifier - 1;
   if ((held & kMeta) != 0) return std::nullopt;
-  return Modifiers{.shift = (held & kShift) != 0,
-                   .ctrl = (held & kCtrl) != 0,
-                   .alt = (held & kAlt) != 0};
+  return Modifiers{
+      .shift = (held & kShift) != 0, .ctrl = (held & kCtrl) != 0, .alt = (held & kAlt) != 0};
 }
 
 Key ModifiedKey(NamedKey key, int modifier) {
@@ -126,6 +125,7 @@ Key ByteKey(std::uint8_t byte) {
   return Key::OfPcCode({false, byte});
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the sequences' order, code then modifier
 Key ModifiedCharacter(int code, int modifier) {
   const std::optional<Modifiers> held = ModifiersOf(modifier);
   const bool surrogate = code >= 0xd800 && code <= 0xdfff;

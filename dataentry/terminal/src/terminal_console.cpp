@@ -251,7 +251,8 @@ bool TerminalConsole::Impl::Wait(std::optional<KeyClock::time_point> until) {
 void TerminalConsole::Impl::DropKeys() {
   KeyDecoder& decoder = input_->Decoder();
   bool interrupt = false;
-  while (const std::optional<Key> key = decoder.Take()) interrupt = interrupt || key->Pc() == kCtrlC;
+  while (const std::optional<Key> key = decoder.Take())
+    interrupt = interrupt || key->Pc() == kCtrlC;
   decoder.Clear();
   if (interrupt) std::raise(SIGINT);
 }

@@ -62,15 +62,17 @@ INSTANTIATE_TEST_SUITE_P(
         CodeCase{"CtrlJ", Key::Character('j', kCtrl), Ordinary(10), Command::kFieldForward},
         CodeCase{"CtrlB", Key::Character('b', kCtrl), Ordinary(2), {}},
         CodeCase{"CtrlAt", Key::Character('@', kCtrl), Extended(pc::kCtrlAt), {}},
-        CodeCase{"CtrlAltLetter", Key::Character('a', {.ctrl = true, .alt = true}), kRefusedPcCode,
-                 {}},
+        CodeCase{
+            "CtrlAltLetter", Key::Character('a', {.ctrl = true, .alt = true}), kRefusedPcCode, {}},
         CodeCase{"Up", Key::Named(NamedKey::kUp), Extended(pc::kUp), Command::kFieldBack},
         CodeCase{"ShiftUpIsUp", Key::Named(NamedKey::kUp, kShift), Extended(pc::kUp),
                  Command::kFieldBack},
         CodeCase{"CtrlLeft", Key::Named(NamedKey::kLeft, kCtrl), Extended(pc::kCtrlLeft), {}},
         CodeCase{"AltLeft", Key::Named(NamedKey::kLeft, kAlt), Extended(pc::kAltLeft), {}},
-        CodeCase{"CtrlAltLeftIsAltLeft", Key::Named(NamedKey::kLeft, {.ctrl = true, .alt = true}),
-                 Extended(pc::kAltLeft), {}},
+        CodeCase{"CtrlAltLeftIsAltLeft",
+                 Key::Named(NamedKey::kLeft, {.ctrl = true, .alt = true}),
+                 Extended(pc::kAltLeft),
+                 {}},
         CodeCase{"F1", Key::Named(NamedKey::kF1), Extended(pc::kF1), {}},
         CodeCase{"F2", Key::Named(NamedKey::kF2), Extended(pc::kF2), Command::kErase},
         CodeCase{"ShiftF12", Key::Named(NamedKey::kF12, kShift), Extended(pc::kShiftF12), {}},
@@ -114,7 +116,12 @@ TEST_F(KeyScriptTest, TypedTextGivesOneCharacterPerCodePoint) {
 TEST_F(KeyScriptTest, BrokenUtf8IsOneRefusedKeyEach) {
   // A lead byte cut short by a character, a stray continuation byte, an overlong form, a
   // surrogate.
-  console.TypeText("\xc3" "a" "\x80" "\xe0\x80\x80" "\xed\xa0\x80");
+  console.TypeText(
+      "\xc3"
+      "a"
+      "\x80"
+      "\xe0\x80\x80"
+      "\xed\xa0\x80");
   EXPECT_EQ(ReadAll(), (std::vector<Key>{Key::Refused(), Key::Character('a'), Key::Refused(),
                                          Key::Refused(), Key::Refused()}));
 }

@@ -89,9 +89,10 @@ const Key kAltLeft = Key::Named(NamedKey::kLeft, {.alt = true});
 
 std::vector<ExitCase> Cases() {
   std::vector<ExitCase> cases;
-  const std::vector<std::pair<const char*, Editor>> editors{
-      {"String", Editor::kString}, {"Integer", Editor::kInteger}, {"Real", Editor::kReal},
-      {"Date", Editor::kDate}};
+  const std::vector<std::pair<const char*, Editor>> editors{{"String", Editor::kString},
+                                                            {"Integer", Editor::kInteger},
+                                                            {"Real", Editor::kReal},
+                                                            {"Date", Editor::kDate}};
   // The exit keys of every field of the text kind, and keys that are none: Alt-Left is
   // refused with a buzz and leaves nothing.
   const std::vector<std::tuple<const char*, std::vector<Key>, FieldExit, int>> keys{
@@ -118,8 +119,7 @@ std::vector<ExitCase> Cases() {
                    FieldExit::kPrevious,
                    2});
   cases.push_back({"YesNoEsc", Editor::kYesNo, {kEscKey}, FieldExit::kCancel});
-  cases.push_back(
-      {"SpaceOrUpSpace", Editor::kSpaceOrUp, {Key::Character(' ')}, FieldExit::kNext});
+  cases.push_back({"SpaceOrUpSpace", Editor::kSpaceOrUp, {Key::Character(' ')}, FieldExit::kNext});
   cases.push_back({"SpaceOrUpUp", Editor::kSpaceOrUp, {kUpKey}, FieldExit::kPrevious});
   cases.push_back({"SpaceOrUpPgUp", Editor::kSpaceOrUp, {kPgUpKey}, FieldExit::kPageBack});
   cases.push_back({"SpaceOrUpRefusesEnterDownAndPgDn",

@@ -350,7 +350,7 @@ TEST_F(FormScreenTest, PastTheLastFieldStartsOverWhenSoDeclared) {
 FieldExit EditAccount(LineText& digits, Place at) {
   FieldEntry entry{.text = digits, .capacity = 6, .width = 6, .at = at};
   const auto own_key = [&](const Key& key) {
-    const char32_t c = key.Character();  // 0 for a key that is no character
+    const char32_t c = key.Character();    // 0 for a key that is no character
     if (c < '0' || c > '9') return false;  // on to the edit keys
     if (digits.size() == 6) {
       Buzz();

@@ -16,7 +16,8 @@ inline void PrintTo(const PcKeyCode& key, std::ostream* os) {
 inline bool operator==(const Key& key, const PcKeyCode& code) { return key.Pc() == code; }
 
 inline void PrintTo(const Key& key, std::ostream* os) {
-  *os << "kind " << static_cast<int>(key.Kind()) << " code point " << static_cast<std::uint32_t>(key.CodePoint());
+  *os << "kind " << static_cast<int>(key.Kind()) << " code point "
+      << static_cast<std::uint32_t>(key.CodePoint());
   if (key.Name()) *os << " name " << static_cast<int>(*key.Name());
   const Modifiers held = key.Held();
   *os << (held.shift ? " shift" : "") << (held.ctrl ? " ctrl" : "") << (held.alt ? " alt" : "")

@@ -67,9 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"EscUnknownSequence", "\033\033[99~", {kRefusedKey}},
         // Esc Esc and nothing more: two Escs; Esc Esc and a character: Esc, then Alt.
         ValueCase{"EscEsc", "\033\033", {Key::Of(Command::kCancel), Key::Of(Command::kCancel)}},
-        ValueCase{"EscEscLetter",
-                  "\033\033x",
-                  {Key::Of(Command::kCancel), Key::Character('x', kAlt)}},
+        ValueCase{
+            "EscEscLetter", "\033\033x", {Key::Of(Command::kCancel), Key::Character('x', kAlt)}},
         ValueCase{"ThreeEscsThenASequence",
                   "\033\033\033[D",
                   {Key::Of(Command::kCancel), Key::Named(NamedKey::kLeft, kAlt)}}),
@@ -77,18 +76,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Utf8, KeyValues,
-    ::testing::Values(
-        ValueCase{"TwoBytes", "\xc3\xa9", {Key::Character(0xe9)}},
-        ValueCase{"Character200", "\xc3\x88", {Key::Character(200)}},
-        ValueCase{"ThreeBytes", "\xe2\x82\xac", {Key::Character(0x20ac)}},
-        ValueCase{"FourBytes", "\xf0\x9f\x98\x80", {Key::Character(0x1f600)}},
-        ValueCase{"CutShort", "\xe2\x82" "a", {kRefusedKey, Key::Character('a')}},
-        ValueCase{"CutShortAtTheEnd", "\xf0\x9f\x98", {kRefusedKey}},
-        ValueCase{"Overlong", "\xe0\x80\x80", {kRefusedKey}},
-        ValueCase{"Surrogate", "\xed\xa0\x80", {kRefusedKey}},
-        ValueCase{"PastTheLastCodePoint", "\xf4\x90\x80\x80", {kRefusedKey}},
-        ValueCase{"StrayContinuation", "\x80" "a", {kRefusedKey, Key::Character('a')}},
-        ValueCase{"LeadThatLeadsNothing", "\xc0\xaf", {kRefusedKey, kRefusedKey}}),
+    ::testing::Values(ValueCase{"TwoBytes", "\xc3\xa9", {Key::Character(0xe9)}},
+                      ValueCase{"Character200", "\xc3\x88", {Key::Character(200)}},
+                      ValueCase{"ThreeBytes", "\xe2\x82\xac", {Key::Character(0x20ac)}},
+                      ValueCase{"FourBytes", "\xf0\x9f\x98\x80", {Key::Character(0x1f600)}},
+                      ValueCase{"CutShort",
+                                "\xe2\x82"
+                                "a",
+                                {kRefusedKey, Key::Character('a')}},
+                      ValueCase{"CutShortAtTheEnd", "\xf0\x9f\x98", {kRefusedKey}},
+                      ValueCase{"Overlong", "\xe0\x80\x80", {kRefusedKey}},
+                      ValueCase{"Surrogate", "\xed\xa0\x80", {kRefusedKey}},
+                      ValueCase{"PastTheLastCodePoint", "\xf4\x90\x80\x80", {kRefusedKey}},
+                      ValueCase{"StrayContinuation",
+                                "\x80"
+                                "a",
+                                {kRefusedKey, Key::Character('a')}},
+                      ValueCase{"LeadThatLeadsNothing", "\xc0\xaf", {kRefusedKey, kRefusedKey}}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Where the terminal's text is not UTF-8, its bytes outside ASCII are no characters.
 TEST(KeyValuesOutsideUtf8, AUtf8SequenceIsOneRefusedKey) {
-  EXPECT_EQ(KeysOf("\xc3\xa9" "a", false), (std::vector<Key>{kRefusedKey, Key::Character('a')}));
+  EXPECT_EQ(KeysOf("\xc3\xa9"
+                   "a",
+                   false),
+            (std::vector<Key>{kRefusedKey, Key::Character('a')}));
 }
 
 }  // namespace

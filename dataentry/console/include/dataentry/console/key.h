@@ -123,7 +123,7 @@ class Key {
       : kind_(kind), value_(value), held_(held) {}
 
   KeyKind kind_ = KeyKind::kRefused;
-  char32_t value_ = 0;  // the code point, the command's code, the name, or the PC code
+  char32_t value_ = 0;     // the code point, the command's code, the name, or the PC code
   bool extended_ = false;  // kPcCode: 0 and a scan code
   Modifiers held_ = {};
 };

@@ -19,8 +19,7 @@ namespace dataentry {
 // does not convert (a "-" behind a digit typed after Home) is reported on row 23 with
 // "** CONVERSION ERROR " and the position of its first bad character; the field then stays
 // open, FieldNo unchanged. Returns how the field was left.
-FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col,
-                      std::uint8_t row);
+FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row);
 FieldExit EditInteger(std::int16_t& value, std::uint8_t width, Place at);
 
 }  // namespace dataentry

@@ -3,7 +3,6 @@
 
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
-
 #include "dataentry/fields/fixed_point.h"
 
 namespace dataentry {

@@ -88,7 +88,7 @@ class KeyDecoder {
   void LeaveTerminalKeys();
   void FeedGrammar(std::uint8_t byte);
   void Keep(std::uint8_t byte);  // one more byte of the pending key
-  void Decide(Key key);  // the pending bytes are this key
+  void Decide(Key key);          // the pending bytes are this key
   void DecideAndReread(Key key, std::uint8_t byte);
   void Forget();  // nothing pending
   void Stall();   // decides the pending bytes as they are

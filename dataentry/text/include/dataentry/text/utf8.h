@@ -17,19 +17,6 @@ constexpr int Utf8ContinuationBytes(std::uint8_t lead) {
   return 0;
 }
 
-// Whether a byte may follow `lead` as its first continuation byte (the second byte of the
-// sequence): the ranges that keep out overlong forms, surrogates and code points past
-// U+10FFFF.
-constexpr bool Utf8SecondByteFits(std::uint8_t lead, std::uint8_t second) {
-  std::uint8_t low = 0x80;
-  std::uint8_t high = 0xbf;
-  if (lead == 0xe0) low = 0xa0;
-  if (lead == 0xed) high = 0x9f;
-  if (lead == 0xf0) low = 0x90;
-  if (lead == 0xf4) high = 0x8f;
-  return second >= low && second <= high;
-}
-
 struct Utf8Character {
   char32_t code_point = 0;  // 0 for a broken form
   std::size_t length = 0;   // the bytes it takes, at least 1 for bytes that are not empty
@@ -50,7 +37,11 @@ constexpr Utf8Character FirstUtf8Character(std::string_view bytes) {
   for (int i = 0; i < more && length < bytes.size(); ++i, ++length) {
     const auto next = static_cast<std::uint8_t>(bytes[length]);
     if (next < 0x80 || next > 0xbf) return {0, length, false};  // a byte of its own
-    valid = valid && (i > 0 || Utf8SecondByteFits(lead, next));
+    // The second byte's range keeps out overlong forms, surrogates and code points past
+    // U+10FFFF.
+    const bool low_ok = !(lead == 0xe0 && next < 0xa0) && !(lead == 0xf0 && next < 0x90);
+    const bool high_ok = !(lead == 0xed && next > 0x9f) && !(lead == 0xf4 && next > 0x8f);
+    valid = valid && (i > 0 || (low_ok && high_ok));
     code_point = (code_point << 6) | (next & 0x3fu);
   }
   if (!valid || length < static_cast<std::size_t>(more) + 1) return {0, length, false};
