@@ -158,7 +158,7 @@ std::optional<Key> KeyOfCode(std::uint8_t code) {
 Key Key::OfPcCode(PcKeyCode code) {
   if (const auto key = code.extended ? KeyOfScan(code.code) : KeyOfCode(code.code)) return *key;
   Key raw(KeyKind::kPcCode, code.code, {});
-  raw.extended_ = code.extended;
+  if (code.extended) raw.bits_ = kExtendedBit;
   return raw;
 }
 
@@ -170,10 +170,11 @@ std::optional<NamedKey> Key::Name() const {
 PcKeyCode Key::Pc() const {
   switch (kind_) {
     case KeyKind::kRefused: return kRefusedPcCode;
-    case KeyKind::kCharacter: return CharacterCode(value_, held_);
+    case KeyKind::kCharacter: return CharacterCode(value_, Held());
     case KeyKind::kCommand: return Ordinary(value_);
-    case KeyKind::kNamed: return NamedCode(static_cast<NamedKey>(value_), held_);
-    case KeyKind::kPcCode: return PcKeyCode{extended_, static_cast<std::uint8_t>(value_)};
+    case KeyKind::kNamed: return NamedCode(static_cast<NamedKey>(value_), Held());
+    case KeyKind::kPcCode:
+      return PcKeyCode{(bits_ & kExtendedBit) != 0, static_cast<std::uint8_t>(value_)};
   }
   return kRefusedPcCode;
 }

@@ -101,12 +101,16 @@ class Key {
   KeyKind Kind() const { return kind_; }
   // The character of a character key typed without Ctrl or Alt; 0 for every other key.
   char32_t Character() const {
-    return kind_ == KeyKind::kCharacter && !held_.ctrl && !held_.alt ? value_ : 0;
+    return kind_ == KeyKind::kCharacter && (bits_ & (kCtrlBit | kAltBit)) == 0 ? value_ : 0;
   }
   // The character of a character key, also with Ctrl or Alt; 0 for every other key.
   char32_t CodePoint() const { return kind_ == KeyKind::kCharacter ? value_ : 0; }
   std::optional<NamedKey> Name() const;
-  Modifiers Held() const { return held_; }
+  Modifiers Held() const {
+    return {.shift = (bits_ & kShiftBit) != 0,
+            .ctrl = (bits_ & kCtrlBit) != 0,
+            .alt = (bits_ & kAltBit) != 0};
+  }
   // The command the key gives, by the key's PC code: the command keys of the PC keyboard
   // (Up, PgDn, F2-F8, Home, End, Del ...), Ctrl-J, Ctrl-K and Ctrl-L, and the control codes
   // that are commands. A character typed without Ctrl is never a command.
@@ -119,13 +123,19 @@ class Key {
   bool operator==(const Key&) const = default;
 
  private:
+  // The modifiers and a PC code's extended flag, in one byte: a key is as small as the keys
+  // typed ahead are many.
+  static constexpr std::uint8_t kShiftBit = 1, kCtrlBit = 2, kAltBit = 4, kExtendedBit = 8;
+
   constexpr Key(KeyKind kind, char32_t value, Modifiers held)
-      : kind_(kind), value_(value), held_(held) {}
+      : kind_(kind),
+        bits_(static_cast<std::uint8_t>((held.shift ? kShiftBit : 0) | (held.ctrl ? kCtrlBit : 0) |
+                                        (held.alt ? kAltBit : 0))),
+        value_(value) {}
 
   KeyKind kind_ = KeyKind::kRefused;
-  char32_t value_ = 0;     // the code point, the command's code, the name, or the PC code
-  bool extended_ = false;  // kPcCode: 0 and a scan code
-  Modifiers held_ = {};
+  std::uint8_t bits_ = 0;
+  char32_t value_ = 0;  // the code point, the command's code, the name, or the PC code
 };
 
 // The code of a refused key: no PC command, not printable, and so taken by no field.
