@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "address_sanitizer.h"
 #include "demo_steps.h"
 #include "support/case_table.h"
 #include "support/config_bytes.h"
@@ -333,18 +334,10 @@ TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {
   EXPECT_EQ(FileNames(disk.path()), std::vector<std::string>{"filler"});
 }
 
-// An AddressSanitizer runtime wants to be the first library loaded; a preloaded one comes
-// before it.
-#if defined(__SANITIZE_ADDRESS__)
-#define E2E_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define E2E_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // The environment that preloads the write-holding library (hold_write/): the program's
-// first write of a record blocks for ever, once `marker` has been created.
+// first write of a record blocks for ever, once `marker` has been created. An
+// AddressSanitizer runtime wants to be the first library loaded; a preloaded one comes
+// before it.
 std::vector<std::string> HoldingTheRecordWrite(const fs::path& marker) {
   std::vector<std::string> env = {std::string("LD_PRELOAD=") + HOLD_WRITE_PATH,
                                   "HOLD_WRITE_MARKER=" + marker.string()};

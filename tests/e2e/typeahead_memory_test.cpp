@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "address_sanitizer.h"
 #include "demo_steps.h"
 #include "process_state.h"
 #include "terminal.h"
@@ -16,8 +17,14 @@ using namespace std::chrono_literals;
 
 constexpr int kTypedAhead = 1'000'000;
 // What the program may keep of keys typed ahead, 64 KiB of input, costs 1 MiB for keys of
-// one byte (16 bytes each), and a margin: a million keys kept cost 16 MB.
-constexpr std::uint64_t kSlackKiB = 1024 + 512;
+// one byte (16 bytes each), which AddressSanitizer's redzones and shadow nearly double.
+// With a margin, far below the 16 MB that a million keys kept cost.
+#ifdef E2E_ADDRESS_SANITIZER
+constexpr std::uint64_t kKeptKiB = 2048;
+#else
+constexpr std::uint64_t kKeptKiB = 1024;
+#endif
+constexpr std::uint64_t kSlackKiB = kKeptKiB + 512;
 
 // The program's peak resident memory so far (VmHWM), in KiB; 0 when the kernel does not say.
 std::uint64_t PeakKiB(pid_t pid) {

@@ -229,10 +229,12 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_keys) {
   }
 }
 
+// input_ is empty between pushes (Run decodes it to its end): the byte is decoded at once,
+// and input_ holds only the bytes read again, so that a flood of bytes costs it no blocks.
 void KeyDecoder::Push(std::uint8_t byte, KeyClock::time_point arrived) {
   last_arrival_ = arrived;
   ++undecided_;
-  input_.push_back(byte);
+  Feed(byte);
   Run();
 }
 
