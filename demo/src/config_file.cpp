@@ -56,7 +56,7 @@ ConfigRecord DecodeConfig(const std::array<unsigned char, kConfigBytes>& bytes) 
 }
 
 bool FileExists(const std::string& name) {
-  const RegularFile file = OpenRegularFile(name.substr(0, 14));
+  const RegularFile file = OpenRegularFile(name.substr(0, 14), FileAccess::kRead);
   if (file.fd < 0) return false;
   if (ActiveFileOps().close(file.fd) != 0) {
     RunTimeError(RunTimeErrorNumber(errno, FileAction::kClose));
@@ -69,7 +69,7 @@ void LoadConfig() {
   BackColor = 0;
   ForeColor = 7;
   if (FileExists(ConfigFile.name) && !MonoScreen) {
-    const RegularFile file = OpenRegularFile(ConfigFile.name);
+    const RegularFile file = OpenRegularFile(ConfigFile.name, FileAccess::kRead);
     if (file.fd < 0 && file.error != 0) {
       RunTimeError(RunTimeErrorNumber(file.error, FileAction::kOpen));
     }

@@ -211,7 +211,7 @@ void SaveConfig() {
   ConfigBuffer[1] = ForeColor;
   const RecordBytes record = EncodeConfig(ConfigBuffer);
 
-  const RegularFile file = OpenRegularFile(name);
+  const RegularFile file = OpenRegularFile(name, FileAccess::kReadWrite);
   if (file.fd >= 0) {
     Overwrite(file, record);
   } else if (file.error == ENOENT) {

@@ -8,9 +8,10 @@
 
 namespace demo {
 
-RegularFile OpenRegularFile(const std::string& name) {
+RegularFile OpenRegularFile(const std::string& name, FileAccess access) {
   RegularFile file;
-  const int fd = ActiveFileOps().open(name.c_str(), O_RDWR | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
+  const int mode = access == FileAccess::kRead ? O_RDONLY : O_RDWR;
+  const int fd = ActiveFileOps().open(name.c_str(), mode | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0);
   if (fd < 0) {
     file.error = errno;
     return file;

@@ -85,7 +85,23 @@ TEST_F(LoadConfigTest, AShortFileStopsWithRunTimeError100) {
   }
 }
 
-TEST_F(LoadConfigTest, AFileThatCannotBeOpenedForWritingCountsAsMissing) {
+// Start-up only reads: a file that may not be written is read all the same, and one that
+// may not be read either counts as missing.
+TEST_F(LoadConfigTest, AFileThatCannotBeOpenedForWritingIsRead) {
+  WriteFile("ZO24.CFG", ConfigBytes(1, 14));
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): open's own parameters
+  ActiveFileOps().open = [](const char* path, int flags, mode_t mode) {
+    if ((flags & O_ACCMODE) != O_RDONLY) {
+      errno = EACCES;
+      return -1;
+    }
+    return SystemFileOps().open(path, flags, mode);
+  };
+  LoadConfig();
+  ExpectColors(1, 14);
+}
+
+TEST_F(LoadConfigTest, AFileThatCannotBeOpenedAtAllCountsAsMissing) {
   WriteFile("ZO24.CFG", ConfigBytes(1, 14));
   ActiveFileOps().open = [](const char*, int, mode_t) {
     errno = EACCES;
@@ -95,7 +111,17 @@ TEST_F(LoadConfigTest, AFileThatCannotBeOpenedForWritingCountsAsMissing) {
   ExpectColors(0, 7);
 }
 
-TEST_F(LoadConfigTest, AFileOnAReadOnlyMountCountsAsMissing) {
+TEST_F(LoadConfigTest, AFileOfMode0444IsOpenedForReadingOnly) {
+  MemoryFiles files;
+  files.Put("ZO24.CFG", ConfigBytes(1, 14), 0444);
+  LoadConfig();
+  ExpectColors(1, 14);
+  ASSERT_FALSE(files.OpenFlags().empty());
+  for (int flags : files.OpenFlags()) EXPECT_EQ(flags & O_ACCMODE, O_RDONLY);
+  EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+TEST_F(LoadConfigTest, AFileOnAReadOnlyMountIsRead) {
   std::filesystem::create_directory("source");
   WriteFile("source/ZO24.CFG", ConfigBytes(1, 14));
   MountedDir readonly(dir);
@@ -105,7 +131,7 @@ TEST_F(LoadConfigTest, AFileOnAReadOnlyMountCountsAsMissing) {
   std::filesystem::current_path(readonly.path());
   LoadConfig();
   std::filesystem::current_path(dir.path());
-  ExpectColors(0, 7);
+  ExpectColors(1, 14);
 }
 
 TEST_F(LoadConfigTest, OnAMonochromeDisplayTheFileIsNotRead) {

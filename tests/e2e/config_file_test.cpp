@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "address_sanitizer.h"
 #include "demo_steps.h"
 #include "support/case_table.h"
 #include "support/config_bytes.h"
@@ -235,6 +236,78 @@ TEST(SaveInPlace, SavesAWritableFileInADirectoryTheUserMayNotWrite) {
   ExpectSavedInPlace(before, after);
 }
 
+// A file the user may read but not write: its colours at start-up, which needs no write; a
+// save over it stops with run-time error 5 and leaves it as it was. As root, whom file modes
+// do not bind, the program runs as nobody.
+struct ReadOnlyCase {
+  const char* name;
+  mode_t mode;
+  bool users_own;  // the user's file; else another user's (root's)
+};
+
+const ReadOnlyCase kReadOnlyFiles[] = {
+    {"Mode0444", 0444, true},
+    {"AnotherUsersMode0644", 0644, false},
+};
+
+class ReadOnlyFileTest : public ::testing::TestWithParam<ReadOnlyCase> {
+ protected:
+  // The colours file, green and white, as the case makes it, and the options to run the
+  // program with; or why this user cannot arrange the case.
+  std::optional<std::string> Prepare() {
+    const ReadOnlyCase& c = GetParam();
+    dir_.Write("ZO24.CFG", ConfigBytes(2, 15));
+    options_ = In(dir_.path());
+    if (geteuid() == 0) {
+      if (!CanBecomeNobody()) return "running as root and unable to become nobody";
+      options_.user = e2e::RunOptions::User{kNobody, kNobody};
+      // The temporary directory, 0700, opened to the program.
+      EXPECT_EQ(chmod(dir_.path().c_str(), 0755), 0) << std::strerror(errno);
+      if (c.users_own) {
+        EXPECT_EQ(chown(file().c_str(), kNobody, kNobody), 0) << std::strerror(errno);
+      }
+    } else if (!c.users_own) {
+      return "only root can give a file to another user";
+    }
+    EXPECT_EQ(chmod(file().c_str(), c.mode), 0) << std::strerror(errno);
+    before_ = Take(dir_.path(), file());
+    return std::nullopt;
+  }
+  fs::path file() const { return dir_.path() / "ZO24.CFG"; }
+  void ExpectUnchanged() const {
+    ExpectSavedInPlace(before_, Take(dir_.path(), file()), before_.bytes);
+  }
+
+  TempDir dir_;
+  e2e::RunOptions options_;
+  Snapshot before_;
+};
+
+TEST_P(ReadOnlyFileTest, StartsInItsColours) {
+  if (const auto why = Prepare()) GTEST_SKIP() << *why;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(options_));
+  ASSERT_TRUE(e2e::AtTitle(t)) << t.ScreenDump();
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 2);    // PC 2, green
+  EXPECT_EQ(t.CellColors(31, 6).fg.index, 15);  // PC 15, white
+  ASSERT_TRUE(t.Press("Esc"));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+  ExpectUnchanged();
+}
+
+TEST_P(ReadOnlyFileTest, SavingOverItStopsWithError5AndLeavesItAsItWas) {
+  if (const auto why = Prepare()) GTEST_SKIP() << *why;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start(options_));
+  ASSERT_TRUE(SaveBlueOnYellow(t)) << t.ScreenDump();
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(5));
+  EXPECT_NE(t.Output().find("Runtime error 5: file access denied"), std::string::npos);
+  ExpectUnchanged();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadOnlyFileTest, ::testing::ValuesIn(kReadOnlyFiles),
+                         test::CaseName());
+
 // A tmpfs of one page, made full by the old file or by another one.
 TEST(SaveInPlace, OverwritesTheFileOnAFullDisk) {
   TempDir base;
@@ -261,18 +334,10 @@ TEST(SaveNew, OnAFullDiskStopsWithError101AndLeavesNoFile) {
   EXPECT_EQ(FileNames(disk.path()), std::vector<std::string>{"filler"});
 }
 
-// An AddressSanitizer runtime wants to be the first library loaded; a preloaded one comes
-// before it.
-#if defined(__SANITIZE_ADDRESS__)
-#define E2E_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define E2E_ADDRESS_SANITIZER 1
-#endif
-#endif
-
 // The environment that preloads the write-holding library (hold_write/): the program's
-// first write of a record blocks for ever, once `marker` has been created.
+// first write of a record blocks for ever, once `marker` has been created. An
+// AddressSanitizer runtime wants to be the first library loaded; a preloaded one comes
+// before it.
 std::vector<std::string> HoldingTheRecordWrite(const fs::path& marker) {
   std::vector<std::string> env = {std::string("LD_PRELOAD=") + HOLD_WRITE_PATH,
                                   "HOLD_WRITE_MARKER=" + marker.string()};

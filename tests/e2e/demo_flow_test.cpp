@@ -171,7 +171,7 @@ TEST(DemoFlow, AReadOnlyFileIsNotReplacedAndStopsWithError5) {
   e2e::Terminal t;
   ASSERT_TRUE(t.Start(In(readonly.path())));
   ASSERT_TRUE(ToMenu(t));
-  EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);  // a read-only file counts as missing
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 2);  // a read-only file is read: PC 2, green
   ASSERT_TRUE(ChooseColors(t));
   ASSERT_TRUE(t.Press("Backspace") && t.Type("1") && t.Press("Enter") && t.WaitForIdle());
   ASSERT_TRUE(t.Press("Ctrl-Y") && t.Type("14") && t.Press("Enter") &&

@@ -1,5 +1,6 @@
 // A paste into a field: the accepted characters typed in order, the refused ones costing
-// one tone for the whole burst, and the Esc typed right after it taking effect at once.
+// one tone for the whole burst, and the Esc typed right after it taking effect at once. The
+// same for a paste of entries that a field's check refuses with the error tone.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "demo_steps.h"
+#include "key_sequences.h"
 #include "support/case_table.h"
 #include "terminal.h"
 
@@ -71,5 +73,31 @@ TEST_P(PasteTest, TypesWhatTheFieldTakesAndLeavesAtOnceWithTheEscAfterIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pastes, PasteTest, ::testing::ValuesIn(kCases), test::CaseName());
+
+// Ctrl-Y 9 Enter, 100 times, into the colour screen's background field: each Enter's check
+// refuses 9 with the error tone (200 ms), which one tone per refusal would make 20 s of
+// tones, and 100 bells, before the Esc after them is taken.
+TEST(PasteOfRefusedEntries, CostsOneErrorToneAndLeavesAtOnceWithTheEscAfterIt) {
+  constexpr int kRefusals = 100;
+  e2e::Terminal t;
+  ASSERT_TRUE(t.Start({}) && e2e::ToMenu(t)) << t.ScreenDump();
+  ASSERT_TRUE(t.Type("4") && t.Press("Enter") && t.WaitForText("CHANGE COLORS") && t.WaitForIdle());
+  const std::string refused =
+      e2e::LookUpKey(t.Term(), "Ctrl-Y").bytes + "9" + e2e::LookUpKey(t.Term(), "Enter").bytes;
+  std::string paste;
+  for (int i = 0; i < kRefusals; ++i) paste += refused;
+  const int bells = t.Screen().Bells();
+  // Returns once the program has read the paste and the Esc.
+  ASSERT_TRUE(t.Type(paste + "\x1b"));
+  const Clock::time_point pasted = Clock::now();
+  ASSERT_TRUE(t.WaitForRow(4, "MAIN MENU", 1000ms)) << "Esc not taken within 1 s of the paste\n"
+                                                    << t.ScreenDump();
+  EXPECT_LT(Clock::now() - pasted, 1000ms);
+  ASSERT_TRUE(t.WaitForIdle());
+  // The paste is one write, read by the program before its first tone ends.
+  EXPECT_EQ(t.Screen().Bells(), bells + 1);
+  // Esc left the colours as they were on entry.
+  EXPECT_EQ(t.CellColors(1, 1).bg.index, 0);
+}
 
 }  // namespace

@@ -13,7 +13,8 @@ TEST(PhoneFieldExample, TypesDigitsIntoTheMaskAndRefusesAnIncompleteNumber) {
   ASSERT_TRUE(t.WaitForText("Telephone:") && t.WaitForIdle()) << t.ScreenDump();
   EXPECT_TRUE(t.WaitForRow(7, "Telephone:      (___) ___-____")) << t.ScreenDump();
   ASSERT_TRUE(t.Type("Ada\r") && t.Type("55512x"));  // the letter buzzes
-  ASSERT_TRUE(t.WaitForRow(7, "(555) 12_-____")) << t.ScreenDump();
+  // Idle: the letter's buzz is over, so the refusal below sounds a tone of its own.
+  ASSERT_TRUE(t.WaitForRow(7, "(555) 12_-____") && t.WaitForIdle()) << t.ScreenDump();
   const int bells = t.Screen().Bells();
   ASSERT_TRUE(t.Type("\r"));
   ASSERT_TRUE(t.WaitForRow(23, "A TELEPHONE NUMBER HAS TEN DIGITS")) << t.ScreenDump();

@@ -11,9 +11,11 @@ void Tone(std::uint16_t hz, std::uint16_t ms) {
   SoundOff();
 }
 
-void Beep() { Tone(456, 200); }
 // A key that came while the previous tone sounded belongs to the same burst (a paste, keys
-// typed ahead): the tone already sounded for it.
+// typed ahead): the tone already sounded for it, whichever tone its refusal calls for.
+void Beep() {
+  if (!KeyArrivedDuringTone()) Tone(456, 200);
+}
 void Buzz() {
   if (!KeyArrivedDuringTone()) Tone(50, 100);
 }

@@ -220,9 +220,12 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_keys, bool utf8) : utf8
   }
 }
 
+// input_ is empty between pushes (Run decodes it to its end): the byte is decoded at once,
+// and input_ holds only the bytes read again, so that a flood of bytes costs it no blocks.
 void KeyDecoder::Push(std::uint8_t byte, KeyClock::time_point arrived) {
   last_arrival_ = arrived;
-  input_.push_back(byte);
+  ++undecided_;
+  Feed(byte);
   Run();
 }
 
@@ -236,6 +239,8 @@ std::optional<Key> KeyDecoder::Take() {
   if (keys_.empty()) return std::nullopt;
   const DecidedKey decided = keys_.front();
   keys_.pop_front();
+  kept_bytes_ -= decided.bytes;
+  if (keys_.empty()) dropping_ = false;  // the burst's key, if any, has been taken
   taken_arrival_ = decided.arrived;
   return decided.key;
 }
@@ -253,6 +258,9 @@ bool KeyDecoder::Idle() const { return pending_count_ == 0 && keys_.empty(); }
 
 void KeyDecoder::Clear() {
   keys_.clear();
+  kept_bytes_ = 0;
+  undecided_ = 0;
+  dropping_ = false;
   input_.clear();
   Forget();
 }
@@ -440,10 +448,24 @@ void KeyDecoder::Keep(std::uint8_t byte) {
   if (pending_.size() < kSequenceBound) pending_.push_back(static_cast<char>(byte));
 }
 
-// A key of bytes kept is as old as the last of them; a byte decided at once, as itself.
+// A key of bytes kept is as old as the last of them; a byte decided at once, as itself. The
+// key counts the bytes pushed since the key before it, of a longer one as many as a sequence
+// keeps (the rest is consumed unread, and a long string alone never fills the queue); beyond
+// kTypeAheadBound it becomes part of the dropped burst's refused key.
 void KeyDecoder::Decide(Key key) {
-  keys_.push_back({key, pending_count_ > 0 ? pending_arrival_ : last_arrival_});
+  const KeyClock::time_point arrived = pending_count_ > 0 ? pending_arrival_ : last_arrival_;
+  const auto bytes = static_cast<std::uint32_t>(std::min(undecided_, kSequenceBound));
+  undecided_ = 0;
   Forget();
+  if (dropping_) {
+    keys_.back().arrived = arrived;
+  } else if (kept_bytes_ >= kTypeAheadBound) {
+    keys_.push_back({kRefused, 0, arrived});
+    dropping_ = true;
+  } else {
+    keys_.push_back({key, bytes, arrived});
+    kept_bytes_ += bytes;
+  }
 }
 
 void KeyDecoder::DecideAndReread(Key key, std::uint8_t byte) {

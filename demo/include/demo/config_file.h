@@ -20,9 +20,9 @@ struct ConfigFileBinding {
 extern ConfigRecord ConfigBuffer;
 extern ConfigFileBinding ConfigFile;
 
-// True when a regular file of that name can be opened for reading and writing (a FIFO,
-// socket, device or directory counts as missing, and the test never waits); leaves no
-// file open and reports nothing.
+// True when a regular file of that name can be opened for reading (a FIFO, socket, device
+// or directory counts as missing, and the test never waits); leaves no file open and
+// reports nothing. Whether it may be written is the save's to find out.
 bool FileExists(const std::string& name);
 // Binds ConfigFile, takes the colours from the file (not on a monochrome display) or
 // the defaults 0 and 7, and applies them.

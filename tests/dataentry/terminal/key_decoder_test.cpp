@@ -783,5 +783,77 @@ INSTANTIATE_TEST_SUITE_P(
                       {Key('a'), kRefused, Scan(pc::kF8), Scan(pc::kF3), kEscKey}}),
     test::CaseName());
 
+// Keys typed ahead, pushed and not taken, are kept up to kTypeAheadBound bytes; the keys
+// after them, until the program has taken those kept, are one refused key.
+constexpr std::size_t kBound = KeyDecoder::kTypeAheadBound;
+
+void PushAll(KeyDecoder& decoder, const std::string& bytes, KeyClock::time_point at) {
+  for (const char byte : bytes) decoder.Push(static_cast<std::uint8_t>(byte), at);
+}
+
+std::vector<PcKeyCode> TakeAll(KeyDecoder& decoder) {
+  std::vector<PcKeyCode> keys;
+  while (auto key = decoder.Take()) keys.push_back(key->Pc());
+  return keys;
+}
+
+// count keys `key`, then the refused key of a dropped burst.
+std::vector<PcKeyCode> KeptThenRefused(std::size_t count, PcKeyCode key) {
+  std::vector<PcKeyCode> keys(count, key);
+  keys.push_back(kRefused);
+  return keys;
+}
+
+TEST(KeyDecoderTypeAhead, KeepsKeysUpToTheBoundAndDropsTheRestAsOneRefusedKey) {
+  KeyDecoder decoder;
+  PushAll(decoder, std::string(kBound, 'a'), kStart);
+  PushAll(decoder, std::string(1'000'000, 'b'), kStart + 5ms);
+  PushAll(decoder, "\033[A", kStart + 9ms);
+  EXPECT_EQ(TakeAll(decoder), KeptThenRefused(kBound, Key('a')));
+  // The burst's key is as old as its last byte, which the tone rule asks about.
+  EXPECT_EQ(decoder.TakenArrival(), kStart + 9ms);
+  EXPECT_TRUE(decoder.Idle());
+}
+
+TEST(KeyDecoderTypeAhead, CountsTheBytesOfEachKey) {
+  KeyDecoder decoder;
+  std::string ups;
+  for (std::size_t i = 0; i < kBound; ++i) ups += "\033[A";
+  PushAll(decoder, ups, kStart);
+  // Kept while fewer than kBound bytes wait: (kBound + 2) / 3 keys of three bytes.
+  EXPECT_EQ(TakeAll(decoder), KeptThenRefused((kBound + 2) / 3, Scan(pc::kUp)));
+}
+
+TEST(KeyDecoderTypeAhead, DropsKeysUntilTheProgramHasTakenTheBurst) {
+  KeyDecoder decoder;
+  PushAll(decoder, std::string(kBound, 'a') + "b", kStart);
+  // Below the bound again, yet the burst has not been taken: x belongs to it.
+  EXPECT_EQ(decoder.Take(), Key('a'));
+  PushAll(decoder, "x", kStart + 1ms);
+  EXPECT_EQ(TakeAll(decoder), KeptThenRefused(kBound - 1, Key('a')));
+  EXPECT_EQ(decoder.TakenArrival(), kStart + 1ms);
+  // Once the program has taken it, keys are kept again.
+  PushAll(decoder, "yz", kStart + 2ms);
+  EXPECT_EQ(TakeAll(decoder), (std::vector<PcKeyCode>{Key('y'), Key('z')}));
+}
+
+// The bytes of the burst are decoded as they come: the key after it begins where a key
+// begins, and a sequence it cut is read whole, never its tail as text.
+TEST(KeyDecoderTypeAhead, ReadsASequenceBegunInTheBurstAsOneKey) {
+  KeyDecoder decoder;
+  PushAll(decoder, std::string(kBound, 'a') + "b\033[5", kStart);
+  EXPECT_EQ(TakeAll(decoder), KeptThenRefused(kBound, Key('a')));
+  PushAll(decoder, "~", kStart + 1ms);
+  EXPECT_EQ(TakeAll(decoder), std::vector<PcKeyCode>{Scan(pc::kPgUp)});
+}
+
+TEST(KeyDecoderTypeAhead, ClearEndsTheBurst) {
+  KeyDecoder decoder;
+  PushAll(decoder, std::string(kBound + 10, 'a'), kStart);
+  decoder.Clear();
+  PushAll(decoder, "z", kStart + 1ms);
+  EXPECT_EQ(TakeAll(decoder), std::vector<PcKeyCode>{Key('z')});
+}
+
 }  // namespace
 }  // namespace dataentry
