@@ -224,7 +224,6 @@ KeyDecoder::KeyDecoder(std::vector<KeySequence> terminal_keys, bool utf8) : utf8
 // and input_ holds only the bytes read again, so that a flood of bytes costs it no blocks.
 void KeyDecoder::Push(std::uint8_t byte, KeyClock::time_point arrived) {
   last_arrival_ = arrived;
-  ++undecided_;
   Feed(byte);
   Run();
 }
@@ -239,7 +238,6 @@ std::optional<Key> KeyDecoder::Take() {
   if (keys_.empty()) return std::nullopt;
   const DecidedKey decided = keys_.front();
   keys_.pop_front();
-  kept_bytes_ -= decided.bytes;
   if (keys_.empty()) dropping_ = false;  // the burst's key, if any, has been taken
   taken_arrival_ = decided.arrived;
   return decided.key;
@@ -258,8 +256,6 @@ bool KeyDecoder::Idle() const { return pending_count_ == 0 && keys_.empty(); }
 
 void KeyDecoder::Clear() {
   keys_.clear();
-  kept_bytes_ = 0;
-  undecided_ = 0;
   dropping_ = false;
   input_.clear();
   Forget();
@@ -448,23 +444,18 @@ void KeyDecoder::Keep(std::uint8_t byte) {
   if (pending_.size() < kSequenceBound) pending_.push_back(static_cast<char>(byte));
 }
 
-// A key of bytes kept is as old as the last of them; a byte decided at once, as itself. The
-// key counts the bytes pushed since the key before it, of a longer one as many as a sequence
-// keeps (the rest is consumed unread, and a long string alone never fills the queue); beyond
-// kTypeAheadBound it becomes part of the dropped burst's refused key.
+// A key of bytes kept is as old as the last of them; a byte decided at once, as itself.
+// Beyond kTypeAheadBound keys waiting, a key becomes part of the dropped burst's refused key.
 void KeyDecoder::Decide(Key key) {
   const KeyClock::time_point arrived = pending_count_ > 0 ? pending_arrival_ : last_arrival_;
-  const auto bytes = static_cast<std::uint32_t>(std::min(undecided_, kSequenceBound));
-  undecided_ = 0;
   Forget();
   if (dropping_) {
     keys_.back().arrived = arrived;
-  } else if (kept_bytes_ >= kTypeAheadBound) {
-    keys_.push_back({kRefused, 0, arrived});
+  } else if (keys_.size() >= kTypeAheadBound) {
+    keys_.push_back({kRefused, arrived});
     dropping_ = true;
   } else {
-    keys_.push_back({key, bytes, arrived});
-    kept_bytes_ += bytes;
+    keys_.push_back({key, arrived});
   }
 }
 

@@ -783,7 +783,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {Key('a'), kRefused, Scan(pc::kF8), Scan(pc::kF3), kEscKey}}),
     test::CaseName());
 
-// Keys typed ahead, pushed and not taken, are kept up to kTypeAheadBound bytes; the keys
+// Keys typed ahead, pushed and not taken, are kept up to kTypeAheadBound keys; the keys
 // after them, until the program has taken those kept, are one refused key.
 constexpr std::size_t kBound = KeyDecoder::kTypeAheadBound;
 
@@ -815,13 +815,13 @@ TEST(KeyDecoderTypeAhead, KeepsKeysUpToTheBoundAndDropsTheRestAsOneRefusedKey) {
   EXPECT_TRUE(decoder.Idle());
 }
 
-TEST(KeyDecoderTypeAhead, CountsTheBytesOfEachKey) {
+TEST(KeyDecoderTypeAhead, CountsKeysWhateverTheirBytes) {
   KeyDecoder decoder;
   std::string ups;
-  for (std::size_t i = 0; i < kBound; ++i) ups += "\033[A";
+  for (std::size_t i = 0; i <= kBound; ++i) ups += "\033[A";
   PushAll(decoder, ups, kStart);
-  // Kept while fewer than kBound bytes wait: (kBound + 2) / 3 keys of three bytes.
-  EXPECT_EQ(TakeAll(decoder), KeptThenRefused((kBound + 2) / 3, Scan(pc::kUp)));
+  // kBound keys of three bytes each are kept; the one after them is the dropped burst.
+  EXPECT_EQ(TakeAll(decoder), KeptThenRefused(kBound, Scan(pc::kUp)));
 }
 
 TEST(KeyDecoderTypeAhead, DropsKeysUntilTheProgramHasTakenTheBurst) {

@@ -33,14 +33,15 @@ class KeyDecoder {
   static constexpr std::chrono::milliseconds kSequenceDelay{500};
   // Of a longer control sequence only this much is kept; the rest is consumed unread.
   static constexpr std::size_t kSequenceBound = 4096;
-  // Keys typed ahead are kept, waiting for Take, up to this many bytes of input: far more
-  // than any person types ahead of a program, or pastes. A flood beyond it (a runaway paste,
+  // Keys typed ahead are kept, waiting for Take, up to this many keys (64 KiB of input at
+  // least, each key 16 bytes of memory): far more than any person types ahead of a program,
+  // or pastes. A flood beyond it (a runaway paste,
   // a stuck key's repeat, a program writing into the terminal) would otherwise grow the queue
   // without bound. The keys decided beyond it are dropped, with every key after them until
   // the program has taken those kept: the whole dropped burst is one refused key, as old as
   // its last byte, so that it costs one tone. The bytes are still decoded as they come, so
   // that the keys after the burst begin where a key begins.
-  static constexpr std::size_t kTypeAheadBound = std::size_t{64} * 1024;
+  static constexpr std::size_t kTypeAheadBound = std::size_t{64} * 1024;  // keys
 
   // terminal_keys: the terminal's own key sequences (from its terminfo description); they
   // take precedence over the standard forms the decoder knows anyway. A one-byte key (a
@@ -122,12 +123,9 @@ class KeyDecoder {
   std::optional<std::size_t> matched_;  // terminal_keys_ index of the longest full match
   struct DecidedKey {
     Key key;
-    std::uint32_t bytes;           // of the input, counted against kTypeAheadBound
     KeyClock::time_point arrived;  // its last byte's stamp
   };
   std::deque<DecidedKey> keys_;
-  std::size_t kept_bytes_ = 0;              // the bytes of the keys in keys_
-  std::size_t undecided_ = 0;               // bytes pushed since the last key was decided
   bool dropping_ = false;                   // keys_.back() is the refused key of a dropped burst
   KeyClock::time_point last_arrival_{};     // the byte pushed last
   KeyClock::time_point pending_arrival_{};  // the pending key's last byte
