@@ -14,35 +14,42 @@ using namespace dataentry;
 constexpr std::string_view kMask = "(___) ___-____";
 constexpr std::size_t kDigits = 10;
 
-// The column of the mask that digit k (from 0) takes.
-int ColumnOf(std::size_t k) {
-  constexpr int kColumns[kDigits] = {1, 2, 3, 6, 7, 8, 10, 11, 12, 13};
-  return kColumns[k];
+// The mask with the digits typed so far in its blanks.
+std::string Shown(const std::string& digits) {
+  std::string shown;
+  std::size_t next = 0;
+  for (const char sign : kMask)
+    shown += sign == '_' && next < digits.size() ? digits[next++] : sign;
+  return shown;
 }
 
-void ShowPhone(const std::string& digits, Place at) {
-  std::string shown(kMask);
-  for (std::size_t k = 0; k < digits.size(); ++k) {
-    shown[static_cast<std::size_t>(ColumnOf(k))] = digits[k];
+// The place of the blank that the next digit takes (of the last one, when all are taken).
+Place NextBlank(const std::string& digits, Place at) {
+  int col = at.col;
+  std::size_t blanks = 0;
+  for (const char sign : kMask) {
+    if (sign == '_' && (blanks++ == digits.size() || blanks == kDigits)) break;
+    ++col;
   }
-  WriteAt(shown, at);
+  return Place{col, at.row};
 }
+
+void ShowPhone(const std::string& digits, Place at) { WriteAt(Shown(digits), at); }
 
 // Digits go into the mask; Backspace and Left take the last back, Ctrl-Y all of them; a
-// number of one to nine digits may not be left.
+// number of one to nine digits may not be left, but by Esc.
 FieldExit EditPhone(std::string& digits, Place at) {
+  constexpr std::string_view kDigitSigns = "0123456789";
   ShowPhone(digits, at);
   for (;;) {
-    const std::size_t next = digits.size() < kDigits ? digits.size() : kDigits - 1;
-    MoveCursor(Place{at.col + ColumnOf(next), at.row});
+    MoveCursor(NextBlank(digits, at));
     const Key key = ReadKey();
     const char32_t c = key.Character();
     const std::optional<Command> command = key.AsCommand();
-    if (c >= '0' && c <= '9' && digits.size() < kDigits) {
-      digits.push_back(static_cast<char>(c));
-    } else if (command == Command::kBackspace || command == Command::kLeft) {
-      if (digits.empty()) Buzz();
-      if (!digits.empty()) digits.pop_back();
+    if (c >= U'0' && c <= U'9' && digits.size() < kDigits) {
+      digits += kDigitSigns[c - U'0'];
+    } else if ((command == Command::kBackspace || command == Command::kLeft) && !digits.empty()) {
+      digits.pop_back();
     } else if (command == Command::kErase) {
       digits.clear();
     } else if (command && ExitCommands.Contains(*command)) {
