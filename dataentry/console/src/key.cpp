@@ -162,6 +162,13 @@ Key Key::OfPcCode(PcKeyCode code) {
   return raw;
 }
 
+Key Key::OfByte(std::uint8_t byte) {
+  if (byte == 0) return Character('@', {.ctrl = true});  // a lone 0 would swallow the next key
+  if (byte == 0x7f) return Of(Command::kBackspace);
+  if (byte >= 0x80) return Refused();
+  return OfPcCode({false, byte});
+}
+
 std::optional<NamedKey> Key::Name() const {
   if (kind_ != KeyKind::kNamed) return std::nullopt;
   return static_cast<NamedKey>(value_);

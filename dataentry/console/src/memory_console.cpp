@@ -45,7 +45,7 @@ MemoryConsole& MemoryConsole::TypeText(std::string_view utf8) {
     if (!c.valid) {
       Press(Key::Refused());
     } else if (c.code_point < 0x20 || c.code_point == 0x7f) {
-      Press(Key::OfPcCode({false, static_cast<std::uint8_t>(c.code_point)}));
+      Press(Key::OfByte(static_cast<std::uint8_t>(c.code_point)));
     } else {
       Press(Key::Character(c.code_point));
     }

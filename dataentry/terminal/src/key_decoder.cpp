@@ -34,7 +34,6 @@ bool IsStringIntroducer8(std::uint8_t b) {
 }
 // CAN and SUB abort a control sequence or string, and are part of it.
 bool IsAbort(std::uint8_t b) { return b == 0x18 || b == 0x1a; }
-bool IsContinuation(std::uint8_t b) { return b >= 0x80 && b <= 0xbf; }
 // A byte that can be a terminal's one-byte key: a control byte other than Esc, or DEL.
 bool CanBeOneByteKey(char c) {
   const auto b = static_cast<std::uint8_t>(c);
@@ -150,7 +149,7 @@ Key StandardKey(std::string_view sequence) {
     if (introducer == 'O') {
       const auto* keypad = Find(kKeypadKeys, &KeypadKey::final_byte, last);
       if (keypad != kKeypadKeys.end()) {
-        return ByteKey(static_cast<std::uint8_t>(keypad->byte));
+        return Key::OfByte(static_cast<std::uint8_t>(keypad->byte));
       }
     }
     if (introducer == '[' && last == 'Z') return Key::Named(NamedKey::kTab, {.shift = true});
@@ -428,7 +427,7 @@ void KeyDecoder::FeedGrammar(std::uint8_t byte) {
       return;
     case State::kCharacter:
       // An overlong form, a surrogate or a code point past U+10FFFF is one refused key.
-      if (IsContinuation(byte)) {
+      if (IsUtf8Continuation(byte)) {
         Keep(byte);
         if (--bytes_to_come_ == 0) Decide(CharacterKey());
       } else {
@@ -531,7 +530,7 @@ Key KeyDecoder::KeySoFar() const {
 
 Key KeyDecoder::OwnKey(std::uint8_t byte) const {
   const Match match = LookUp(std::string(1, static_cast<char>(byte)));
-  return match.exact ? terminal_keys_[*match.exact].key : ByteKey(byte);
+  return match.exact ? terminal_keys_[*match.exact].key : Key::OfByte(byte);
 }
 
 }  // namespace dataentry

@@ -116,14 +116,7 @@ Key WithAlt(Key key) {
   }
 }
 
-Key AltKey(std::uint8_t byte) { return WithAlt(ByteKey(byte)); }
-
-Key ByteKey(std::uint8_t byte) {
-  if (byte == 0) return Key::Character('@', {.ctrl = true});  // a lone 0 would swallow the next key
-  if (byte == 0x7f) return Key::Of(Command::kBackspace);
-  if (byte >= 0x80) return Key::Refused();  // not a PC character; a stray byte of something else
-  return Key::OfPcCode({false, byte});
-}
+Key AltKey(std::uint8_t byte) { return WithAlt(Key::OfByte(byte)); }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the sequences' order, code then modifier
 Key ModifiedCharacter(int code, int modifier) {
@@ -142,10 +135,10 @@ Key ModifiedCharacter(int code, int modifier) {
     return Key::Named(*name, *held);
   }
   if (c < 0x80 && (c < 0x20 || c == 0x7f)) {
-    return shift_only ? ByteKey(static_cast<std::uint8_t>(c)) : Key::Refused();
+    return shift_only ? Key::OfByte(static_cast<std::uint8_t>(c)) : Key::Refused();
   }
   if (held->shift && c >= 'a' && c <= 'z') return Key::Character(c - 'a' + 'A', *held);
-  if (c < 0x80 && shift_only) return ByteKey(static_cast<std::uint8_t>(c));
+  if (c < 0x80 && shift_only) return Key::OfByte(static_cast<std::uint8_t>(c));
   return Key::Character(c, *held);
 }
 

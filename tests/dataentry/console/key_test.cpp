@@ -113,6 +113,13 @@ TEST_F(KeyScriptTest, TypedTextGivesOneCharacterPerCodePoint) {
                                          Key::Of(Command::kEnter), Key::Of(Command::kCancel)}));
 }
 
+// Control characters are read as a terminal's bytes are.
+TEST_F(KeyScriptTest, TypedControlCharactersAreTheKeysOfTheirBytes) {
+  console.TypeText("\x7f\t\x02");
+  EXPECT_EQ(ReadAll(), (std::vector<Key>{Key::Of(Command::kBackspace), Key::Named(NamedKey::kTab),
+                                         Key::Character('b', {.ctrl = true})}));
+}
+
 TEST_F(KeyScriptTest, BrokenUtf8IsOneRefusedKeyEach) {
   // A lead byte cut short by a character, a stray continuation byte, an overlong form, a
   // surrogate.

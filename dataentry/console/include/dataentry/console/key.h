@@ -97,6 +97,10 @@ class Key {
   static constexpr Key Refused() { return Key(); }
   // The key that a PC code stands for: Pc() of it gives the code back, for every code.
   static Key OfPcCode(PcKeyCode code);
+  // A byte that a terminal sends as a key by itself: a character, a command (Ctrl-A, Enter,
+  // Esc, Backspace ...), Tab, another Ctrl letter; NUL is Ctrl-@, DEL Backspace. A byte
+  // outside ASCII is refused (it belongs to no key by itself).
+  static Key OfByte(std::uint8_t byte);
 
   KeyKind Kind() const { return kind_; }
   // The character of a character key typed without Ctrl or Alt; 0 for every other key.

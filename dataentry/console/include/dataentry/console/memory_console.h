@@ -47,8 +47,9 @@ class MemoryConsole : public Console {
   MemoryConsole& Type(std::string_view text);
   MemoryConsole& Key(std::uint8_t code);
   MemoryConsole& Extended(pc::Scan scan);
-  // Queues UTF-8 text, one key per character: a control character as its PC code (Enter,
-  // Esc ...), any other as the character; a broken form of UTF-8 as one refused key.
+  // Queues UTF-8 text, one key per character: a control character as a terminal's byte
+  // (Key::OfByte: Enter, Esc, DEL as Backspace ...), any other as the character; a broken form
+  // of UTF-8 as one refused key.
   MemoryConsole& TypeText(std::string_view utf8);
   // Queues keys as they are: a character, a command, a named key with its modifiers.
   MemoryConsole& Press(dataentry::Key key);

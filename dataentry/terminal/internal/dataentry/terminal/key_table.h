@@ -25,13 +25,8 @@ Key ModifiedKey(NamedKey key, int modifier);
 // key stays refused.
 Key WithAlt(Key key);
 
-// Alt with a byte (the terminal sends Esc and the byte): WithAlt of ByteKey.
+// Alt with a byte (the terminal sends Esc and the byte): WithAlt of Key::OfByte.
 Key AltKey(std::uint8_t byte);
-
-// A byte that is a key by itself, as the PC reads it: a character, a command (Ctrl-A,
-// Enter, Esc, Backspace ...), Tab, another Ctrl letter; NUL is Ctrl-@, DEL Backspace. A byte
-// outside ASCII is refused.
-Key ByteKey(std::uint8_t byte);
 
 // The key with the code point `code` and xterm's modifier parameter, as xterm's
 // modifyOtherKeys (CSI 27;m;code~) and the CSI code;m u form name it. Shift gives the

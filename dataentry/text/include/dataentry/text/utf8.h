@@ -17,6 +17,9 @@ constexpr int Utf8ContinuationBytes(std::uint8_t lead) {
   return 0;
 }
 
+// Whether a byte continues a character (10xxxxxx).
+constexpr bool IsUtf8Continuation(std::uint8_t b) { return b >= 0x80 && b <= 0xbf; }
+
 struct Utf8Character {
   char32_t code_point = 0;  // 0 for a broken form
   std::size_t length = 0;   // the bytes it takes, at least 1 for bytes that are not empty
@@ -36,7 +39,7 @@ constexpr Utf8Character FirstUtf8Character(std::string_view bytes) {
   bool valid = true;
   for (int i = 0; i < more && length < bytes.size(); ++i, ++length) {
     const auto next = static_cast<std::uint8_t>(bytes[length]);
-    if (next < 0x80 || next > 0xbf) return {0, length, false};  // a byte of its own
+    if (!IsUtf8Continuation(next)) return {0, length, false};  // a byte of its own
     // The second byte's range keeps out overlong forms, surrogates and code points past
     // U+10FFFF.
     const bool low_ok = !(lead == 0xe0 && next < 0xa0) && !(lead == 0xf0 && next < 0x90);
