@@ -23,8 +23,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME libdataentry-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-# The CMake package finds tinfo through pkg-config.
-set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libncurses-dev, pkgconf | pkg-config")
+# The CMake package finds tinfo and utf8proc through pkg-config.
+set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_DEPENDS "libncurses-dev, libutf8proc-dev, pkgconf | pkg-config")
 set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
     "Text-mode data-entry and calendar-date libraries for C++20
 dataentry draws full-screen data-entry forms in a terminal: text, integer,

@@ -87,4 +87,12 @@ int MemoryConsole::BeepCount() const {
       std::count_if(tones_.begin(), tones_.end(), [](const ToneRecord& t) { return t.hz == 456; }));
 }
 
+std::string MemoryConsole::Text(Place from, int width) const {
+  std::string text;
+  const int end = std::min(from.col + width, kScreenCols + 1);
+  for (int c = std::max(from.col, 1); c < end; ++c)
+    text += Screen().CellText(Screen().At({c, from.row}));
+  return text;
+}
+
 }  // namespace dataentry

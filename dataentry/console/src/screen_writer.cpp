@@ -1,6 +1,7 @@
 #include "dataentry/console/screen_writer.h"
 
 #include "dataentry/console/console.h"
+#include "dataentry/console/unicode.h"
 #include "dataentry/text/right_aligned.h"
 
 namespace dataentry {
@@ -15,7 +16,7 @@ void WriteAt(std::string_view text, std::uint8_t col, std::uint8_t row) {
 
 void WriteAt(std::string_view text, Place at) {
   MoveCursor(at);
-  WriteText(text.substr(0, kScreenCols));
+  WriteText(FirstColumns(text, kScreenCols));
 }
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the writers' interface, width then place

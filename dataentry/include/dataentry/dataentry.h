@@ -20,6 +20,7 @@
 #include "dataentry/console/screen_model.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
+#include "dataentry/console/unicode.h"
 #include "dataentry/datefield/date_field.h"
 #include "dataentry/datefield/date_form_field.h"
 #include "dataentry/datefield/write_date_at.h"

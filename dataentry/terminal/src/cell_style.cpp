@@ -58,8 +58,8 @@ TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& ab
 }
 
 TermCell CellOf(const Cell& cell, const StyleAbilities& abilities) {
-  const auto ch = static_cast<unsigned char>(cell.ch);
-  return TermCell{(ch >= 32 && ch < 127) ? cell.ch : '?', StyleOf(cell.fore, cell.back, abilities)};
+  const bool ascii = !cell.cluster && cell.ch >= 32 && cell.ch < 127;
+  return TermCell{ascii ? cell.ch : U'?', StyleOf(cell.fore, cell.back, abilities)};
 }
 
 }  // namespace dataentry

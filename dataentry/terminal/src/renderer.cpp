@@ -72,8 +72,8 @@ void Renderer::Carry(const PlanStep& step, std::string& out) {
       break;
     case PlanStep::Kind::kPut: WriteCell(step.at, target_[Index(step.at)].ch, out); break;
     case PlanStep::Kind::kRepeat: {
-      const char ch = target_[Index(step.at)].ch;
-      out += caps_.Format(ParamCap::kRepeatChar, ch, step.count);
+      const char32_t ch = target_[Index(step.at)].ch;
+      out += caps_.Format(ParamCap::kRepeatChar, static_cast<int>(ch), step.count);
       for (int c = step.at.col; c < step.at.col + step.count; ++c) {
         sent_[Index({c, step.at.row})] = TermCell{ch, pen_.value_or(TermStyle{})};
       }
@@ -255,8 +255,8 @@ void Renderer::PutCell(TermPosition at, const TermCell& cell, std::string& out) 
   WriteCell(at, cell.ch, out);
 }
 
-void Renderer::WriteCell(TermPosition at, char ch, std::string& out) {
-  out.push_back(ch);
+void Renderer::WriteCell(TermPosition at, char32_t ch, std::string& out) {
+  out.push_back(static_cast<char>(ch));
   sent_[Index(at)] = TermCell{ch, pen_.value_or(TermStyle{})};
   Advance(1);
 }

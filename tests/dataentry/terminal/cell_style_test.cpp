@@ -61,7 +61,7 @@ TEST(CellStyle, LeavesOutWhatTheTerminalCannotShow) {
 }
 
 TEST(CellStyle, ShowsCharactersOutsidePrintableAsciiAsQuestionMarks) {
-  for (const char ch : {'\x01', '\x1b', '\x7f', '\x80', '\xe9'}) {
+  for (const char32_t ch : {U'\x01', U'\x1b', U'\x7f', U'\x80', U'\xe9'}) {
     EXPECT_EQ(CellOf(Cell{ch, 7, 0}, kAll).ch, '?') << static_cast<int>(ch);
   }
   EXPECT_EQ(CellOf(Cell{'~', 7, 0}, kAll).ch, '~');

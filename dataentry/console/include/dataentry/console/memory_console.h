@@ -79,12 +79,10 @@ class MemoryConsole : public Console {
   int BeepCount() const;  // tones of 456 Hz
   std::uint8_t Border() const { return border_; }
   bool BreakCheckOn() const { return break_check_; }
-  std::string Row(int row) const { return Screen().RowText(row); }  // its 80 characters
-  // The width columns of a row from a place on.
-  std::string Text(Place from, int width) const {
-    return Row(from.row).substr(static_cast<std::size_t>(from.col - 1),
-                                static_cast<std::size_t>(width));
-  }
+  std::string Row(int row) const { return Screen().RowText(row); }  // its 80 columns, UTF-8
+  // The width columns of a row from a place on, as UTF-8 (a wide character's right half
+  // adds nothing).
+  std::string Text(Place from, int width) const;
 
  protected:
   // The next key of the script; throws KeysExhausted when there is none.

@@ -24,7 +24,7 @@ struct TermStyle {
 
 // A cell as the terminal shows it.
 struct TermCell {
-  char ch = ' ';
+  char32_t ch = U' ';
   TermStyle style;
   bool operator==(const TermCell&) const = default;
 };

@@ -52,7 +52,7 @@ class Renderer {
   void Erased(TermPosition from, int count);
   void PutCell(TermPosition at, const TermCell& cell, std::string& out);
   // Writes `ch` at the cursor, which stands at `at`, in the current pen.
-  void WriteCell(TermPosition at, char ch, std::string& out);
+  void WriteCell(TermPosition at, char32_t ch, std::string& out);
 
   // The bytes of el or ech that clear `count` cells from `from` (el only where they reach
   // the image's last column) in background `bg` with the pen ErasingStyle(bg); empty when

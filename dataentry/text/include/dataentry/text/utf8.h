@@ -1,9 +1,10 @@
 #pragma once
-// Reading UTF-8: one character at a time, with the broken forms (a stray continuation byte,
-// a sequence cut short, an overlong form, a surrogate, a code point past U+10FFFF) told
-// apart from characters.
+// Reading and writing UTF-8: one character at a time, with the broken forms (a stray continuation
+// byte, a sequence cut short, an overlong form, a surrogate, a code point past U+10FFFF) told apart
+// from characters.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace dataentry {
@@ -49,6 +50,31 @@ constexpr Utf8Character FirstUtf8Character(std::string_view bytes) {
   }
   if (!valid || length < static_cast<std::size_t>(more) + 1) return {0, length, false};
   return {code_point, length, true};
+}
+
+}  // namespace dataentry
+
+namespace dataentry {
+
+// Appends the UTF-8 form of a code point (below U+110000, no surrogate) to text.
+inline void AppendUtf8(std::string& text, char32_t code_point) {
+  const auto byte = [&](std::uint32_t value) { text.push_back(static_cast<char>(value)); };
+  const auto cp = static_cast<std::uint32_t>(code_point);
+  if (cp < 0x80) {
+    byte(cp);
+  } else if (cp < 0x800) {
+    byte(0xc0 | (cp >> 6));
+    byte(0x80 | (cp & 0x3f));
+  } else if (cp < 0x10000) {
+    byte(0xe0 | (cp >> 12));
+    byte(0x80 | ((cp >> 6) & 0x3f));
+    byte(0x80 | (cp & 0x3f));
+  } else {
+    byte(0xf0 | (cp >> 18));
+    byte(0x80 | ((cp >> 12) & 0x3f));
+    byte(0x80 | ((cp >> 6) & 0x3f));
+    byte(0x80 | (cp & 0x3f));
+  }
 }
 
 }  // namespace dataentry
