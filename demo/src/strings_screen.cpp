@@ -17,13 +17,14 @@ namespace {
 constexpr int kLabelCol = 9;
 constexpr int kFieldCol = 21;
 
-// A text field on its row, behind its label.
+// A text field on its row, behind its label; it takes the printable ASCII characters, as
+// EditString does.
 FormField TextRow(std::string_view label, int row, LineText& text, std::uint8_t width,
                   Check<LineText> check = {}) {
   return {.label = label,
           .label_at = {kLabelCol, row},
           .at = {kFieldCol, row},
-          .editor = TextField(text, width, std::move(check))};
+          .editor = TextField(text, width, std::move(check), TextCharacters::kAscii)};
 }
 
 Refusal ZipRefusal(const LineText& zip) {

@@ -8,58 +8,68 @@
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
+#include "dataentry/console/unicode.h"
 
 namespace dataentry {
 
 namespace {
 
-// Writes the text from the cursor on (at most width characters) and one underscore
-// for the column the shortened text has given up.
-void RedrawRest(const FieldEntry& entry) {
-  MoveCursor(entry.at.col + entry.cursor, entry.at.row);
-  WriteText(std::string_view(entry.text).substr(entry.cursor, entry.width));
-  WriteText("_");
+// Writes the text from byte `from` on (at most width columns) and an underscore for each
+// column the text has given up since it took `columns_before`.
+void RedrawFrom(const FieldEntry& entry, std::size_t from, int columns_before) {
+  MoveCursor(entry.ColumnOf(from), entry.at.row);
+  WriteText(FirstColumns(std::string_view(entry.text).substr(from), entry.width));
+  const int given_up = columns_before - TextColumns(entry.text);
+  if (given_up > 0) WriteText(RepeatChar('_', static_cast<std::int16_t>(given_up)));
+}
+
+// Takes the character from byte `from` to byte `to` out of the text and writes the rest.
+void Remove(FieldEntry& entry, std::size_t from, std::size_t to) {
+  const int columns_before = TextColumns(entry.text);
+  entry.text.erase(from, to - from);
+  entry.cursor = from;
+  RedrawFrom(entry, from, columns_before);
 }
 
 }  // namespace
 
+int FieldEntry::ColumnOf(std::size_t offset) const {
+  return at.col + TextColumns(std::string_view(text).substr(0, offset));
+}
+
 void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd) {
   LineText& text = entry.text;
-  std::uint8_t& cursor = entry.cursor;
-  const auto length = static_cast<std::uint8_t>(text.size());
+  std::size_t& cursor = entry.cursor;
   switch (cmd) {
     case CmdHome: cursor = 0; break;
-    case CmdEnd: cursor = length; break;
+    case CmdEnd: cursor = text.size(); break;
     case CmdLeft:
       if (cursor == 0) {
         Buzz();
         break;
       }
-      --cursor;
+      cursor = PreviousGraphemeBreak(text, cursor);
       break;
     case CmdRight:
-      if (cursor >= length) {
+      if (cursor >= text.size()) {
         Buzz();
         break;
       }
-      ++cursor;
+      cursor = NextGraphemeBreak(text, cursor);
       break;
     case CmdBackspace:
       if (cursor == 0) {
         Buzz();
         break;
       }
-      --cursor;
-      text.erase(cursor, 1);
-      RedrawRest(entry);
+      Remove(entry, PreviousGraphemeBreak(text, cursor), cursor);
       break;
     case CmdDelete:
-      if (cursor >= length) {
+      if (cursor >= text.size()) {
         Buzz();
         break;
       }
-      text.erase(cursor, 1);
-      RedrawRest(entry);
+      Remove(entry, cursor, NextGraphemeBreak(text, cursor));
       break;
     case CmdErase:
       text.clear();
@@ -72,27 +82,45 @@ void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd) {
 
 void InsertAtCursor(FieldEntry& entry, char ch) {
   LineText& text = entry.text;
-  const std::uint8_t at = entry.cursor;
+  const std::size_t at = entry.cursor;
   text.insert(at, 1, ch);
   if (text.size() > entry.capacity) text.resize(entry.capacity);
   // A character typed at the end of a full text is the one pushed out: the cursor
   // stays within the text.
-  entry.cursor = static_cast<std::uint8_t>(std::min<std::size_t>(at + 1u, text.size()));
+  entry.cursor = std::min<std::size_t>(at + 1u, text.size());
   if (at < text.size()) WriteText(std::string_view(text).substr(at, entry.width));
+}
+
+bool InsertCharacter(FieldEntry& entry, std::string_view character) {
+  const LineText& text = entry.text;
+  // The character before the cursor is the one a mark typed may compose with; an ASCII
+  // character composes with none.
+  const bool ascii = character.empty() || static_cast<unsigned char>(character[0]) < 0x80;
+  const std::size_t from = ascii ? entry.cursor : PreviousGraphemeBreak(text, entry.cursor);
+  std::string composed = text.substr(from, entry.cursor - from);
+  composed += character;
+  if (!ascii) composed = Nfc(composed);
+  LineText changed = text.substr(0, from) + composed + text.substr(entry.cursor);
+  if (static_cast<std::size_t>(TextColumns(changed)) > entry.capacity) return false;
+  const int columns_before = TextColumns(text);
+  entry.text = std::move(changed);
+  entry.cursor = from + composed.size();
+  RedrawFrom(entry, from, columns_before);
+  return true;
 }
 
 void FieldEntry::Draw() const {
   WriteAt(text, at.col, at.row);
-  WriteText(RepeatChar('_', static_cast<std::int16_t>(width - static_cast<int>(text.size()))));
+  WriteText(RepeatChar('_', static_cast<std::int16_t>(width - TextColumns(text))));
 }
 
 FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>& own_key,
                        const std::function<bool()>& may_leave,
                        const std::function<void()>& before_key) {
   entry.Draw();
-  entry.cursor = static_cast<std::uint8_t>(entry.text.size());
+  entry.cursor = entry.text.size();
   for (;;) {
-    MoveCursor(entry.at.col + entry.cursor, entry.at.row);
+    MoveCursor(entry.ColumnOf(entry.cursor), entry.at.row);
     if (before_key) before_key();
     const Key key = ReadKey();
     if (own_key(key)) continue;

@@ -10,8 +10,10 @@
 
 namespace dataentry {
 
-FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check) {
-  return {.edit = [&text, width](Place at) { return EditString(text, width, at); },
+FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check,
+                      TextCharacters characters) {
+  return {.edit = [&text, width,
+                   characters](Place at) { return EditText(text, width, at, characters); },
           .show = [&text](Place at) { WriteAt(text, at); },
           .check = BindCheck(text, std::move(check)),
           .is_empty = [&text] { return text.empty(); },

@@ -2,7 +2,9 @@
 
 #include "dataentry/console/console.h"
 #include "dataentry/console/tones.h"
+#include "dataentry/console/unicode.h"
 #include "dataentry/fields/edit_core.h"
+#include "dataentry/text/utf8.h"
 
 namespace dataentry {
 
@@ -11,21 +13,25 @@ FieldExit EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::
 }
 
 FieldExit EditString(LineText& text, std::uint8_t width, Place at) {
-  FieldEntry entry{.text = text, .width = width, .at = at};
+  return EditText(text, width, at, TextCharacters::kAscii);
+}
+
+FieldExit EditText(std::string& text, std::uint8_t width, Place at, TextCharacters characters) {
+  FieldEntry entry{.text = text, .capacity = width, .width = width, .at = at};
   const auto own_key = [&](const Key& key) {
     const char32_t c = key.Character();
-    if (c < 32 || c > 126) return false;
-    if (text.size() == width) {
-      Buzz();
-    } else {
-      InsertAtCursor(entry, static_cast<char>(c));
-    }
+    const bool taken = characters == TextCharacters::kAscii ? c >= 32 && c <= 126 : IsPrintable(c);
+    if (!taken) return false;
+    std::string character;
+    AppendUtf8(character, c);
+    if (!InsertCharacter(entry, character)) Buzz();
     return true;
   };
   const FieldExit exit = RunFieldLoop(entry, own_key, [] { return true; });
   // The underscores behind the text give way to spaces; the text stays as typed.
-  MoveCursor(entry.at.col + static_cast<int>(text.size()), entry.at.row);
-  WriteText(RepeatChar(' ', static_cast<std::int16_t>(width - static_cast<int>(text.size()))));
+  const int columns = TextColumns(text);
+  MoveCursor(entry.at.col + columns, entry.at.row);
+  WriteText(RepeatChar(' ', static_cast<std::int16_t>(width - columns)));
   return exit;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 // The editing shared by the text, integer and real fields: a field text with a
-// cursor (the count of characters left of it), the edit commands, and the insertion
-// of a typed character. The screen cursor stands at the field's column plus the cursor.
+// cursor, the edit commands, and the insertion of a typed character. A text is UTF-8 and is
+// edited by user-perceived characters (grapheme clusters) and measured in columns (a wide
+// character takes two); for the printable ASCII of the number fields a character is a byte
+// and a column. The screen cursor stands at the field's column plus the columns of the text
+// left of the cursor.
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 #include "dataentry/console/key.h"
 #include "dataentry/console/navigation.h"
@@ -14,26 +18,30 @@
 namespace dataentry {
 
 // The entry of a text, integer or real field while it is edited: the text (the
-// caller's own for a text field, the editor's for a number), the most characters it
-// holds, the field's width and place, and the text's cursor.
+// caller's own for a text field, the editor's for a number), the most columns it takes,
+// the field's width and place, and the text's cursor (a byte of the text at the start of
+// a character).
 struct FieldEntry {
   LineText& text;
   std::size_t capacity = kLineTextCap;
   std::uint8_t width = 0;
   Place at;
-  std::uint8_t cursor = 0;
+  std::size_t cursor = 0;
 
   // Writes the text from the field's place and underscores behind it to the field's width
-  // (none for a text as long as the width or longer).
+  // (none for a text as wide as the field or wider).
   void Draw() const;
+  // The screen column of a byte of the text (the start of a character).
+  int ColumnOf(std::size_t offset) const;
 };
 
 // Carries out one of the EditCommands on the entry's text, its cursor and the field on
 // screen (the screen cursor standing at the field's column plus the cursor): Home and End
-// put the cursor at 0 and at the length; Left and Right move it one; Backspace and Delete
-// remove the character left of and at the cursor, and write the rest of the text (at most
-// width characters) and one "_" from the cursor's new column; Erase empties the text, puts
-// the cursor at 0 and writes width underscores at the field's place. Left and Backspace at
+// put the cursor at 0 and at the length; Left and Right move it one character; Backspace
+// and Delete remove the character left of and at the cursor, and write the rest of the text
+// (at most width columns) and an "_" for each column given up from the cursor's new
+// column; Erase empties the text, puts the cursor at 0 and writes width underscores at the
+// field's place. Left and Backspace at
 // the start, Right and Delete at the end buzz and change nothing. The screen cursor is not
 // put back: the editor places it before the next key. Any other code does nothing.
 void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd);
@@ -42,6 +50,13 @@ void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd);
 // ch onward (at most width characters) at the screen cursor, which stands at the old
 // cursor's column. A text past the entry's capacity loses its last character.
 void InsertAtCursor(FieldEntry& entry, char ch);
+
+// Inserts one character (UTF-8) at the entry's cursor, composed with the character before
+// the cursor where Normalization Form C composes them (e + U+0301 is U+00E9), moves the
+// cursor behind it and writes the text from the changed character on (at most width
+// columns). Nothing changes and false is given when the text would take more columns than
+// the entry's capacity.
+bool InsertCharacter(FieldEntry& entry, std::string_view character);
 
 // Draws the entry with the cursor behind the text, then reads keys until the field
 // ends, and returns how it was left. own_key handles the keys of the field's kind (as a

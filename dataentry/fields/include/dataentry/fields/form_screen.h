@@ -76,6 +76,7 @@
 #include "dataentry/console/key.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
+#include "dataentry/fields/string_field.h"
 #include "dataentry/fields/yes_no.h"
 #include "dataentry/text/line_text.h"
 
@@ -118,8 +119,10 @@ struct FieldEditor {
 // The editors of the library bound to a value, each with an optional check. Empty is the
 // empty text, 0 for a number (its entry starts empty and an empty entry stores 0) and
 // Unanswered for a yes/no answer. A text shows as it stands, a number as WriteIntAt or
-// WriteRealAt writes it, an answer as WriteYesNoAt.
-FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check = {});
+// WriteRealAt writes it, an answer as WriteYesNoAt. A text field takes every printable
+// character of Unicode (EditText) unless it is kept to ASCII, as EditString is.
+FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check = {},
+                      TextCharacters characters = TextCharacters::kUnicode);
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check = {});
 FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check = {});

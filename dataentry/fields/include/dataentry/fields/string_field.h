@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
@@ -19,5 +20,18 @@ namespace dataentry {
 // Returns how the field was left.
 FieldExit EditString(LineText& text, std::uint8_t width, std::uint8_t col, std::uint8_t row);
 FieldExit EditString(LineText& text, std::uint8_t width, Place at);
+
+// The characters a text field takes: the printable ASCII characters 32-126, or every
+// printable character of Unicode (IsPrintable: letters of every script, marks, digits,
+// punctuation, symbols and spaces).
+enum class TextCharacters : std::uint8_t { kAscii, kUnicode };
+
+// EditString over a UTF-8 text that takes the given characters: the width is in columns (a
+// wide character takes two, a combining mark none) and a character that would not fit
+// whole buzzes; the cursor, Backspace and Delete go by user-perceived characters; a typed
+// character is composed with the one before it in Normalization Form C, so that e + U+0301
+// is stored as U+00E9. A terminal whose locale is not UTF-8 gives no character above 126.
+// With kAscii it is EditString.
+FieldExit EditText(std::string& text, std::uint8_t width, Place at, TextCharacters characters);
 
 }  // namespace dataentry
