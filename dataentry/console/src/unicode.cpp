@@ -31,10 +31,14 @@ bool IsOther(utf8proc_category_t category) {
 
 }  // namespace
 
+// As terminals put them: the nonspacing and enclosing marks (variation selectors among them)
+// and the two joiners go into the cell of the character before; a spacing mark takes a
+// column of its own.
 bool JoinsCharacter(char32_t code_point) {
-  if (code_point > 0x10ffff) return false;
-  return utf8proc_charwidth(static_cast<utf8proc_int32_t>(code_point)) == 0 &&
-         !IsOther(CategoryOf(code_point));
+  if (code_point < 0x300 || code_point > 0x10ffff) return false;
+  if (code_point == 0x200c || code_point == 0x200d) return true;
+  const utf8proc_category_t category = CategoryOf(code_point);
+  return category == UTF8PROC_CATEGORY_MN || category == UTF8PROC_CATEGORY_ME;
 }
 
 int CharacterColumns(char32_t code_point) {

@@ -14,8 +14,9 @@ namespace dataentry {
 // every other one, the ambiguous-width ones included.
 int CharacterColumns(char32_t code_point);
 
-// Whether a code point joins the character before it in one cell, as terminals put it:
-// combining marks, zero-width joiners and variation selectors.
+// Whether a code point joins the character before it in one cell, as terminals put it: the
+// nonspacing and enclosing marks (variation selectors among them), the zero-width joiner and
+// non-joiner.
 bool JoinsCharacter(char32_t code_point);
 
 // Whether a text field takes a code point: a letter, mark, number, punctuation, symbol or
