@@ -128,5 +128,17 @@ TEST_F(PromptTest, ShowErrorWritesWhileWaitingFromTheCentreOrColumnOne) {
   }
 }
 
+// A message outside ASCII is centred by the columns it takes, not by its bytes.
+TEST_F(PromptTest, ShowErrorCentresAMessageByItsColumns) {
+  for (const std::string message :
+       {"R\u00c9SUM\u00c9", "Re\u0301sume\u0301", "\u738b\u5c0f\u660e"}) {
+    MemoryConsole screen;
+    SetActiveConsole(&screen);
+    EXPECT_THROW(ShowError(message), KeysExhausted);
+    EXPECT_EQ(screen.Row(23).substr(0, 36), std::string(36, ' ')) << message;
+    EXPECT_EQ(screen.Text({37, 23}, 6), message) << message;
+  }
+}
+
 }  // namespace
 }  // namespace dataentry

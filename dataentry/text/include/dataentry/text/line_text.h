@@ -10,9 +10,11 @@
 
 namespace dataentry {
 
-// A text of at most kLineTextCap 8-bit characters, one screen row; the text field puts
-// only printable ASCII (32-126) into one. It is a std::string: the operations below keep
-// the cap, and so must code that builds one otherwise.
+// A text of at most kLineTextCap 8-bit characters, one screen row; EditString puts only
+// printable ASCII (32-126) into one, and the operations below work on its bytes. It is a
+// std::string: the operations below keep the cap, and so must code that builds one
+// otherwise. The library's own text fields (EditText) hold UTF-8 in one, measured in columns
+// and not capped at 80 bytes.
 using LineText = std::string;
 constexpr std::size_t kLineTextCap = 80;
 
