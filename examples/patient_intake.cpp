@@ -1,5 +1,6 @@
 // Three declared screens run as one sequence by RunFormScreens: the patient (a required
-// name, a birth date not in the future, an age of 0 to 130), the visit (a weight, a
+// name in any script where the terminal's locale is UTF-8, a birth date not in the future,
+// an age of 0 to 130), the visit (a weight, a
 // required yes/no), and a summary whose one field is the space-bar prompt. Up goes back a
 // screen, onto its last field; Esc cancels. The last row tells how the sequence ended.
 #include <dataentry/dataentry.h>
