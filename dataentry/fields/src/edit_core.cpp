@@ -16,6 +16,7 @@ namespace {
 
 // Writes the text from byte `from` on (at most width columns) and an underscore for each
 // column the text has given up since it took `columns_before`.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a byte of the text, then columns
 void RedrawFrom(const FieldEntry& entry, std::size_t from, int columns_before) {
   MoveCursor(entry.ColumnOf(from), entry.at.row);
   WriteText(FirstColumns(std::string_view(entry.text).substr(from), entry.width));

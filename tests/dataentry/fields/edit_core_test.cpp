@@ -20,7 +20,7 @@ class EditCoreTest : public ConsoleTest {
  protected:
   static void Show(const FieldEntry& entry) {
     entry.Draw();
-    MoveCursor(entry.at.col + entry.cursor, entry.at.row);
+    MoveCursor(entry.ColumnOf(entry.cursor), entry.at.row);
   }
 };
 
