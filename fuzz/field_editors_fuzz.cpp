@@ -1,7 +1,7 @@
-// Feeds arbitrary keystrokes to the field editors, each starting from a value taken from
-// the input, and checks what must hold whatever the user types: nothing crashes or reads
-// out of bounds, a field that ends has stepped FieldNo, and the value it leaves is one the
-// field can show.
+// Feeds arbitrary keystrokes, characters outside ASCII among them, to the field editors,
+// each starting from a value taken from the input, and checks what must hold whatever the
+// user types: nothing crashes or reads out of bounds, a field that ends has stepped FieldNo
+// and left a well-formed screen, and the value it leaves is one the field can show.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +17,7 @@
 #include "dataentry/fields/string_field.h"
 #include "dataentry/fields/yes_no.h"
 #include "fuzz_input.h"
+#include "screen_check.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ bool Run(dataentry::MemoryConsole& console, Edit edit) {
   } catch (const dataentry::KeysExhausted&) {
     return false;
   }
-  Check(console.Screen().Cursor().col >= 1 && console.Screen().Cursor().col <= 80);
+  fuzz::CheckScreen(console.Screen());
   Check(dataentry::FieldNo != 5);
   return true;
 }
@@ -87,7 +88,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dataentry::MemoryConsole console;
   dataentry::ResetProgramState();
   dataentry::SetActiveConsole(&console);
-  for (std::size_t i = 0; i < in.RestSize(); ++i) console.Key(in.Rest()[i]);
+  // The keys: a character escape (fuzz::QueueCharacterKeys), 0xfc and a byte that code as it
+  // stands, every other byte its own code.
+  while (!in.Empty()) {
+    const std::uint8_t b = in.Byte();
+    if (fuzz::QueueCharacterKeys(b, in, console)) continue;
+    console.Key(b == 0xfc ? in.Byte() : b);
+  }
   // Every editor can be left: Erase empties an entry that does not convert, and a message
   // needs a space.
   for (int i = 0; i < 9; ++i) console.Key(dataentry::CmdErase).Key(dataentry::CmdCancel).Key(' ');

@@ -1,10 +1,15 @@
 #pragma once
-// What the fuzz targets share: the input read from the front, and a check that names the
-// broken promise before it ends the run as a crash.
+// What the fuzz targets share: the input read from the front, a check that names the
+// broken promise before it ends the run as a crash, and the keys of characters outside
+// ASCII.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "dataentry/console/key.h"
+#include "dataentry/console/memory_console.h"
 
 namespace fuzz {
 
@@ -35,5 +40,26 @@ class Input {
   std::size_t size_;
   std::size_t at_ = 0;
 };
+
+// The keys of a character escape: kTypeUtf8, a length byte and that many bytes (at most
+// 16) typed as UTF-8 text (MemoryConsole::TypeText: a character a key, a broken form a
+// refused key); kCodePoint and three bytes, a character key of any value (a surrogate
+// and past U+10FFFF included). False for any other byte.
+inline constexpr std::uint8_t kTypeUtf8 = 0xfe;
+inline constexpr std::uint8_t kCodePoint = 0xfd;
+inline bool QueueCharacterKeys(std::uint8_t escape, Input& in, dataentry::MemoryConsole& console) {
+  if (escape == kTypeUtf8) {
+    const std::size_t length = 1 + in.Byte() % 16u;
+    std::string text;
+    for (std::size_t i = 0; i < length && !in.Empty(); ++i) text += static_cast<char>(in.Byte());
+    console.TypeText(text);
+    return true;
+  }
+  if (escape == kCodePoint) {
+    console.Press(dataentry::Key::Character(static_cast<char32_t>(in.Bytes(3))));
+    return true;
+  }
+  return false;
+}
 
 }  // namespace fuzz

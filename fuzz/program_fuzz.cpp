@@ -4,7 +4,8 @@
 // with a failure injected where the input says. After every key it checks what the program
 // promises: the cursor on the screen, ExitCommands whole unless PromptSpaceOrUp waits, no
 // file left open, the colours file missing or exactly the record of the colours in force
-// (changed only by a save), unchanged after a failure, and no other file.
+// (changed only by a save), unchanged after a failure, and no other file; at the end, a
+// well-formed screen (CheckScreen: checked at every key it would slow the runs down a lot).
 #include "demo/program.h"
 
 #include <algorithm>
@@ -27,6 +28,7 @@
 #include "demo/run_time_error.h"
 #include "fuzz_input.h"
 #include "memory_files.h"
+#include "screen_check.h"
 
 namespace {
 
@@ -94,10 +96,13 @@ constexpr std::array<std::uint16_t, 48> kCommonKeys{
 };
 
 // The keys: 0 and a scan code is an extended key; 0xff and a byte is that code as it stands;
-// 0x80-0xfe pick a common key; every other byte is its own code. Every PC key can occur.
+// a character escape (fuzz::QueueCharacterKeys) types characters outside ASCII; the other
+// bytes from 0x80 pick a common key; every other byte is its own code. Every PC key and
+// every character can occur.
 void QueueKeys(Input& in, dataentry::MemoryConsole& console) {
   while (!in.Empty()) {
     const std::uint8_t b = in.Byte();
+    if (fuzz::QueueCharacterKeys(b, in, console)) continue;
     std::uint16_t key = b;
     if (b == 0) {
       key = 0x100 | in.Byte();
@@ -245,6 +250,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(dataentry::ExitCommands == dataentry::InitialExitCommands);
     CheckFiles(files, watch, error_stop);
   }
+  fuzz::CheckScreen(console.Screen());
   dataentry::ResetProgramState();
   return 0;
 }

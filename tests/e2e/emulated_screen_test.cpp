@@ -24,6 +24,21 @@ TEST(EmulatedScreen, ShowsLineDrawingCharactersAsUnicode) {
   EXPECT_EQ(screen.Row(1).substr(0, 9), "\u250c\u2500\u2510");
 }
 
+TEST(EmulatedScreen, RowsAndCellsAreUtf8AndAWideCharactersRightHalfAddsNothing) {
+  EmulatedScreen screen;
+  screen.Feed("\x1b[3;1Ha\u4E2Db e\u0301\U0001F600|");
+  EXPECT_EQ(screen.Row(3), "a\u4E2Db e\u0301\U0001F600|" + std::string(71, ' '));
+  EXPECT_EQ(screen.At(2, 3).text, "\u4E2D");
+  EXPECT_EQ(screen.At(3, 3).text, "");  // the right half
+  EXPECT_EQ(screen.At(4, 3).text, "b");
+  EXPECT_EQ(screen.At(6, 3).text, "e\u0301");
+  EXPECT_EQ(screen.At(7, 3).text, "\U0001F600");
+  EXPECT_EQ(screen.At(8, 3).text, "");
+  EXPECT_EQ(screen.At(9, 3).text, "|");
+  EXPECT_EQ(screen.Cursor(), (Position{10, 3}));
+  EXPECT_TRUE(screen.Contains("b e\u0301\U0001F600|"));
+}
+
 struct ColourCase {
   const char* sgr;
   int fg_index, bg_index;  // -1: not indexed

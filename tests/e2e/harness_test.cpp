@@ -5,7 +5,9 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -214,6 +216,60 @@ TEST(Terminal, RunsInTheGivenWorkdirAndLeavesItInPlace) {
   }
   EXPECT_EQ(dir.Read("ZO24.CFG"), "kept");
 }
+
+// The test's own environment set for a while, put back as it was after.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* before = std::getenv(name)) before_ = before;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (before_) {
+      setenv(name_.c_str(), before_->c_str(), 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  std::string name_;
+  std::optional<std::string> before_;
+};
+
+struct LocaleCase {
+  const char* name;
+  std::string locale;            // RunOptions::locale
+  std::vector<std::string> env;  // RunOptions::env
+  std::string shown;             // the probe's row 4
+};
+
+class ChildLocale : public testing::TestWithParam<LocaleCase> {};
+
+TEST_P(ChildLocale, IsTheChosenOneWhateverTheTestsOwnSettings) {
+  const LocaleCase& c = GetParam();
+  // Settings of the test's own that would override a LANG alone.
+  const ScopedEnv all("LC_ALL", c.locale == "C" ? "C.UTF-8" : "C");
+  const ScopedEnv ctype("LC_CTYPE", c.locale == "C" ? "C.UTF-8" : "C");
+  RunOptions options = Probe("xterm-256color");
+  options.locale = c.locale;
+  options.env = c.env;
+  Terminal terminal;
+  ASSERT_TRUE(terminal.Start(options));
+  EXPECT_TRUE(terminal.WaitForRow(4, c.shown)) << terminal.ScreenDump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, ChildLocale,
+    testing::Values(LocaleCase{"Utf8", "C.UTF-8", {}, "locale=C.UTF-8 codeset=UTF-8 "},
+                    LocaleCase{"Plain", "C", {}, "locale=C codeset=ANSI_X3.4-1968 "},
+                    LocaleCase{"EnvSetsLcAllItself",
+                               "C.UTF-8",
+                               {"LC_ALL=C"},
+                               "locale=C codeset=ANSI_X3.4-1968 "}),
+    test::CaseName{});
 
 TEST(Terminal, RemovesItsOwnTemporaryWorkdirAtTheEnd) {
   std::filesystem::path workdir;

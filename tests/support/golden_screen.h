@@ -18,9 +18,11 @@ using ScreenRows = std::array<std::string, kGoldenRows>;
 
 std::filesystem::path GoldenScreenPath(std::string_view name);
 
-// Reads tests/screens/<name>.txt; fails, saying why, unless it is 25 lines of exactly 80
-// columns.
+// Reads tests/screens/<name>.txt; fails, saying why, unless it is 25 lines of UTF-8 of
+// exactly 80 columns each, as the screen counts them (a wide character takes two).
 ::testing::AssertionResult ReadGoldenScreen(std::string_view name, ScreenRows& rows);
+// The same of a golden file anywhere (a test's own).
+::testing::AssertionResult ReadGoldenFile(const std::filesystem::path& path, ScreenRows& rows);
 
 // The rows of anything with Row(int) (MemoryConsole, the e2e EmulatedScreen) or
 // RowText(int) (ScreenModel), rows counted from 1.
@@ -37,12 +39,15 @@ ScreenRows RowsOf(const Screen& screen) {
   return rows;
 }
 
-// Both screens side by side, one numbered line a row, the rows that differ marked "*".
+// Both screens side by side, one numbered line a row, the rows that differ marked "*"; a
+// row of fewer than 80 columns is filled up with blanks, so that the screens line up.
 std::string SideBySide(const ScreenRows& expected, const ScreenRows& actual);
 
 // Success when the rows are those of the golden file; otherwise the failure shows the two
 // side by side.
 ::testing::AssertionResult MatchesGoldenRows(const ScreenRows& actual, std::string_view name);
+::testing::AssertionResult MatchesGoldenFile(const ScreenRows& actual,
+                                             const std::filesystem::path& path);
 
 template <class Screen>
 ::testing::AssertionResult MatchesGoldenScreen(const Screen& screen, std::string_view name) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <string>
 
+#include "dataentry/console/unicode.h"
+
 namespace test {
 
 ::testing::AssertionResult ReadReadmePicture(std::string_view name, ScreenRows& rows) {
@@ -24,11 +26,12 @@ namespace test {
       return ::testing::AssertionFailure()
              << "the picture " << name << " has more than " << kGoldenRows << " lines";
     }
-    if (line.size() > kGoldenCols) {
+    const int columns = dataentry::TextColumns(line);
+    if (columns > kGoldenCols) {
       return ::testing::AssertionFailure() << "line " << count + 1 << " of the picture " << name
                                            << " is wider than " << kGoldenCols << " columns";
     }
-    line.resize(kGoldenCols, ' ');
+    line.append(static_cast<std::size_t>(kGoldenCols - columns), ' ');
     rows[count++] = line;
   }
   if (count != kGoldenRows) {

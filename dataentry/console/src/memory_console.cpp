@@ -89,7 +89,10 @@ int MemoryConsole::BeepCount() const {
 
 std::string MemoryConsole::Text(Place from, int width) const {
   std::string text;
-  const int end = std::min(from.col + width, kScreenCols + 1);
+  if (from.row < 1 || from.row > kScreenRows || width <= 0) return text;
+  // In a wider type: a column and a width near INT_MAX add up past it.
+  const long long end =
+      std::min<long long>(static_cast<long long>(from.col) + width, kScreenCols + 1);
   for (int c = std::max(from.col, 1); c < end; ++c)
     text += Screen().CellText(Screen().At({c, from.row}));
   return text;

@@ -12,6 +12,9 @@ namespace {
 // The clusters kept before those no cell shows any more are let go.
 constexpr std::size_t kClustersKept = 4096;
 
+// What a joining code point with no character before it in the text is shown on.
+constexpr char32_t kLoneJoinerBase = U'\u00A0';
+
 }  // namespace
 
 ScreenModel::ScreenModel() { Clear(); }
@@ -48,17 +51,24 @@ void ScreenModel::WriteText(std::string_view text) {
       ++at;
       continue;
     }
+    // A broken form of UTF-8 is a U+FFFD for each of its bytes.
     const Utf8Character first = FirstUtf8Character(text.substr(at));
-    at += first.length;
-    const char32_t ch = first.valid ? first.code_point : U'\uFFFD';
+    const std::size_t length = first.valid ? first.length : 1;
+    at += length;
+    char32_t ch = first.valid ? first.code_point : U'\uFFFD';
+    std::size_t joined_from = at;
+    if (JoinsCharacter(ch)) {  // nothing before it to join: shown on a no-break space
+      ch = kLoneJoinerBase;
+      joined_from -= length;
+    }
     // The code points that join it, as many as the cell keeps.
-    const std::size_t joined_from = at;
-    std::size_t kept = 0;
+    const std::size_t base_length = Utf8Length(ch);
+    std::size_t kept = at - joined_from;
     while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x80) {
       const Utf8Character next = FirstUtf8Character(text.substr(at));
       if (!next.valid || !JoinsCharacter(next.code_point)) break;
       at += next.length;
-      if (first.length + (at - joined_from) <= kCellTextCap) kept = at - joined_from;
+      if (base_length + (at - joined_from) <= kCellTextCap) kept = at - joined_from;
     }
     PutCell(ch, text.substr(joined_from, kept), std::max(CharacterColumns(ch), 1));
   }

@@ -92,12 +92,14 @@ std::pair<std::size_t, int> WalkCells(std::string_view utf8, More more) {
   std::size_t at = 0;
   int columns = 0;
   while (at < utf8.size()) {
+    // A broken form takes a cell (a U+FFFD) for each of its bytes; what joins a character
+    // joins a U+FFFD too, and one that has no character before it takes a cell of its own.
     const Utf8Character first = FirstUtf8Character(utf8.substr(at));
     const int width = first.valid ? std::max(CharacterColumns(first.code_point), 1) : 1;
     if (!more(columns, width)) break;
-    at += first.length;
+    at += first.valid ? first.length : 1;
     columns += width;
-    while (first.valid && at < utf8.size() && static_cast<unsigned char>(utf8[at]) >= 0x80) {
+    while (at < utf8.size() && static_cast<unsigned char>(utf8[at]) >= 0x80) {
       const Utf8Character next = FirstUtf8Character(utf8.substr(at));
       if (!next.valid || !JoinsCharacter(next.code_point)) break;
       at += next.length;

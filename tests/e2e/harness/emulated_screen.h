@@ -49,7 +49,9 @@ class EmulatedScreen {
   // Interprets `bytes`; returns what the terminal answers to queries among them.
   std::string Feed(std::string_view bytes);
 
-  std::string Row(int row) const;  // one code point per cell, so 80 for a row of ASCII
+  // A row's cells as UTF-8: a character with what joins it per cell, nothing for the right
+  // half of a wide one (so 80 bytes for a row of ASCII).
+  std::string Row(int row) const;
   Cell At(int col, int row) const;
   Position Cursor() const;
   bool CursorVisible() const { return cursor_visible_; }

@@ -17,6 +17,10 @@ struct RunOptions {
   std::vector<std::string> args;        // arguments after the program's name
   std::string program;                  // empty: the uidemo binary of this build
   std::vector<std::string> env;         // NAME=VALUE added to (or replacing in) the environment
+  // The child's locale (as "C.UTF-8"): LC_ALL and LANG set to it and every other LC_ and
+  // LANGUAGE setting of the test's environment left out, so that none of them overrides it;
+  // empty: the test's own settings. A name that `env` sets has the value `env` gives.
+  std::string locale;
   // What the terminal shows before the program starts, as a shell would have printed it.
   std::string shown_before;
   int rows = 25;  // the terminal's rows as the program is told them (the emulated screen has 25)

@@ -39,15 +39,28 @@ bool NameIn(const std::string& entry, const std::vector<std::string>& names) {
   });
 }
 
+// A locale setting of the environment (LANG, LANGUAGE, LC_ALL, LC_CTYPE ...).
+bool IsLocaleSetting(const std::string& entry) {
+  return entry.starts_with("LC_") || entry.starts_with("LANG=") || entry.starts_with("LANGUAGE=");
+}
+
 // The test process's environment with TERM set, the size variables that would override
-// the terminal's own size removed, and the extra settings applied.
+// the terminal's own size removed, the locale chosen (unless `env` sets the same names),
+// and the extra settings applied.
 std::vector<std::string> ChildEnvironment(const RunOptions& options) {
   std::vector<std::string> replaced = options.env;
   replaced.insert(replaced.end(), {"TERM=", "LINES=", "COLUMNS="});
   std::vector<std::string> out;
-  for (char** entry = environ; *entry != nullptr; ++entry)
-    if (!NameIn(*entry, replaced)) out.emplace_back(*entry);
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    if (NameIn(*entry, replaced)) continue;
+    if (!options.locale.empty() && IsLocaleSetting(*entry)) continue;
+    out.emplace_back(*entry);
+  }
   out.push_back("TERM=" + options.term);
+  if (!options.locale.empty()) {
+    for (const std::string name : {"LC_ALL=", "LANG="})
+      if (!NameIn(name, options.env)) out.push_back(name + options.locale);
+  }
   out.insert(out.end(), options.env.begin(), options.env.end());
   return out;
 }

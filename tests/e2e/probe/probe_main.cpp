@@ -1,4 +1,5 @@
-// A small full-screen program that the harness tests drive: it shows its setting, some
+// A small full-screen program that the harness tests drive: it shows its setting (its
+// locale among it), some
 // coloured and emphasised text, each key it reads and the text typed so far.
 // Keys: q ends (exit 0); E ends and reports on stdout (exit 7); K ends without restoring
 // the terminal (exit 5); A aborts; B rings the bell; H ignores SIGTERM from then on;
@@ -6,8 +7,10 @@
 // Arguments "define <bytes> <code>": ncurses reads <bytes> as the key <code> (a key the
 // terminal's entry lacks).
 #include <curses.h>
+#include <langinfo.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +23,18 @@ constexpr int kKeyRow = 9;
 constexpr int kSlowRow = 11;
 constexpr int kCursorRow = 14;
 
-void ShowSetting(int argc, char** argv) {
+// The locale the environment names and its character set, as a program taking it would see
+// them; the probe itself stays in the C locale.
+std::string LocaleSetting() {
+  const char* named = std::setlocale(LC_ALL, "");
+  const std::string setting =
+      named == nullptr ? std::string("locale=? codeset=?")
+                       : std::string("locale=") + named + " codeset=" + nl_langinfo(CODESET);
+  std::setlocale(LC_ALL, "C");
+  return setting;
+}
+
+void ShowSetting(int argc, char** argv, const std::string& locale) {
   mvprintw(0, 0, "e2e probe TERM=%s colors=%d", termname(), has_colors() ? COLORS : 0);
   char cwd[512] = "?";
   if (getcwd(cwd, sizeof cwd) == nullptr) cwd[0] = '?';
@@ -31,6 +45,7 @@ void ShowSetting(int argc, char** argv) {
     args += argv[i];
   }
   mvaddstr(2, 0, args.c_str());
+  mvaddstr(3, 0, locale.c_str());
 }
 
 // Row 5: red on blue, bright yellow (bold yellow below 16 colours), then the attributes.
@@ -79,6 +94,7 @@ void ShowSlowly() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::string locale = LocaleSetting();
   initscr();
   raw();
   noecho();
@@ -87,7 +103,7 @@ int main(int argc, char** argv) {
   if (argc == 4 && std::string(argv[1]) == "define") define_key(argv[2], std::atoi(argv[3]));
   set_escdelay(45);  // after an Esc, a timed poll long enough that idle must tell it from a wait
   ShowColours();
-  ShowSetting(argc, argv);
+  ShowSetting(argc, argv, locale);
   std::string text;
   for (int count = 0;; ++count) {
     move(kCursorRow, count % COLS);  // the cursor's column tells how many keys were read

@@ -81,7 +81,7 @@ class MemoryConsole : public Console {
   bool BreakCheckOn() const { return break_check_; }
   std::string Row(int row) const { return Screen().RowText(row); }  // its 80 columns, UTF-8
   // The width columns of a row from a place on, as UTF-8 (a wide character's right half
-  // adds nothing).
+  // adds nothing); the columns outside the screen add nothing, a row outside it gives "".
   std::string Text(Place from, int width) const;
 
  protected:

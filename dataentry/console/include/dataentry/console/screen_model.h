@@ -45,7 +45,8 @@ class ScreenModel {
   // next row. The character 8 moves one column left (none at column 1) and writes nothing.
   // Combining marks, joiners and variation selectors join the character before them in its
   // cell (up to kCellTextCap bytes; one with no character before it in the text takes a cell
-  // of its own); every other character, controls included, takes a cell of its own, and
+  // of its own, shown on a no-break space U+00A0, which CellText includes); every other
+  // character, controls included, takes a cell of its own, and
   // each byte of a broken form of UTF-8 is a U+FFFD. A wide character that is half written
   // over leaves a blank in its other half.
   void WriteText(std::string_view text);

@@ -30,8 +30,9 @@ std::size_t NextGraphemeBreak(std::string_view utf8, std::size_t from);
 // The start of the grapheme cluster that ends at byte `to` (0 for `to` at 0).
 std::size_t PreviousGraphemeBreak(std::string_view utf8, std::size_t to);
 
-// The columns a UTF-8 text takes written on one row: its characters' columns, a broken form
-// one column per byte (as the screen shows it).
+// The columns a UTF-8 text takes written on one row, as the screen shows it: its characters'
+// columns (a joining code point with no character before it takes one), a broken form one
+// column per byte.
 int TextColumns(std::string_view utf8);
 
 // The longest start of a UTF-8 text, in whole characters with what joins them, that takes at

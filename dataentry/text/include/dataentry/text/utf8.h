@@ -56,10 +56,21 @@ constexpr Utf8Character FirstUtf8Character(std::string_view bytes) {
 
 namespace dataentry {
 
-// Appends the UTF-8 form of a code point (below U+110000, no surrogate) to text.
+// The bytes of a code point's UTF-8 form (AppendUtf8's, a U+FFFD's for one that has none).
+constexpr std::size_t Utf8Length(char32_t code_point) {
+  const auto cp = static_cast<std::uint32_t>(code_point);
+  if (cp < 0x80) return 1;
+  if (cp < 0x800) return 2;
+  if (cp < 0x10000 || cp > 0x10ffff) return 3;
+  return 4;
+}
+
+// Appends the UTF-8 form of a code point to text; a surrogate or a value past U+10FFFF,
+// which have none, as U+FFFD.
 inline void AppendUtf8(std::string& text, char32_t code_point) {
   const auto byte = [&](std::uint32_t value) { text.push_back(static_cast<char>(value)); };
-  const auto cp = static_cast<std::uint32_t>(code_point);
+  auto cp = static_cast<std::uint32_t>(code_point);
+  if ((cp >= 0xd800 && cp <= 0xdfff) || cp > 0x10ffff) cp = 0xfffd;
   if (cp < 0x80) {
     byte(cp);
   } else if (cp < 0x800) {
