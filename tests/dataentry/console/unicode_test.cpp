@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
         CodePointCase{"GraphemeJoiner", U'\u034F', 0, true, true},
         CodePointCase{"VariationSelector16", U'\uFE0F', 0, true, true},
         CodePointCase{"VariationSelector17", U'\U000E0100', 0, true, true},
-        CodePointCase{"DevanagariSpacingMark", U'\u0903', 0, true, true},
+        // a spacing mark takes a column of its own, as terminals draw it
+        CodePointCase{"DevanagariSpacingMark", U'\u0903', 1, false, true},
         // wide: CJK, full-width forms, emoji
         CodePointCase{"CjkIdeograph", U'\u4E00', 2, false, true},
         CodePointCase{"HangulSyllable", U'\uAC00', 2, false, true},
@@ -84,12 +85,13 @@ INSTANTIATE_TEST_SUITE_P(
         CodePointCase{"Delete", U'\x7f', 1, false, false},
         CodePointCase{"NextLine", U'\u0085', 1, false, false},
         CodePointCase{"C1Last", U'\u009F', 1, false, false},
-        // format characters: no field takes them; the zero-width ones join
-        CodePointCase{"ZeroWidthSpace", U'\u200B', 0, true, false},
+        // format characters: no field takes them; only the joiners join, the others take a
+        // cell of their own (shown as "?")
+        CodePointCase{"ZeroWidthSpace", U'\u200B', 1, false, false},
         CodePointCase{"ZeroWidthJoiner", U'\u200D', 0, true, false},
-        CodePointCase{"ByteOrderMark", U'\uFEFF', 0, true, false},
+        CodePointCase{"ByteOrderMark", U'\uFEFF', 1, false, false},
         CodePointCase{"SoftHyphen", U'\u00AD', 1, false, false},
-        CodePointCase{"RightToLeftOverride", U'\u202E', 0, true, false},
+        CodePointCase{"RightToLeftOverride", U'\u202E', 1, false, false},
         // no character
         CodePointCase{"LineSeparator", U'\u2028', 1, false, false},
         CodePointCase{"ParagraphSeparator", U'\u2029', 1, false, false},
