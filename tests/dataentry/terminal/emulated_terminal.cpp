@@ -137,7 +137,7 @@ void EmulatedTerminal::Feed(std::string_view bytes) {
 std::size_t EmulatedTerminal::GlyphEnd(std::string_view bytes, std::size_t from) {
   const Utf8Character first = FirstUtf8Character(bytes.substr(from));
   std::size_t end = from + first.length;
-  if (first.code_point < 0x80) return end;
+  if (!first.valid || first.code_point < 0x20) return end;
   while (end < bytes.size()) {
     const Utf8Character next = FirstUtf8Character(bytes.substr(end));
     if (!next.valid || !JoinsCharacter(next.code_point)) break;
