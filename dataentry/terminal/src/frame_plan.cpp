@@ -76,11 +76,11 @@ struct FramePlanner::Search {
   int runs_row = -1;
 
   const TermCell& Target(TermPosition at) const { return (*goal.target)[ImageIndex(at)]; }
-  // A right half is never needed itself: the write of the character left of it makes it
-  // right, and that character is needed wherever the right half is not right.
+  // A right half is never needed itself (it is not writable): the write of the character
+  // left of it makes it right, and that character is needed wherever the right half is not
+  // right.
   bool Needed(TermPosition at, std::int16_t erase) const {
     const TermCell& target = Target(at);
-    if (target.width == 0) return false;
     const bool right = erase == kNoErase ? SameLook((*state.shown)[ImageIndex(at)], target)
                                          : IsBlank(target) && target.style.bg == erase;
     return !right && planner.Writable(at, target);

@@ -413,17 +413,17 @@ TEST_P(RendererTypedTextTest, SendsOnlyTheTypedCharactersBytes) {
 }
 
 // Cells that are right are written again rather than moved over only where that is
-// shorter: three wide characters are nine bytes, more than a move.
+// shorter: two wide characters are six bytes, more than a move over their four columns.
 TEST_P(RendererTypedTextTest, MovesOverWideCharactersRatherThanWritingThemAgain) {
   Rig rig(GetParam(), kScreenCols, kScreenRows, false, Text::kUtf8);
   ScreenModel& model = rig.Model();
   model.MoveCursor({1, 3});
-  model.WriteText("a王王王b");
+  model.WriteText("a王王b");
   model.MoveCursor({1, 1});
   rig.Render();
   model.MoveCursor({1, 3});
   model.WriteText("x");
-  model.MoveCursor({8, 3});
+  model.MoveCursor({6, 3});
   model.WriteText("y");
   const std::string bytes = rig.Render();
   EXPECT_EQ(bytes.find("王"), std::string::npos) << testing::PrintToString(bytes);

@@ -52,9 +52,10 @@ class Renderer {
   // The cells from the cursor's column on the cursor's row, `count` of them, as an erase in
   // the current pen leaves them.
   void Erased(TermPosition from, int count);
-  // The cells of a wide character that `count` cells written or erased from `from` cut in
-  // two, outside those cells.
+  // Before `count` cells from `from` are written or erased: the halves of wide characters
+  // outside them whose other half is among them become unknown.
   void Overwritten(TermPosition from, int count);
+  // The model renumbered its clusters: the cluster cells the terminal shows become unknown.
   void ForgetClusters();
   void PutCell(TermPosition at, const TermCell& cell, const ScreenModel& model, std::string& out);
   // Writes `cell` (of `model`'s image) at the cursor, which stands at `at`, in the current
