@@ -494,7 +494,8 @@ void FramePlanner::Search::Step(TermPosition cell, int index,
     for (const int count : counts) {
       if (count < 2) continue;
       Node child = Child(index, pen);
-      child.cost += static_cast<int>(planner.caps_.Length(ParamCap::kRepeatChar, target.ch, count));
+      child.cost += static_cast<int>(
+          planner.caps_.Length(ParamCap::kRepeatChar, static_cast<int>(target.ch), count));
       child.via = PlanStep::Kind::kRepeat;
       child.At(cell);
       child.count = static_cast<std::int16_t>(count);

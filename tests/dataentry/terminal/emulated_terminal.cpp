@@ -148,7 +148,7 @@ std::size_t EmulatedTerminal::GlyphEnd(std::string_view bytes, std::size_t from)
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a row, then its columns from and to
 void EmulatedTerminal::SplitWide(int row, int from, int to, const ShownCell& blank) {
-  ShownCell* cells = &cells_[static_cast<std::size_t>(row * cols_)];
+  ShownCell* cells = &cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_)];
   if (from > 0 && from < cols_ && cells[from].width == 0) cells[from - 1] = blank;
   if (to < cols_ && to > 0 && cells[to - 1].width == 2) cells[to] = blank;
 }
