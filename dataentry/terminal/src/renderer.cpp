@@ -212,15 +212,15 @@ int Renderer::PrintRow(int row, const TermImage& target, const ScreenModel& mode
   if (after_wrap) tail = std::max(tail, 1);
   // The last row's last cell is not written where that scrolls the screen.
   const int writable = last && planner_.WrapsAtOnce() ? kScreenCols - 1 : kScreenCols;
-  // A wide character is written with its right half; one whose right half would be that
-  // last cell is left out.
+  // A wide character is written with its right half (CellOf makes a right half only
+  // beside one); one whose right half would be that last cell is left out.
   const int written_end = std::min(tail, writable);
   int written = 0;
   while (written < written_end) {
     const TermCell& cell = target[Index({written, row})];
     if (written + cell.width > written_end) break;
     PutCell({written, row}, cell, model, out);
-    written += cell.width;
+    written += std::max<int>(cell.width, 1);
   }
   if (tail == kScreenCols) return written;
   const std::string erase = EraseBytes({tail, row}, kScreenCols - tail, end.style.bg);

@@ -27,7 +27,7 @@ struct TermStyle {
 // A cell as the terminal shows it. A wide character takes two: its own, written with both
 // columns, and its right half, which is never written on its own.
 struct TermCell {
-  // A code point, or with `cluster` the index of one of the model's clusters (TextOf).
+  // A code point, or with `cluster` the index of one of the model's clusters (AppendText).
   char32_t ch = U' ';
   TermStyle style;
   std::uint8_t width = 1;  // the columns a write of it takes: 1, 2, or 0 for a right half
