@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "dataentry/console/unicode.h"
 #include "dataentry/terminal/terminal_caps.h"
+#include "dataentry/text/utf8.h"
 
 namespace dataentry {
 
@@ -16,6 +18,38 @@ constexpr std::array<std::int16_t, 8> kPcToTerminal{0, 4, 2, 6, 1, 5, 3, 7};
 constexpr int kNcvReverse = 4;
 constexpr int kNcvBlink = 8;
 constexpr int kNcvBold = 32;
+
+constexpr char32_t kNoBreakSpace = U'\u00a0';
+
+// How a cell that is not the right half of a wide character goes to the terminal.
+enum class Sending : std::uint8_t {
+  kText,     // its own text
+  kOnSpace,  // its text after a no-break space: it starts with a code point that joins
+  kNot,      // a '?' in each of its columns
+};
+
+// A wide character is sent whole, or not at all where its right half is not beside it.
+Sending SendingOf(const ScreenModel& model, Place place, const StyleAbilities& abilities) {
+  const Cell& cell = model.At(place);
+  if (cell.width == 2 &&
+      (place.col == kScreenCols || model.At({place.col + 1, place.row}).width != 0)) {
+    return Sending::kNot;
+  }
+  if (!cell.cluster && cell.ch >= 0x20 && cell.ch < 0x7f) return Sending::kText;
+  if (!abilities.utf8) return Sending::kNot;
+  const char32_t base =
+      cell.cluster ? FirstUtf8Character(model.CellText(cell)).code_point : cell.ch;
+  // A code point that joins stands first only where nothing was before it to join.
+  if (JoinsCharacter(base)) return Sending::kOnSpace;
+  // Private-use characters are not sent either: their look and width are the font's.
+  return IsPrintable(base) ? Sending::kText : Sending::kNot;
+}
+
+std::size_t Utf8Length(char32_t code_point) {
+  if (code_point < 0x80) return 1;
+  if (code_point < 0x800) return 2;
+  return code_point < 0x10000 ? 3 : 4;
+}
 
 }  // namespace
 
@@ -57,9 +91,41 @@ TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& ab
   return style;
 }
 
-TermCell CellOf(const Cell& cell, const StyleAbilities& abilities) {
-  const bool ascii = !cell.cluster && cell.ch >= 32 && cell.ch < 127;
-  return TermCell{ascii ? cell.ch : U'?', StyleOf(cell.fore, cell.back, abilities)};
+TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abilities) {
+  const Cell& cell = model.At(place);
+  TermCell shown{U'?', StyleOf(cell.fore, cell.back, abilities)};
+  if (cell.width == 0) {
+    // A right half shows the character left of it, where that is sent; otherwise a '?' of
+    // its own.
+    const Place left{place.col - 1, place.row};
+    if (place.col > 1 && model.At(left).width == 2 &&
+        SendingOf(model, left, abilities) != Sending::kNot) {
+      shown.ch = U' ';
+      shown.width = 0;
+      shown.bytes = 0;
+    }
+    return shown;
+  }
+  const Sending sending = SendingOf(model, place, abilities);
+  if (sending == Sending::kNot) return shown;
+  shown.ch = cell.ch;
+  shown.cluster = cell.cluster;
+  shown.width = cell.width;
+  shown.on_space = sending == Sending::kOnSpace;
+  const std::size_t bytes = (cell.cluster ? model.CellText(cell).size() : Utf8Length(cell.ch)) +
+                            (shown.on_space ? Utf8Length(kNoBreakSpace) : 0);
+  shown.bytes = static_cast<std::uint8_t>(bytes);
+  return shown;
+}
+
+void AppendText(const TermCell& cell, const ScreenModel& model, std::string& out) {
+  if (cell.width == 0) return;
+  if (cell.on_space) AppendUtf8(out, kNoBreakSpace);
+  if (cell.cluster) {
+    out += model.CellText(Cell{cell.ch, 7, 0, cell.width, true});
+  } else {
+    AppendUtf8(out, cell.ch);
+  }
 }
 
 }  // namespace dataentry

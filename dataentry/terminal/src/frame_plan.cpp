@@ -34,6 +34,13 @@ TermCell Blank(std::int16_t bg) {
   return cell;
 }
 
+// `cell` written in `pen`.
+TermCell InPen(const TermCell& cell, const TermStyle& pen) {
+  TermCell written = cell;
+  written.style = pen;
+  return written;
+}
+
 }  // namespace
 
 // One plan's search: the nodes made, and the cells as they would be.
@@ -69,11 +76,14 @@ struct FramePlanner::Search {
   int runs_row = -1;
 
   const TermCell& Target(TermPosition at) const { return (*goal.target)[ImageIndex(at)]; }
+  // A right half is never needed itself (it is not writable): the write of the character
+  // left of it makes it right, and that character is needed wherever the right half is not
+  // right.
   bool Needed(TermPosition at, std::int16_t erase) const {
     const TermCell& target = Target(at);
     const bool right = erase == kNoErase ? SameLook((*state.shown)[ImageIndex(at)], target)
                                          : IsBlank(target) && target.style.bg == erase;
-    return !right && planner.Drawable(at);
+    return !right && planner.Writable(at, target);
   }
   static std::int16_t Erase(const Node& node) {
     return node.line_erase != kNoErase ? node.line_erase : node.below_erase;
@@ -290,6 +300,11 @@ bool FramePlanner::Drawable(TermPosition cell) const {
   return !(WrapsAtOnce() && cell.row == rows_ - 1 && cell.col == kScreenCols - 1);
 }
 
+bool FramePlanner::Writable(TermPosition at, const TermCell& cell) const {
+  if (cell.width == 0) return false;
+  return Drawable(at) && (cell.width == 1 || Drawable({at.col + 1, at.row}));
+}
+
 TermStyle FramePlanner::MovingStyle(const TermStyle& pen) const {
   if (caps_.moves_in_standout()) return pen;
   TermStyle plain = pen;
@@ -409,6 +424,7 @@ void FramePlanner::Search::Seed(int row, int from,
   for (const int col : entries) {
     if (col < 0 || col > first) continue;
     const TermPosition entry{col, row};
+    if (Target(entry).width == 0) continue;  // nothing is written from a right half
     Node seed = Child(from, node.pen);
     seed.place = Node::Place::kKnown;
     seed.SetPlace(entry);
@@ -442,39 +458,44 @@ void FramePlanner::Search::Step(TermPosition cell, int index,
     return end >= kScreenCols ? PlacePastEnd(row) : Node::Place::kKnown;
   };
 
-  // Writing the cell: where it must change, where more will, or on the way to the cursor.
-  if (planner.Drawable(cell) &&
+  // Writing the cell (a wide one with its right half): where it must change, where more
+  // will, or on the way to the cursor.
+  if (planner.Writable(cell, target) &&
       (!right || (next < kScreenCols && next - col <= kLongestRewrite) || toward_cursor)) {
     TermStyle pens[3] = {node.pen, target.style, node.pen};
     pens[2].reverse = false;
     pens[2].bg = target.style.bg;
+    const int after = col + target.width;
     for (int i = 0; i < 3; ++i) {
       const TermStyle& pen = pens[i];
-      if (!SameLook(TermCell{target.ch, pen}, target)) continue;
+      if (!SameLook(InPen(target, pen), target)) continue;
       if (std::find(pens, pens + i, pen) != pens + i) continue;
       Node child = Child(index, pen);
-      child.cost += 1;
+      child.cost += target.bytes;
       child.via = PlanStep::Kind::kPut;
       child.At(cell);
-      child.SetPlace({col + 1, row});
-      child.place = put_at(col + 1);
-      Keep(at[static_cast<std::size_t>(col) + 1], child);
+      child.SetPlace({after, row});
+      child.place = put_at(after);
+      Keep(at[static_cast<std::size_t>(after)], child);
     }
   }
   if (pending) return;
 
   // A run of equal cells with rep: to the run's end, or to its last cell that must change.
-  if (planner.caps_.Has(ParamCap::kRepeatChar) && !right && planner.Drawable(cell)) {
+  // rep repeats a character of one byte only.
+  if (planner.caps_.Has(ParamCap::kRepeatChar) && !right && target.bytes == 1 &&
+      planner.Writable(cell, target)) {
     PrepareRuns(row);
     const int end = same_end[static_cast<std::size_t>(col)];
     const int last_needed = LastNeededBefore({end, row}, erase);
-    const TermStyle pen = SameLook(TermCell{target.ch, node.pen}, target) ? node.pen : target.style;
+    const TermStyle pen = SameLook(InPen(target, node.pen), target) ? node.pen : target.style;
     int counts[2] = {end - col, last_needed + 1 - col};
     if (counts[1] == counts[0]) counts[1] = 0;
     for (const int count : counts) {
       if (count < 2) continue;
       Node child = Child(index, pen);
-      child.cost += static_cast<int>(planner.caps_.Length(ParamCap::kRepeatChar, target.ch, count));
+      child.cost += static_cast<int>(
+          planner.caps_.Length(ParamCap::kRepeatChar, static_cast<int>(target.ch), count));
       child.via = PlanStep::Kind::kRepeat;
       child.At(cell);
       child.count = static_cast<std::int16_t>(count);

@@ -35,6 +35,14 @@ void Renderer::Forget() {
 }
 
 void Renderer::Render(const ScreenModel& model, std::string& out) {
+  // Once the model's cluster indices may name other texts, a cell that is unchanged as bytes
+  // may show another text: every row is looked at again, and no cluster the terminal shows
+  // is taken as known.
+  const bool renumbered = model.ClusterEpoch() != cluster_epoch_;
+  if (renumbered) {
+    cluster_epoch_ = model.ClusterEpoch();
+    ForgetClusters();
+  }
   // Only the rows of the model that changed since the last render can differ from what the
   // terminal shows; the others are not looked at again.
   // Cells are compared as bytes: a row is one memcmp.
@@ -43,11 +51,12 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
   for (int row = 0; row < ImageRows(); ++row) {
     const Cell* cells = &model.At(PlaceOf({0, row}));
     Cell* drawn = &drawn_model_[Index({0, row})];
-    if (!forgotten_ && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0) continue;
+    if (!forgotten_ && !renumbered && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0)
+      continue;
     changed[row] = true;
     std::memcpy(drawn, cells, sizeof(Cell) * kScreenCols);
     for (int col = 0; col < kScreenCols; ++col) {
-      target_[Index({col, row})] = CellOf(cells[col], abilities_);
+      target_[Index({col, row})] = CellOf(model, PlaceOf({col, row}), abilities_);
     }
   }
   const bool repainted = forgotten_;
@@ -57,12 +66,12 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
                         repainted};
   const TermGoal goal{&target_, &changed, cursor,
                       StyleOf(model.TextColor(), model.Background(), abilities_)};
-  for (const PlanStep& step : planner_.Plan(state, goal)) Carry(step, out);
+  for (const PlanStep& step : planner_.Plan(state, goal)) Carry(step, model, out);
   MoveTo(cursor, out);
   PenToCurrent(model, out);
 }
 
-void Renderer::Carry(const PlanStep& step, std::string& out) {
+void Renderer::Carry(const PlanStep& step, const ScreenModel& model, std::string& out) {
   const TermPosition at = cursor_ ? *cursor_ : TermPosition{0, wrap_to_.row};
   switch (step.kind) {
     case PlanStep::Kind::kMove: MoveTo(step.at, out); break;
@@ -70,12 +79,14 @@ void Renderer::Carry(const PlanStep& step, std::string& out) {
       out += Attributes(step.pen);
       pen_ = step.pen;
       break;
-    case PlanStep::Kind::kPut: WriteCell(step.at, target_[Index(step.at)].ch, out); break;
+    case PlanStep::Kind::kPut: WriteCell(step.at, target_[Index(step.at)], model, out); break;
     case PlanStep::Kind::kRepeat: {
-      const char32_t ch = target_[Index(step.at)].ch;
-      out += caps_.Format(ParamCap::kRepeatChar, static_cast<int>(ch), step.count);
+      TermCell repeated = target_[Index(step.at)];
+      out += caps_.Format(ParamCap::kRepeatChar, static_cast<int>(repeated.ch), step.count);
+      repeated.style = pen_.value_or(TermStyle{});
+      Overwritten(step.at, step.count);
       for (int c = step.at.col; c < step.at.col + step.count; ++c) {
-        sent_[Index({c, step.at.row})] = TermCell{ch, pen_.value_or(TermStyle{})};
+        sent_[Index({c, step.at.row})] = repeated;
       }
       Advance(step.count);
       // Some emulators (libvterm) leave the cursor waiting at the margin after a repeat
@@ -110,8 +121,32 @@ void Renderer::Carry(const PlanStep& step, std::string& out) {
 void Renderer::Erased(TermPosition from, int count) {
   TermStyle erased;
   if (caps_.erases_in_color()) erased.bg = pen_.value_or(TermStyle{}).bg;
+  Overwritten(from, count);
   for (int c = from.col; c < std::min(from.col + count, kScreenCols); ++c)
     sent_[Index({c, from.row})] = TermCell{' ', erased};
+}
+
+// Terminals differ in what a write or an erase over one half of a wide character leaves in
+// its other half (a blank, in one colour or another, or the half still standing): that half
+// is taken as unknown, to be written again where the image needs it.
+void Renderer::Overwritten(TermPosition from, int count) {
+  const int end = std::min(from.col + count, kScreenCols);
+  if (count <= 0 || from.col >= end) return;
+  if (from.col > 0 && sent_[Index(from)].width == 0) {
+    sent_[Index({from.col - 1, from.row})] = kUnknownCell;
+  }
+  if (end < kScreenCols && sent_[Index({end - 1, from.row})].width == 2) {
+    sent_[Index({end, from.row})] = kUnknownCell;
+  }
+}
+
+// The cells of clusters, and the right halves of those that are wide, as unknown.
+void Renderer::ForgetClusters() {
+  for (int i = 0; i < kScreenCols * kScreenRows; ++i) {
+    if (!sent_[i].cluster) continue;
+    if (sent_[i].width == 2 && i % kScreenCols < kScreenCols - 1) sent_[i + 1] = kUnknownCell;
+    sent_[i] = kUnknownCell;
+  }
 }
 
 // The next character typed is most likely written in the current colours.
@@ -139,9 +174,9 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
       out += "\r\n";
     }
     for (int c = 0; c < kScreenCols; ++c) {
-      target[Index({c, row})] = CellOf(model.At(PlaceOf({c, row})), abilities_);
+      target[Index({c, row})] = CellOf(model, PlaceOf({c, row}), abilities_);
     }
-    col = PrintRow(row, target, row == rows - 1, wrapped, out);
+    col = PrintRow(row, target, model, row == rows - 1, wrapped, out);
     wrapped = col == kScreenCols && planner_.WrapsAtOnce();
   }
   // After the image's last column the cursor may wait at the margin: cr takes it back.
@@ -161,8 +196,8 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
 // Writes the cells from column 1 (they are forgotten again after the print), the run of
 // blanks of one background that ends the row cleared where that is shorter; gives the
 // column after the last one written or cleared.
-int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_wrap,
-                       std::string& out) {
+int Renderer::PrintRow(int row, const TermImage& target, const ScreenModel& model, bool last,
+                       bool after_wrap, std::string& out) {
   const TermCell& end = target[Index({kScreenCols - 1, row})];
   int tail = kScreenCols;
   if (IsBlank(end)) {
@@ -177,10 +212,17 @@ int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_w
   if (after_wrap) tail = std::max(tail, 1);
   // The last row's last cell is not written where that scrolls the screen.
   const int writable = last && planner_.WrapsAtOnce() ? kScreenCols - 1 : kScreenCols;
-  for (int c = 0; c < std::min(tail, writable); ++c) {
-    PutCell({c, row}, target[Index({c, row})], out);
+  // A wide character is written with its right half (CellOf makes a right half only
+  // beside one); one whose right half would be that last cell is left out.
+  const int written_end = std::min(tail, writable);
+  int written = 0;
+  while (written < written_end) {
+    const TermCell& cell = target[Index({written, row})];
+    if (written + cell.width > written_end) break;
+    PutCell({written, row}, cell, model, out);
+    written += std::max<int>(cell.width, 1);
   }
-  if (tail == kScreenCols) return writable;
+  if (tail == kScreenCols) return written;
   const std::string erase = EraseBytes({tail, row}, kScreenCols - tail, end.style.bg);
   const TermStyle erasing = ErasingStyle(end.style.bg);
   if (!erase.empty() &&
@@ -192,7 +234,7 @@ int Renderer::PrintRow(int row, const TermImage& target, bool last, bool after_w
     out += erase;
     return tail;
   }
-  for (int c = tail; c < writable; ++c) PutCell({c, row}, target[Index({c, row})], out);
+  for (int c = tail; c < writable; ++c) PutCell({c, row}, target[Index({c, row})], model, out);
   return writable;
 }
 
@@ -248,17 +290,23 @@ TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
   return erasing;
 }
 
-void Renderer::PutCell(TermPosition at, const TermCell& cell, std::string& out) {
+void Renderer::PutCell(TermPosition at, const TermCell& cell, const ScreenModel& model,
+                       std::string& out) {
   const TermStyle style = StyleFor(cell);
   out += Attributes(style);
   pen_ = style;
-  WriteCell(at, cell.ch, out);
+  WriteCell(at, cell, model, out);
 }
 
-void Renderer::WriteCell(TermPosition at, char32_t ch, std::string& out) {
-  out.push_back(static_cast<char>(ch));
-  sent_[Index(at)] = TermCell{ch, pen_.value_or(TermStyle{})};
-  Advance(1);
+void Renderer::WriteCell(TermPosition at, const TermCell& cell, const ScreenModel& model,
+                         std::string& out) {
+  AppendText(cell, model, out);
+  Overwritten(at, cell.width);
+  TermCell written = cell;
+  written.style = pen_.value_or(TermStyle{});
+  sent_[Index(at)] = written;
+  if (cell.width == 2) sent_[Index({at.col + 1, at.row})] = TermCell{U' ', written.style, 0, 0};
+  Advance(cell.width);
 }
 
 TermStyle Renderer::StyleFor(const TermCell& cell) const {

@@ -112,6 +112,8 @@ TerminalConsole::Impl::Impl(ScreenModel& screen, TerminalDevice device)
     : screen_(screen), device_(std::move(device)) {
   caps_ = TerminalCaps::Load("", device_.Out());
   abilities_ = AbilitiesOf(*caps_);
+  // The locale says what the terminal's text is, for the keys typed as for the screen.
+  abilities_.utf8 = LocaleIsUtf8();
   renderer_.emplace(*caps_, abilities_);
   if (!session_.SaveModes(device_.In())) {
     throw TerminalError("the modes of the terminal cannot be read");
@@ -125,7 +127,7 @@ TerminalConsole::Impl::Impl(ScreenModel& screen, TerminalDevice device)
   try {
     input_.emplace(device_.In(), session_.EventFd(),
                    TerminalKeySequences([this](const char* name) { return caps_->Lookup(name); }),
-                   LocaleIsUtf8());
+                   abilities_.utf8);
     Enter();
   } catch (...) {
     Leave(Goodbye::kNone);
@@ -180,7 +182,7 @@ bool TerminalConsole::Impl::Fits() const {
   if (rows_ >= kScreenRows) return true;
   if (screen_.Cursor().row == kScreenRows) return false;
   for (int col = 1; col <= kScreenCols; ++col) {
-    if (!IsBlank(CellOf(screen_.At({col, kScreenRows}), abilities_))) return false;
+    if (!IsBlank(CellOf(screen_, {col, kScreenRows}, abilities_))) return false;
   }
   return true;
 }

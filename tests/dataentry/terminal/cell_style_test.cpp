@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/case_table.h"
 #include "terminal_rig.h"
@@ -60,13 +61,89 @@ TEST(CellStyle, LeavesOutWhatTheTerminalCannotShow) {
   EXPECT_EQ(StyleOf(14, 1, no_bold), (TermStyle{3, 4, false, false, false}));
 }
 
-TEST(CellStyle, ShowsCharactersOutsidePrintableAsciiAsQuestionMarks) {
-  for (const char32_t ch : {U'\x01', U'\x1b', U'\x7f', U'\x80', U'\xe9'}) {
-    EXPECT_EQ(CellOf(Cell{ch, 7, 0}, kAll).ch, '?') << static_cast<int>(ch);
-  }
-  EXPECT_EQ(CellOf(Cell{'~', 7, 0}, kAll).ch, '~');
-  EXPECT_EQ(CellOf(Cell{' ', 7, 0}, kAll).ch, ' ');
+// What a column of the model sends: its text, and the columns the write takes.
+struct Column {
+  std::string text;
+  int width;
+  bool operator==(const Column&) const = default;
+};
+
+void PrintTo(const Column& column, std::ostream* out) {
+  *out << testing::PrintToString(column.text) << " x" << column.width;
 }
+
+// The first columns of row 1 after `text` was written from column 1, as sent.
+std::vector<Column> SentColumns(const std::string& text, std::size_t count, bool utf8) {
+  ScreenModel model;
+  model.WriteText(text);
+  StyleAbilities abilities = kAll;
+  abilities.utf8 = utf8;
+  std::vector<Column> columns;
+  for (int col = 1; col <= static_cast<int>(count); ++col) {
+    const TermCell cell = CellOf(model, {col, 1}, abilities);
+    std::string sent;
+    AppendText(cell, model, sent);
+    EXPECT_EQ(sent.size(), cell.bytes)
+        << "column " << col << " of " << testing::PrintToString(text);
+    columns.push_back({sent, cell.width});
+  }
+  return columns;
+}
+
+struct SentCase {
+  const char* name;
+  const char* text;
+  std::vector<Column> columns;
+};
+
+// Without UTF-8 a character outside printable ASCII is a '?' in each of its columns.
+const SentCase kPlainCases[] = {
+    {"Controls", "\x01\x1b\x7f", {{"?", 1}, {"?", 1}, {"?", 1}, {" ", 1}}},
+    {"PrintableAscii", "~a ", {{"~", 1}, {"a", 1}, {" ", 1}}},
+    {"Accented", "\xc3\xa9x", {{"?", 1}, {"x", 1}}},
+    {"C1Control", "\xc2\x85x", {{"?", 1}, {"x", 1}}},
+    {"BrokenUtf8", "\xe9x", {{"?", 1}, {"x", 1}}},
+    {"WideIsTwo", "\xe7\x8e\x8bx", {{"?", 1}, {"?", 1}, {"x", 1}}},
+    {"ClusterOnAsciiIsOne", "q\xcc\x81x", {{"?", 1}, {"x", 1}}},
+    {"EmojiIsTwo", "\xf0\x9f\x98\x80x", {{"?", 1}, {"?", 1}, {"x", 1}}},
+};
+
+// With UTF-8 a printable character is sent as it is, with what joins it; a lone mark on a
+// no-break space; the others as '?'.
+const SentCase kUtf8Cases[] = {
+    {"Controls", "\x01\x1b\x7f", {{"?", 1}, {"?", 1}, {"?", 1}, {" ", 1}}},
+    {"PrintableAscii", "~a ", {{"~", 1}, {"a", 1}, {" ", 1}}},
+    {"Accented", "\xc3\xa9x", {{"\xc3\xa9", 1}, {"x", 1}}},
+    {"C1Control", "\xc2\x85x", {{"?", 1}, {"x", 1}}},
+    {"BrokenUtf8IsAReplacement", "\xe9x", {{"\xef\xbf\xbd", 1}, {"x", 1}}},
+    {"Wide", "\xe7\x8e\x8bx", {{"\xe7\x8e\x8b", 2}, {"", 0}, {"x", 1}}},
+    {"Cluster", "q\xcc\x81x", {{"q\xcc\x81", 1}, {"x", 1}}},
+    {"WideCluster", "\xe7\x8e\x8b\xcc\x81x", {{"\xe7\x8e\x8b\xcc\x81", 2}, {"", 0}, {"x", 1}}},
+    {"Emoji", "\xf0\x9f\x98\x80x", {{"\xf0\x9f\x98\x80", 2}, {"", 0}, {"x", 1}}},
+    {"LoneMarkOnNoBreakSpace", "\xcc\x81x", {{"\xc2\xa0\xcc\x81", 1}, {"x", 1}}},
+    {"LoneMarksOnNoBreakSpace", "\xcc\x81\xcc\x82x", {{"\xc2\xa0\xcc\x81\xcc\x82", 1}, {"x", 1}}},
+    {"LoneJoinerOnNoBreakSpace", "\xe2\x80\x8dx", {{"\xc2\xa0\xe2\x80\x8d", 1}, {"x", 1}}},
+    {"NoBreakSpace", "\xc2\xa0x", {{"\xc2\xa0", 1}, {"x", 1}}},
+    {"PrivateUse", "\xee\x80\x80x", {{"?", 1}, {"x", 1}}},
+    {"Unassigned", "\xcd\xb8x", {{"?", 1}, {"x", 1}}},
+    {"FormatCharacter", "\xc2\xadx", {{"?", 1}, {"x", 1}}},
+};
+
+class PlainSentTest : public ::testing::TestWithParam<SentCase> {};
+class Utf8SentTest : public ::testing::TestWithParam<SentCase> {};
+
+TEST_P(PlainSentTest, ShowsCharactersOutsidePrintableAsciiAsQuestionMarks) {
+  const SentCase& c = GetParam();
+  EXPECT_EQ(SentColumns(c.text, c.columns.size(), false), c.columns);
+}
+
+TEST_P(Utf8SentTest, SendsPrintableCharactersAsUtf8) {
+  const SentCase& c = GetParam();
+  EXPECT_EQ(SentColumns(c.text, c.columns.size(), true), c.columns);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PlainSentTest, ::testing::ValuesIn(kPlainCases), test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Cases, Utf8SentTest, ::testing::ValuesIn(kUtf8Cases), test::CaseName());
 
 struct LookCase {
   const char* name;
@@ -90,6 +167,13 @@ const LookCase kLookCases[] = {
     {"CharacterShowsEverything", {'a', {7, 4}}, {'a', {7, 4, true}}, false},
     {"OtherCharacter", {'a', {7, 4}}, {'b', {7, 4}}, false},
     {"SameCharacter", {'a', {7, 4}}, {'a', {7, 4}}, true},
+    {"RightHalvesShowTheirLeftHalf", {' ', {7, 4}, 0, 0}, {' ', {2, 1, true}, 0, 0}, true},
+    {"RightHalfIsNoBlank", {' ', {7, 4}, 0, 0}, {' ', {7, 4}}, false},
+    {"WideAgainstNarrow", {U'\u738b', {7, 4}, 2, 3}, {U'\u738b', {7, 4}, 1, 3}, false},
+    {"ClusterIsNoCodePoint", {' ', {7, 4}, 1, 3, true}, {' ', {7, 4}}, false},
+    {"ClusterShowsItsTextColour", {' ', {7, 4}, 1, 3, true}, {' ', {2, 4}, 1, 3, true}, false},
+    {"UnknownAgainstBlank", kUnknownCell, {' ', {}}, false},
+    {"UnknownAgainstQuestionMark", kUnknownCell, {'?', {}}, false},
 };
 
 class SameLookTest : public ::testing::TestWithParam<LookCase> {};

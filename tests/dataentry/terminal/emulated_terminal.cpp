@@ -2,6 +2,11 @@
 
 #include <vterm.h>
 
+#include <algorithm>
+
+#include "dataentry/console/unicode.h"
+#include "dataentry/text/utf8.h"
+
 namespace dataentry::term_test {
 
 namespace {
@@ -20,11 +25,28 @@ struct EmulatedTerminal::Callbacks {
   static int PutGlyph(VTermGlyphInfo* info, VTermPos pos, void* user) {
     EmulatedTerminal& self = Self(user);
     if (pos.row < 0 || pos.row >= self.rows_ || pos.col < 0 || pos.col >= self.cols_) return 1;
+    const int width = std::clamp(info->width, 1, self.cols_ - pos.col);
+    // A combining character that came later writes its glyph again in the same place.
+    self.SplitWide(pos.row, pos.col, pos.col + width, ShownCell{});
     ShownCell cell = self.Pen();
     cell.ch = info->chars[0] == 0 ? U' ' : static_cast<char32_t>(info->chars[0]);
+    cell.text.clear();
+    for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && info->chars[i] != 0; ++i) {
+      AppendUtf8(cell.text, static_cast<char32_t>(info->chars[i]));
+    }
+    if (cell.text.empty()) cell.text.push_back(' ');
+    cell.width = width;
     self.cells_[pos.row * self.cols_ + pos.col] = cell;
-    if (pos.row == self.rows_ - 1 && pos.col == self.cols_ - 1) ++self.bottom_right_writes_;
-    if (pos.col == self.cols_ - 1) self.wrap_now_ = self.wraps_at_once_;
+    if (width == 2) {
+      ShownCell right = cell;
+      right.ch = U' ';
+      right.text.clear();
+      right.width = 0;
+      self.cells_[pos.row * self.cols_ + pos.col + 1] = right;
+    }
+    const int last = pos.col + width - 1;
+    if (pos.row == self.rows_ - 1 && last == self.cols_ - 1) ++self.bottom_right_writes_;
+    if (last == self.cols_ - 1) self.wrap_now_ = self.wraps_at_once_;
     return 1;
   }
 
@@ -32,6 +54,7 @@ struct EmulatedTerminal::Callbacks {
     EmulatedTerminal& self = Self(user);
     const ShownCell erased = self.Erased();
     for (int row = rect.start_row; row < rect.end_row; ++row) {
+      self.SplitWide(row, rect.start_col, rect.end_col, erased);
       for (int col = rect.start_col; col < rect.end_col; ++col) {
         self.cells_[row * self.cols_ + col] = erased;
       }
@@ -99,21 +122,40 @@ void EmulatedTerminal::Feed(std::string_view bytes) {
     vterm_input_write(vt_, bytes.data(), bytes.size());
     return;
   }
-  // Byte by byte, so that the wrap comes right after the character that caused it.
-  for (const char& byte : bytes) {
-    vterm_input_write(vt_, &byte, 1);
+  // Character by character (a byte of ASCII, or a character with the code points that join
+  // it), so that the wrap comes right after the character that caused it.
+  for (std::size_t at = 0; at < bytes.size();) {
+    const std::size_t end = GlyphEnd(bytes, at);
+    vterm_input_write(vt_, bytes.data() + at, end - at);
+    at = end;
     if (!wrap_now_) continue;
     wrap_now_ = false;
     vterm_input_write(vt_, "\r\n", 2);
   }
 }
 
+std::size_t EmulatedTerminal::GlyphEnd(std::string_view bytes, std::size_t from) {
+  const Utf8Character first = FirstUtf8Character(bytes.substr(from));
+  std::size_t end = from + first.length;
+  if (!first.valid || first.code_point < 0x20) return end;
+  while (end < bytes.size()) {
+    const Utf8Character next = FirstUtf8Character(bytes.substr(end));
+    if (!next.valid || !JoinsCharacter(next.code_point)) break;
+    end += next.length;
+  }
+  return end;
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a row, then its columns from and to
+void EmulatedTerminal::SplitWide(int row, int from, int to, const ShownCell& blank) {
+  ShownCell* cells = &cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_)];
+  if (from > 0 && from < cols_ && cells[from].width == 0) cells[from - 1] = blank;
+  if (to < cols_ && to > 0 && cells[to - 1].width == 2) cells[to] = blank;
+}
+
 std::string EmulatedTerminal::RowText(int row) const {
   std::string text;
-  for (int col = 0; col < cols_; ++col) {
-    const char32_t ch = At(col, row).ch;
-    text.push_back(ch < 128 ? static_cast<char>(ch) : '#');
-  }
+  for (int col = 0; col < cols_; ++col) text += At(col, row).text;
   text.erase(text.find_last_not_of(' ') + 1);
   return text;
 }

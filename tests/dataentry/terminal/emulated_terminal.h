@@ -5,7 +5,9 @@
 // it the terminal's default one. It also counts what must never happen: scrolling, and
 // writing the bottom right cell. It keeps the lines scrolled off the top, as a terminal's
 // scrollback does. libvterm waits at the margin after the last column (the newline glitch);
-// a terminal with automatic margins without the glitch is emulated by a wrap at once.
+// a terminal with automatic margins without the glitch is emulated by a wrap at once. A wide
+// character takes two cells; writing or erasing over one half of it blanks the other, as
+// xterm does.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,8 +19,10 @@ struct VTermState;
 namespace dataentry::term_test {
 
 struct ShownCell {
-  char32_t ch = U' ';
-  int fg = -1;  // the palette index, or -1 for the terminal's default colour
+  char32_t ch = U' ';      // the first code point
+  std::string text = " ";  // all of them as UTF-8; empty for the right half of a wide one
+  int width = 1;           // 2 for a wide character, 0 for its right half
+  int fg = -1;             // the palette index, or -1 for the terminal's default colour
   int bg = -1;
   bool bold = false;
   bool blink = false;
@@ -39,8 +43,8 @@ class EmulatedTerminal {
   int CursorRow() const;
   int Scrolls() const { return scrolls_; }
   void ForgetScrolls() { scrolls_ = 0; }
-  // The lines scrolled off the top, oldest first, and a row of the screen: their characters
-  // (any other than ASCII as '#') without the blanks at the end.
+  // The lines scrolled off the top, oldest first, and a row of the screen: their text as
+  // UTF-8 without the blanks at the end.
   const std::vector<std::string>& Scrollback() const { return scrollback_; }
   std::string RowText(int row) const;
   int BottomRightWrites() const { return bottom_right_writes_; }
@@ -52,6 +56,11 @@ class EmulatedTerminal {
  private:
   struct Callbacks;
   ShownCell Erased() const;
+  // Blanks the other halves of the wide characters that cells `from` to `to` - 1 of `row`
+  // cut in two.
+  void SplitWide(int row, int from, int to, const ShownCell& blank);
+  // The bytes up to the end of the character at `from` and the code points that join it.
+  static std::size_t GlyphEnd(std::string_view bytes, std::size_t from);
 
   int cols_;
   int rows_;

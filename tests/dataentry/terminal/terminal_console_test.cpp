@@ -223,6 +223,36 @@ TEST_F(ConsoleOnAPty, RepaintSendsTheWholeScreenAgain) {
   EXPECT_TRUE(ReadUntilShown(console));
 }
 
+// The locale's character set decides how the screen's text beyond ASCII is sent: as UTF-8,
+// or as a '?' in each of its columns.
+TEST_F(ConsoleOnAPty, SendsTextBeyondAsciiAsTheLocaleHasIt) {
+  struct LocaleCase {
+    const char* locale;
+    bool utf8;
+    const char* shown;
+  };
+  std::optional<std::string> saved_locale;
+  if (const char* locale = std::getenv("LC_ALL")) saved_locale = locale;
+  for (const LocaleCase& c :
+       {LocaleCase{"C.UTF-8", true, "王é q\u0301"}, LocaleCase{"C", false, "??? ?"}}) {
+    SCOPED_TRACE(c.locale);
+    setenv("LC_ALL", c.locale, 1);
+    abilities_.utf8 = c.utf8;
+    TerminalConsole console(in_, out_);
+    console.Screen().WriteText("王é q\u0301");
+    Type("a");
+    EXPECT_EQ(console.ReadKeyCode(), 'a');
+    EXPECT_TRUE(ReadUntilShown(console));
+    EXPECT_EQ(screen_.RowText(0), c.shown);
+    console.Finish(false);
+  }
+  if (saved_locale) {
+    setenv("LC_ALL", saved_locale->c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
+
 // The lowest descriptor number free now.
 int LowestFreeFd() {
   const int fd = dup(STDERR_FILENO);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "dataentry/console/screen_model.h"
 #include "dataentry/terminal/cell_style.h"
@@ -23,10 +24,10 @@ inline std::unique_ptr<TerminalCaps> LoadCaps(const std::string& term) {
   return caps;
 }
 
-// A cell as the viewer sees it: the character, and the colours once reverse has swapped
-// them. A blank shows only its background.
+// A cell as the viewer sees it: the text, and the colours once reverse has swapped them. A
+// blank shows only its background, the right half of a wide character nothing of its own.
 struct Seen {
-  char32_t ch;
+  std::string text;
   int fg;
   int bg;
   bool bold;
@@ -37,28 +38,32 @@ struct Seen {
 inline constexpr int kDefaultFg = 1000;
 inline constexpr int kDefaultBg = 1001;
 
-inline Seen SeenOf(char32_t ch, int fg, int bg, bool bold, bool blink, bool reverse) {
-  Seen seen{ch, fg < 0 ? kDefaultFg : fg, bg < 0 ? kDefaultBg : bg, bold, blink};
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the colours, then the attributes
+inline Seen SeenOf(std::string text, int fg, int bg, bool bold, bool blink, bool reverse) {
+  Seen seen{std::move(text), fg < 0 ? kDefaultFg : fg, bg < 0 ? kDefaultBg : bg, bold, blink};
   if (reverse) std::swap(seen.fg, seen.bg);
-  if (ch == U' ') {
+  if (seen.text == " ") {
     // Bold brightens the text colour, which a reversed blank shows as its background.
-    seen = Seen{ch, 0, seen.bg, reverse && bold, false};
+    seen = Seen{" ", 0, seen.bg, reverse && bold, false};
   }
+  if (seen.text.empty()) seen = Seen{"", 0, 0, false, false};
   return seen;
 }
 
 inline Seen SeenOf(const ShownCell& cell) {
-  return SeenOf(cell.ch, cell.fg, cell.bg, cell.bold, cell.blink, cell.reverse);
+  return SeenOf(cell.text, cell.fg, cell.bg, cell.bold, cell.blink, cell.reverse);
 }
 
-inline Seen SeenOf(const TermCell& cell) {
+// A cell of `model`'s image.
+inline Seen SeenOf(const TermCell& cell, const ScreenModel& model) {
   const TermStyle& s = cell.style;
-  return SeenOf(static_cast<unsigned char>(cell.ch), s.fg, s.bg, s.bold, s.blink, s.reverse);
+  std::string text;
+  AppendText(cell, model, text);
+  return SeenOf(text, s.fg, s.bg, s.bold, s.blink, s.reverse);
 }
 
 inline std::string Describe(const Seen& seen) {
-  std::string text = "'";
-  text += seen.ch < 128 ? static_cast<char>(seen.ch) : '#';
+  std::string text = "'" + seen.text;
   text += "' fg " + std::to_string(seen.fg) + " bg " + std::to_string(seen.bg);
   if (seen.bold) text += " bold";
   if (seen.blink) text += " blink";
@@ -67,7 +72,8 @@ inline std::string Describe(const Seen& seen) {
 
 // Rows `top` to `top + count - 1` of the emulated terminal (counted from 0) show the rows 1
 // to `count` of `model` cell for cell, by the one cell-style rule. The last row's last cell
-// is left out where the terminal cannot draw it.
+// is left out where the terminal cannot draw it, and with it a wide character it is the
+// right half of.
 // NOLINTBEGIN(bugprone-easily-swappable-parameters): the first row, then the count of rows
 inline ::testing::AssertionResult ShowsRows(const EmulatedTerminal& screen,
                                             const ScreenModel& model,
@@ -76,8 +82,11 @@ inline ::testing::AssertionResult ShowsRows(const EmulatedTerminal& screen,
   // NOLINTEND(bugprone-easily-swappable-parameters)
   for (int row = 0; row < count; ++row) {
     for (int col = 0; col < kScreenCols; ++col) {
-      if (without_last_cell && row == count - 1 && col == kScreenCols - 1) continue;
-      const Seen expected = SeenOf(CellOf(model.At({col + 1, row + 1}), abilities));
+      const TermCell cell = CellOf(model, {col + 1, row + 1}, abilities);
+      const bool last_row = without_last_cell && row == count - 1;
+      if (last_row && (col == kScreenCols - 1 || (col == kScreenCols - 2 && cell.width == 2)))
+        continue;
+      const Seen expected = SeenOf(cell, model);
       const Seen shown = SeenOf(screen.At(col, top + row));
       if (expected != shown) {
         return ::testing::AssertionFailure()

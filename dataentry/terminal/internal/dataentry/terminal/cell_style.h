@@ -1,9 +1,11 @@
 // Internal to the terminal backend: not installed, and not for users of the library.
 #pragma once
-// The one rule that turns a cell of the PC screen into what the terminal shows: its colours
-// on the terminal's palette and the attributes bold, blink and reverse. The live screen and
-// the last screen printed after the end both use it.
+// The one rule that turns a cell of the PC screen into what the terminal shows: its text
+// (as UTF-8 where the terminal takes it, or '?'), its colours on the terminal's palette and
+// the attributes bold, blink and reverse. The live screen and the last screen printed after
+// the end both use it.
 #include <cstdint>
+#include <string>
 
 #include "dataentry/console/screen_model.h"
 
@@ -22,12 +24,24 @@ struct TermStyle {
   bool operator==(const TermStyle&) const = default;
 };
 
-// A cell as the terminal shows it.
+// A cell as the terminal shows it. A wide character takes two: its own, written with both
+// columns, and its right half, which is never written on its own.
 struct TermCell {
+  // A code point, or with `cluster` the index of one of the model's clusters (AppendText).
   char32_t ch = U' ';
   TermStyle style;
+  std::uint8_t width = 1;  // the columns a write of it takes: 1, 2, or 0 for a right half
+  std::uint8_t bytes = 1;  // the bytes of its text
+  bool cluster = false;
+  // Its text starts with a code point that joins the character before it: it is sent on a
+  // no-break space, so that it never joins the character the terminal shows left of it.
+  bool on_space = false;
   bool operator==(const TermCell&) const = default;
 };
+
+// A cell whose look is not known (after part of a wide character was written or erased over,
+// or after the model's clusters were renumbered): it is never alike any cell of an image.
+inline constexpr TermCell kUnknownCell{char32_t{0xffffffff}, {}, 1, 1, false, false};
 
 enum class ColorDepth {
   kMonochrome,  // no colours: the monochrome display, shown with reverse and bold
@@ -35,29 +49,42 @@ enum class ColorDepth {
   kSixteen,     // 16 colours or more: the bright ones are colours 8-15
 };
 
-// What the terminal can show, decided once from its capabilities.
+// What the terminal can show, decided once from its capabilities and the locale.
 struct StyleAbilities {
   ColorDepth depth = ColorDepth::kMonochrome;
   bool bold = false;
   bool blink = false;
   bool reverse = false;
+  // The terminal takes UTF-8 (the locale's character set): characters beyond ASCII are sent
+  // as they are. Without it only printable ASCII is.
+  bool utf8 = false;
 };
 
+// The attributes and colours of the terminal's capabilities (utf8 is left off).
 StyleAbilities AbilitiesOf(const TerminalCaps& caps);
 
 // The terminal's attributes for PC text colour `fore` (16 and above blink) on background
 // `back` (0-7).
 TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& abilities);
-// A cell of the model as the terminal shows it; a character outside printable ASCII
-// shows as '?'.
-TermCell CellOf(const Cell& cell, const StyleAbilities& abilities);
+// The cell of the model at `place` as the terminal shows it. A character the terminal cannot
+// be sent shows as '?' in each of its columns: without UTF-8 anything outside printable
+// ASCII, with it a character that is not printable (a control, a format character, a
+// surrogate, a private-use or unassigned code point). A lone joining code point is sent on
+// a no-break space.
+TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abilities);
+// Appends the text of `cell`, an image's cell of `model`, as it is sent: `cell.bytes` of it.
+void AppendText(const TermCell& cell, const ScreenModel& model, std::string& out);
 // Whether a cell shows nothing but its background: a space that is not reversed.
-inline bool IsBlank(const TermCell& cell) { return cell.ch == ' ' && !cell.style.reverse; }
+inline bool IsBlank(const TermCell& cell) {
+  return cell.ch == ' ' && !cell.cluster && cell.width == 1 && !cell.style.reverse;
+}
 // Whether two cells look alike: a blank shows only its background (its text colour, bold
-// and blink are invisible), unless it is reversed.
+// and blink are invisible), unless it is reversed; a right half shows what the character
+// left of it does.
 inline bool SameLook(const TermCell& a, const TermCell& b) {
-  if (a.ch != b.ch) return false;
-  if (a.ch != ' ') return a.style == b.style;
+  if (a.ch != b.ch || a.cluster != b.cluster || a.width != b.width) return false;
+  if (a.width == 0) return true;
+  if (a.ch != ' ' || a.cluster) return a.style == b.style;
   if (a.style.reverse != b.style.reverse) return false;
   // A reversed blank shows its text colour (bold may brighten it) as its background.
   if (a.style.reverse) return a.style.fg == b.style.fg && a.style.bold == b.style.bold;

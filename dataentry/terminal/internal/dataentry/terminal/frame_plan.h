@@ -20,7 +20,7 @@ namespace dataentry {
 class TerminalCaps;
 
 // One thing the renderer sends. Put and Repeat write the image's cells at `at` in the
-// current pen; erases start at the cursor.
+// current pen (a put of a wide character both its columns); erases start at the cursor.
 struct PlanStep {
   enum class Kind : std::uint8_t {
     kMove,        // to `at`
@@ -86,6 +86,9 @@ class FramePlanner {
   // image's last column puts the cursor on the next line at once.
   bool WrapsAtOnce() const;
   bool Drawable(TermPosition cell) const;
+  // Whether `cell` of the image may be written at `at`: never a right half on its own, nor
+  // a wide character whose right half is a cell that is not drawable.
+  bool Writable(TermPosition at, const TermCell& cell) const;
 
  private:
   // A state of the search, and how it was reached from its parent: a pen switched to (where

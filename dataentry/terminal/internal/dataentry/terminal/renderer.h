@@ -2,7 +2,8 @@
 #pragma once
 // Brings the terminal's screen to the image of a ScreenModel with as few bytes as it can:
 // it remembers what it sent, and sends what the frame planner finds cheapest to make the
-// cells that look different look right.
+// cells that look different look right. The cells' text is UTF-8 where the abilities say
+// the terminal takes it (see CellOf).
 #include <array>
 #include <optional>
 #include <string>
@@ -41,18 +42,25 @@ class Renderer {
   int ImageRows() const;
   // Prints a row of target from column 1 (`last`: the last row printed, `after_wrap`: the
   // row above ended by a wrap); gives the column after what it wrote or cleared.
-  int PrintRow(int row, const TermImage& target, bool last, bool after_wrap, std::string& out);
+  int PrintRow(int row, const TermImage& target, const ScreenModel& model, bool last,
+               bool after_wrap, std::string& out);
   // Switches the attributes to the model's current colours.
   void PenToCurrent(const ScreenModel& model, std::string& out);
   void Repaint(const TermImage& target, std::string& out);
-  // Sends one step of a plan.
-  void Carry(const PlanStep& step, std::string& out);
+  // Sends one step of a plan for `model`.
+  void Carry(const PlanStep& step, const ScreenModel& model, std::string& out);
   // The cells from the cursor's column on the cursor's row, `count` of them, as an erase in
   // the current pen leaves them.
   void Erased(TermPosition from, int count);
-  void PutCell(TermPosition at, const TermCell& cell, std::string& out);
-  // Writes `ch` at the cursor, which stands at `at`, in the current pen.
-  void WriteCell(TermPosition at, char32_t ch, std::string& out);
+  // Before `count` cells from `from` are written or erased: the halves of wide characters
+  // outside them whose other half is among them become unknown.
+  void Overwritten(TermPosition from, int count);
+  // The model renumbered its clusters: the cluster cells the terminal shows become unknown.
+  void ForgetClusters();
+  void PutCell(TermPosition at, const TermCell& cell, const ScreenModel& model, std::string& out);
+  // Writes `cell` (of `model`'s image) at the cursor, which stands at `at`, in the current
+  // pen.
+  void WriteCell(TermPosition at, const TermCell& cell, const ScreenModel& model, std::string& out);
 
   // The bytes of el or ech that clear `count` cells from `from` (el only where they reach
   // the image's last column) in background `bg` with the pen ErasingStyle(bg); empty when
@@ -82,6 +90,8 @@ class Renderer {
   // The model's cells as of the last render, and what the terminal should show for them.
   std::array<Cell, static_cast<std::size_t>(kScreenCols) * kScreenRows> drawn_model_{};
   TermImage target_{};
+  // The model's cluster epoch that the cluster cells of sent_ and target_ are of.
+  std::uint32_t cluster_epoch_ = 0;
   std::optional<TermStyle> pen_;
   std::optional<TermPosition> cursor_;
   // After the last column with automatic margins: the cursor's place is not known, but the
