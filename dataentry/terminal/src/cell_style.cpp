@@ -19,13 +19,10 @@ constexpr int kNcvReverse = 4;
 constexpr int kNcvBlink = 8;
 constexpr int kNcvBold = 32;
 
-constexpr char32_t kNoBreakSpace = U'\u00a0';
-
 // How a cell that is not the right half of a wide character goes to the terminal.
 enum class Sending : std::uint8_t {
-  kText,     // its own text
-  kOnSpace,  // its text after a no-break space: it starts with a code point that joins
-  kNot,      // a '?' in each of its columns
+  kText,  // its own text
+  kNot,   // a '?' in each of its columns
 };
 
 // A wide character is sent whole, or not at all where its right half is not beside it.
@@ -39,16 +36,8 @@ Sending SendingOf(const ScreenModel& model, Place place, const StyleAbilities& a
   if (!abilities.utf8) return Sending::kNot;
   const char32_t base =
       cell.cluster ? FirstUtf8Character(model.CellText(cell)).code_point : cell.ch;
-  // A code point that joins stands first only where nothing was before it to join.
-  if (JoinsCharacter(base)) return Sending::kOnSpace;
   // Private-use characters are not sent either: their look and width are the font's.
   return IsPrintable(base) ? Sending::kText : Sending::kNot;
-}
-
-std::size_t Utf8Length(char32_t code_point) {
-  if (code_point < 0x80) return 1;
-  if (code_point < 0x800) return 2;
-  return code_point < 0x10000 ? 3 : 4;
 }
 
 }  // namespace
@@ -111,16 +100,13 @@ TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abi
   shown.ch = cell.ch;
   shown.cluster = cell.cluster;
   shown.width = cell.width;
-  shown.on_space = sending == Sending::kOnSpace;
-  const std::size_t bytes = (cell.cluster ? model.CellText(cell).size() : Utf8Length(cell.ch)) +
-                            (shown.on_space ? Utf8Length(kNoBreakSpace) : 0);
+  const std::size_t bytes = cell.cluster ? model.CellText(cell).size() : Utf8Length(cell.ch);
   shown.bytes = static_cast<std::uint8_t>(bytes);
   return shown;
 }
 
 void AppendText(const TermCell& cell, const ScreenModel& model, std::string& out) {
   if (cell.width == 0) return;
-  if (cell.on_space) AppendUtf8(out, kNoBreakSpace);
   if (cell.cluster) {
     out += model.CellText(Cell{cell.ch, 7, 0, cell.width, true});
   } else {

@@ -33,15 +33,12 @@ struct TermCell {
   std::uint8_t width = 1;  // the columns a write of it takes: 1, 2, or 0 for a right half
   std::uint8_t bytes = 1;  // the bytes of its text
   bool cluster = false;
-  // Its text starts with a code point that joins the character before it: it is sent on a
-  // no-break space, so that it never joins the character the terminal shows left of it.
-  bool on_space = false;
   bool operator==(const TermCell&) const = default;
 };
 
 // A cell whose look is not known (after part of a wide character was written or erased over,
 // or after the model's clusters were renumbered): it is never alike any cell of an image.
-inline constexpr TermCell kUnknownCell{char32_t{0xffffffff}, {}, 1, 1, false, false};
+inline constexpr TermCell kUnknownCell{char32_t{0xffffffff}, {}, 1, 1, false};
 
 enum class ColorDepth {
   kMonochrome,  // no colours: the monochrome display, shown with reverse and bold
@@ -69,8 +66,8 @@ TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& ab
 // The cell of the model at `place` as the terminal shows it. A character the terminal cannot
 // be sent shows as '?' in each of its columns: without UTF-8 anything outside printable
 // ASCII, with it a character that is not printable (a control, a format character, a
-// surrogate, a private-use or unassigned code point). A lone joining code point is sent on
-// a no-break space.
+// surrogate, a private-use or unassigned code point). A lone joining code point comes on the
+// no-break space the model puts it on.
 TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abilities);
 // Appends the text of `cell`, an image's cell of `model`, as it is sent: `cell.bytes` of it.
 void AppendText(const TermCell& cell, const ScreenModel& model, std::string& out);
