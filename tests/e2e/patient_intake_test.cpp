@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "readme_picture.h"
 #include "support/case_table.h"
 #include "terminal.h"
 
@@ -160,6 +161,83 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"AgeOver130", "Ada\r\r131", {"Enter"}, "THE AGE MUST BE 0 TO 130", 9},
         RefusalCase{"NoNameByPgDn", "", {"PgDn"}, "THIS FIELD IS REQUIRED", 5}),
     test::CaseName());
+
+// Names as people write them, typed under a UTF-8 locale: the name field shows them by
+// columns (a wide character in two) and the summary gives them back whole.
+struct NameCase {
+  std::string name;  // of the case
+  std::string shown;
+  std::string typed;
+  int columns;  // the columns the name takes
+};
+
+class PatientIntakeNames : public ::testing::TestWithParam<NameCase> {
+ protected:
+  bool Start(const char* locale) {
+    e2e::RunOptions options;
+    options.program = PATIENT_INTAKE_PATH;
+    options.locale = locale;
+    return t.Start(options) && t.WaitForRow(2, kScreen1) && t.WaitForIdle();
+  }
+  // Row 5 of the first screen with `shown` in the name field of 30 columns.
+  static std::string NameRow(const std::string& shown, int columns) {
+    return std::string(9, ' ') + "Name:" + std::string(11, ' ') + shown +
+           std::string(static_cast<std::size_t>(30 - columns), '_') + std::string(25, ' ');
+  }
+
+  e2e::Terminal t;
+};
+
+TEST_P(PatientIntakeNames, AreShownAndGivenBackWholeUnderUtf8) {
+  const NameCase& c = GetParam();
+  ASSERT_TRUE(Start("C.UTF-8")) << t.ScreenDump();
+  ASSERT_TRUE(t.Type(c.typed) && t.WaitForIdle());
+  EXPECT_EQ(t.Row(5), NameRow(c.shown, c.columns)) << t.ScreenDump();
+  EXPECT_EQ(t.Cursor(), (e2e::Position{kName.col + c.columns, kName.row})) << t.ScreenDump();
+  EXPECT_EQ(t.Screen().Bells(), 0);
+  ASSERT_TRUE(t.Type("\r12101815\r36\r72.5\ry"));
+  ASSERT_TRUE(t.WaitForRow(2, kSummary) && t.WaitForIdle()) << t.ScreenDump();
+  EXPECT_TRUE(t.WaitForRow(5, "Name:     " + c.shown + " ")) << t.ScreenDump();
+  EXPECT_TRUE(t.WaitForRow(7, "Born:     Sunday, December 10, 1815")) << t.ScreenDump();
+  ASSERT_TRUE(t.Type(" "));
+  EXPECT_EQ(t.WaitForExit(), e2e::ExitStatus::Code(0));
+}
+
+// Under the C locale the terminal's text is not UTF-8: the letters outside ASCII are
+// refused with the bell, the others stand where they belong, and nothing moves.
+TEST_P(PatientIntakeNames, KeepToAsciiUnderTheCLocale) {
+  const NameCase& c = GetParam();
+  ASSERT_TRUE(Start("C")) << t.ScreenDump();
+  std::string ascii;
+  for (const char ch : c.typed) {
+    if (static_cast<unsigned char>(ch) < 0x80) ascii += ch;
+  }
+  ASSERT_TRUE(t.Type(c.typed) && t.WaitForIdle());
+  EXPECT_EQ(t.Row(5), NameRow(ascii, static_cast<int>(ascii.size()))) << t.ScreenDump();
+  EXPECT_EQ(t.Cursor(), (e2e::Position{kName.col + static_cast<int>(ascii.size()), kName.row}))
+      << t.ScreenDump();
+  EXPECT_GT(t.Screen().Bells(), 0);
+  EXPECT_TRUE(t.WaitForRow(2, std::string(29, ' ') + kScreen1)) << t.ScreenDump();
+}
+
+// The README's picture of the summary is the screen the example shows.
+TEST_F(PatientIntakeNames, SummaryOfAWideNameIsTheReadmePicture) {
+  test::ScreenRows picture;
+  ASSERT_TRUE(test::ReadReadmePicture("patient_intake_summary", picture));
+  ASSERT_TRUE(Start("C.UTF-8")) << t.ScreenDump();
+  ASSERT_TRUE(t.Type("王小明\r12101815\r36\r72.5\ry"));
+  ASSERT_TRUE(t.WaitForRow(2, kSummary) && t.WaitForIdle()) << t.ScreenDump();
+  for (int row = 1; row <= test::kGoldenRows; ++row) {
+    EXPECT_EQ(t.Row(row), picture[static_cast<std::size_t>(row - 1)]) << "row " << row;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, PatientIntakeNames,
+                         ::testing::Values(NameCase{"Accented", "José Núñez", "José Núñez", 10},
+                                           NameCase{"Combined", "Zoë Brontë",
+                                                    "Zoe\u0308 Bronte\u0308", 10},
+                                           NameCase{"Wide", "王小明", "王小明", 6}),
+                         test::CaseName());
 
 }  // namespace
 #endif
