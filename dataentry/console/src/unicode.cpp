@@ -57,11 +57,11 @@ bool IsPrintable(char32_t code_point) {
 
 std::size_t NextGraphemeBreak(std::string_view utf8, std::size_t from) {
   if (from >= utf8.size()) return utf8.size();
-  Utf8Character first = FirstUtf8Character(utf8.substr(from));
-  std::size_t end = from + first.length;
-  if (!first.valid) return end;
+  // Each byte of a broken form is a U+FFFD, as the screen shows it.
+  const Utf8Character first = FirstUtf8Character(utf8.substr(from));
+  std::size_t end = from + (first.valid ? first.length : 1);
   utf8proc_int32_t state = 0;
-  auto previous = static_cast<utf8proc_int32_t>(first.code_point);
+  auto previous = static_cast<utf8proc_int32_t>(first.valid ? first.code_point : U'\uFFFD');
   while (end < utf8.size()) {
     const Utf8Character next = FirstUtf8Character(utf8.substr(end));
     if (!next.valid) break;

@@ -151,8 +151,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "b",
                   {1, 2, 3}},
         BreakCase{"ByteThatLeadsNothing", "a\xff\xfe", {1, 2, 3}},
-        BreakCase{"CutShort", "e\xcc", {1, 2}}, BreakCase{"OverlongForm", "\xe0\x80\x80z", {3, 4}},
-        BreakCase{"MarkAfterABrokenForm", "e\u0301\xff\u0301", {3, 4, 6}}),
+        BreakCase{"CutShort", "e\xcc", {1, 2}},
+        BreakCase{"OverlongForm", "\xe0\x80\x80z", {1, 2, 3, 4}},
+        BreakCase{"MarkAfterABrokenForm", "e\u0301\xff\u0301", {3, 6}}),
     test::CaseName{});
 
 TEST(GraphemeBreak, AtAndPastTheEnds) {

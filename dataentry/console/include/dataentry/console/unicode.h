@@ -25,7 +25,8 @@ bool JoinsCharacter(char32_t code_point);
 bool IsPrintable(char32_t code_point);
 
 // The end of the grapheme cluster that begins at byte `from` of a UTF-8 text (its length for
-// `from` at or past the end). A broken form of UTF-8 is a cluster of its own.
+// `from` at or past the end). Each byte of a broken form of UTF-8 counts as a U+FFFD, as the
+// screen shows it.
 std::size_t NextGraphemeBreak(std::string_view utf8, std::size_t from);
 // The start of the grapheme cluster that ends at byte `to` (0 for `to` at 0).
 std::size_t PreviousGraphemeBreak(std::string_view utf8, std::size_t to);
