@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "dataentry/console/screen_model.h"
@@ -183,6 +184,30 @@ inline void DrawForm(ScreenModel& model) {
   model.MoveCursor({20, 8});
   model.WriteText("__________");
   model.MoveCursor({20, 8});
+}
+
+// One random change of the model, of the kinds the screens make; what a write writes comes
+// from make_text, which is given the pick (a number below n).
+template <typename MakeText>
+void RandomEdit(ScreenModel& model, std::mt19937& random, MakeText make_text) {
+  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+  switch (pick(12)) {
+    case 0: model.SetTextColor(static_cast<std::uint8_t>(pick(32))); break;
+    case 1: model.SetBackground(static_cast<std::uint8_t>(pick(8))); break;
+    case 2:
+    case 3: model.MoveCursor({1 + pick(80), 1 + pick(25)}); break;
+    case 4: model.ClearLineRest(); break;
+    case 5:
+      if (pick(10) == 0) model.Clear();
+      break;
+    case 6:
+      if (pick(4) == 0) model.WriteNewLine();  // scrolls at the bottom row
+      break;
+    case 7:
+      model.WriteText(std::string(static_cast<std::size_t>(1 + pick(30)), "-= _x"[pick(5)]));
+      break;
+    default: model.WriteText(make_text(pick)); break;
+  }
 }
 
 }  // namespace dataentry::term_test

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dataentry/terminal/terminal_caps.h"
@@ -23,33 +24,16 @@ using term_test::Rig;
 using term_test::Setup;
 using term_test::TestTerm;
 
-// One random change of the model, of the kinds the screens make.
+// One random change of the model, of the kinds the screens make, with ASCII text and a
+// character beyond it.
 void RandomEdit(ScreenModel& model, std::mt19937& random) {
-  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  switch (pick(12)) {
-    case 0: model.SetTextColor(static_cast<std::uint8_t>(pick(32))); break;
-    case 1: model.SetBackground(static_cast<std::uint8_t>(pick(8))); break;
-    case 2:
-    case 3: model.MoveCursor({1 + pick(80), 1 + pick(25)}); break;
-    case 4: model.ClearLineRest(); break;
-    case 5:
-      if (pick(10) == 0) model.Clear();
-      break;
-    case 6:
-      if (pick(4) == 0) model.WriteNewLine();  // scrolls at the bottom row
-      break;
-    case 7:
-      model.WriteText(std::string(static_cast<std::size_t>(1 + pick(30)), "-= _x"[pick(5)]));
-      break;
-    default: {
-      constexpr std::string_view kChars = "abcXYZ 019:._ \xe9";
-      std::string text;
-      for (int i = pick(20); i >= 0; --i)
-        text.push_back(kChars[static_cast<std::size_t>(pick(kChars.size()))]);
-      model.WriteText(text);
-      break;
-    }
-  }
+  term_test::RandomEdit(model, random, [](const auto& pick) {
+    constexpr std::string_view kChars = "abcXYZ 019:._ \xe9";
+    std::string text;
+    for (int i = pick(20); i >= 0; --i)
+      text.push_back(kChars[static_cast<std::size_t>(pick(kChars.size()))]);
+    return text;
+  });
 }
 
 class RendererTest : public ::testing::TestWithParam<Setup> {

@@ -257,31 +257,16 @@ TEST_P(RendererTextTest, RedrawsWhatWritingOverHalfAWideCharacterLeaves) {
 
 // A change of the kinds the screens make, with text of every kind but lone marks.
 void RandomTextEdit(ScreenModel& model, std::mt19937& random) {
-  const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
-  static constexpr std::string_view kPieces[] = {
-      "a",        "Z",    " ", "_", "é", "ß", "王", "日本", "😀", "🎉", "q\u0301", "x\u0323\u0302",
-      "王\u0301", "\xe9", ".", "ok"};
-  switch (pick(12)) {
-    case 0: model.SetTextColor(static_cast<std::uint8_t>(pick(32))); break;
-    case 1: model.SetBackground(static_cast<std::uint8_t>(pick(8))); break;
-    case 2:
-    case 3: model.MoveCursor({1 + pick(80), 1 + pick(25)}); break;
-    case 4: model.ClearLineRest(); break;
-    case 5:
-      if (pick(10) == 0) model.Clear();
-      break;
-    case 6:
-      if (pick(4) == 0) model.WriteNewLine();
-      break;
-    default: {
-      std::string text;
-      for (int i = pick(12); i >= 0; --i) {
-        text += kPieces[static_cast<std::size_t>(pick(std::size(kPieces)))];
-      }
-      model.WriteText(text);
-      break;
+  term_test::RandomEdit(model, random, [](const auto& pick) {
+    static constexpr std::string_view kPieces[] = {
+        "a",        "Z",    " ", "_", "é", "ß", "王", "日本", "😀", "🎉", "q\u0301", "x\u0323\u0302",
+        "王\u0301", "\xe9", ".", "ok"};
+    std::string text;
+    for (int i = pick(12); i >= 0; --i) {
+      text += kPieces[static_cast<std::size_t>(pick(std::size(kPieces)))];
     }
-  }
+    return text;
+  });
 }
 
 TEST_P(RendererTextTest, ShowsTheModelAfterEveryRandomChange) {
