@@ -9,6 +9,7 @@
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
 #include "dataentry/console/unicode.h"
+#include "dataentry/text/utf8.h"
 
 namespace dataentry {
 
@@ -94,6 +95,11 @@ void InsertAtCursor(FieldEntry& entry, char ch) {
 
 bool InsertCharacter(FieldEntry& entry, std::string_view character) {
   const LineText& text = entry.text;
+  // A full text takes only what joins the character before it; the rest is refused before
+  // any new text is made, as a paste into a full field refuses a key after key.
+  const Utf8Character first = FirstUtf8Character(character);
+  const bool joins = first.valid && JoinsCharacter(first.code_point);
+  if (!joins && static_cast<std::size_t>(TextColumns(text)) >= entry.capacity) return false;
   // The character before the cursor is the one a mark typed may compose with; an ASCII
   // character composes with none.
   const bool ascii = character.empty() || static_cast<unsigned char>(character[0]) < 0x80;
