@@ -22,9 +22,11 @@ FieldExit EditText(std::string& text, std::uint8_t width, Place at, TextCharacte
     const char32_t c = key.Character();
     const bool taken = characters == TextCharacters::kAscii ? c >= 32 && c <= 126 : IsPrintable(c);
     if (!taken) return false;
+    // An ASCII field counts its text's characters as bytes, whatever a caller put into it.
+    const bool full = characters == TextCharacters::kAscii && text.size() >= width;
     std::string character;
     AppendUtf8(character, c);
-    if (!InsertCharacter(entry, character)) Buzz();
+    if (full || !InsertCharacter(entry, character)) Buzz();
     return true;
   };
   const FieldExit exit = RunFieldLoop(entry, own_key, [] { return true; });

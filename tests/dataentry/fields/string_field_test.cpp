@@ -56,6 +56,16 @@ TEST_F(StringFieldTest, TypingIntoAFullFieldBuzzesWhereverTheCursorStands) {
   EXPECT_EQ(console.BuzzCount(), 3);
 }
 
+// A text given with bytes beyond ASCII still holds at most width bytes: "\xc3\xa9" counts two.
+TEST_F(StringFieldTest, HoldsAtMostWidthBytesOfATextGivenBeyondAscii) {
+  text = "\xc3\xa9\xc3\xa9";
+  EditUntilKeysRunOut("abc");
+  EXPECT_EQ(text,
+            "\xc3\xa9\xc3\xa9"
+            "a");
+  EXPECT_EQ(console.BuzzCount(), 2);
+}
+
 struct EditCase {
   const char* name;
   LineText text;

@@ -31,7 +31,8 @@ enum class TextCharacters : std::uint8_t { kAscii, kUnicode };
 // whole buzzes; the cursor, Backspace and Delete go by user-perceived characters; a typed
 // character is composed with the one before it in Normalization Form C, so that e + U+0301
 // is stored as U+00E9. A terminal whose locale is not UTF-8 gives no character above 126.
-// With kAscii it is EditString.
+// With kAscii it is EditString, whose text holds at most width bytes whatever the caller put
+// into it.
 FieldExit EditText(std::string& text, std::uint8_t width, Place at, TextCharacters characters);
 
 }  // namespace dataentry
