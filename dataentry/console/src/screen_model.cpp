@@ -87,7 +87,7 @@ void ScreenModel::WriteNewLine() {
 
 std::string ScreenModel::CellText(const Cell& cell) const {
   if (cell.width == 0) return {};
-  if (cell.cluster) return clusters_.at(cell.ch);
+  if (cell.cluster) return ClusterText(cell.ch);
   std::string text;
   AppendUtf8(text, cell.ch);
   return text;

@@ -99,7 +99,8 @@ bool InsertCharacter(FieldEntry& entry, std::string_view character) {
   // any new text is made, as a paste into a full field refuses a key after key.
   const Utf8Character first = FirstUtf8Character(character);
   const bool joins = first.valid && JoinsCharacter(first.code_point);
-  if (!joins && static_cast<std::size_t>(TextColumns(text)) >= entry.capacity) return false;
+  const int columns_before = TextColumns(text);
+  if (!joins && static_cast<std::size_t>(columns_before) >= entry.capacity) return false;
   // The character before the cursor is the one a mark typed may compose with; an ASCII
   // character composes with none.
   const bool ascii = character.empty() || static_cast<unsigned char>(character[0]) < 0x80;
@@ -109,7 +110,6 @@ bool InsertCharacter(FieldEntry& entry, std::string_view character) {
   if (!ascii) composed = Nfc(composed);
   LineText changed = text.substr(0, from) + composed + text.substr(entry.cursor);
   if (static_cast<std::size_t>(TextColumns(changed)) > entry.capacity) return false;
-  const int columns_before = TextColumns(text);
   entry.text = std::move(changed);
   entry.cursor = from + composed.size();
   RedrawFrom(entry, from, columns_before);

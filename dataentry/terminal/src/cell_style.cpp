@@ -35,7 +35,7 @@ Sending SendingOf(const ScreenModel& model, Place place, const StyleAbilities& a
   if (!cell.cluster && cell.ch >= 0x20 && cell.ch < 0x7f) return Sending::kText;
   if (!abilities.utf8) return Sending::kNot;
   const char32_t base =
-      cell.cluster ? FirstUtf8Character(model.CellText(cell)).code_point : cell.ch;
+      cell.cluster ? FirstUtf8Character(model.ClusterText(cell.ch)).code_point : cell.ch;
   // Private-use characters are not sent either: their look and width are the font's.
   return IsPrintable(base) ? Sending::kText : Sending::kNot;
 }
@@ -100,7 +100,7 @@ TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abi
   shown.ch = cell.ch;
   shown.cluster = cell.cluster;
   shown.width = cell.width;
-  const std::size_t bytes = cell.cluster ? model.CellText(cell).size() : Utf8Length(cell.ch);
+  const std::size_t bytes = cell.cluster ? model.ClusterText(cell.ch).size() : Utf8Length(cell.ch);
   shown.bytes = static_cast<std::uint8_t>(bytes);
   return shown;
 }
@@ -108,7 +108,7 @@ TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abi
 void AppendText(const TermCell& cell, const ScreenModel& model, std::string& out) {
   if (cell.width == 0) return;
   if (cell.cluster) {
-    out += model.CellText(Cell{cell.ch, 7, 0, cell.width, true});
+    out += model.ClusterText(cell.ch);
   } else {
     AppendUtf8(out, cell.ch);
   }

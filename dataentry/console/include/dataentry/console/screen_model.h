@@ -62,6 +62,8 @@ class ScreenModel {
   const Cell& At(Place place) const { return cells_[Index(place)]; }
   // The UTF-8 text of a cell (empty for the right half of a wide character).
   std::string CellText(const Cell& cell) const;
+  // The text of the cluster a cell with `cluster` holds the index of.
+  const std::string& ClusterText(std::uint32_t index) const { return clusters_.at(index); }
   std::string RowText(int row) const;  // the 80 columns of a row as UTF-8
   // Changes whenever the indices of the cells' clusters may name other texts than before.
   std::uint32_t ClusterEpoch() const { return cluster_epoch_; }
