@@ -14,7 +14,8 @@ FieldEditor DateField(dates::DateRec& date, Check<dates::DateRec> check) {
           .show = [&date](Place at) { WriteDateAt(date, at); },
           .check = BindCheck(date, std::move(check)),
           .is_empty = [&date] { return dates::SameDate(date, dates::NullDate); },
-          .clear = [&date] { date = dates::NullDate; }};
+          .clear = [&date] { date = dates::NullDate; },
+          .columns = 10};
 }
 
 }  // namespace dataentry

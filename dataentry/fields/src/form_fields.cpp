@@ -17,7 +17,8 @@ FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check,
           .show = [&text](Place at) { WriteAt(text, at); },
           .check = BindCheck(text, std::move(check)),
           .is_empty = [&text] { return text.empty(); },
-          .clear = [&text] { text.clear(); }};
+          .clear = [&text] { text.clear(); },
+          .columns = width};
 }
 
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check) {
@@ -25,7 +26,8 @@ FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int
           .show = [&value, width](Place at) { WriteIntAt(value, width, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return value == 0; },
-          .clear = [&value] { value = 0; }};
+          .clear = [&value] { value = 0; },
+          .columns = width};
 }
 
 FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
@@ -35,7 +37,8 @@ FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
       .show = [&value, width, decimals](Place at) { WriteRealAt(value, width, decimals, at); },
       .check = BindCheck(value, std::move(check)),
       .is_empty = [&value] { return value == 0; },
-      .clear = [&value] { value = 0; }};
+      .clear = [&value] { value = 0; },
+      .columns = width};
 }
 
 FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check) {
@@ -43,7 +46,8 @@ FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check) {
           .show = [&value](Place at) { WriteYesNoAt(value, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return !IsAnswered(value); },
-          .clear = [&value] { value = Unanswered; }};
+          .clear = [&value] { value = Unanswered; },
+          .columns = 3};
 }
 
 FieldEditor SpaceOrUpPrompt() {

@@ -114,6 +114,10 @@ struct FieldEditor {
   std::function<bool()> is_empty = {};
   // Empties the value, for a field whose refused value is not kept.
   std::function<void()> clear = {};
+  // The columns and rows the field takes from its place, where the screen draws it as not
+  // applicable; 0 columns for a field drawn as nothing.
+  std::uint8_t columns = 0;
+  std::uint8_t rows = 1;
 };
 
 // The editors of the library bound to a value, each with an optional check. Empty is the
