@@ -9,9 +9,17 @@ namespace {
 
 struct ConsoleState {
   Console* active = nullptr;
+  void (*at_next_key)() = nullptr;
   bool operator==(const ConsoleState&) const = default;
 };
 UnitState<ConsoleState> state;
+
+void RunNextKeyAction() {
+  if (state->at_next_key == nullptr) return;
+  void (*const action)() = state->at_next_key;
+  state->at_next_key = nullptr;
+  action();
+}
 
 }  // namespace
 
@@ -49,7 +57,9 @@ Key Console::ReadKey() {
     scan_code_next_.reset();
     return Key::OfPcCode(code);
   }
-  return NextKey();
+  const Key key = NextKey();
+  RunNextKeyAction();
+  return key;
 }
 
 std::uint8_t Console::ReadKeyCode() {
@@ -59,6 +69,7 @@ std::uint8_t Console::ReadKeyCode() {
     return scan;
   }
   const PcKeyCode code = NextKey().Pc();
+  RunNextKeyAction();
   if (!code.extended) return code.code;
   scan_code_next_ = code.code;
   return 0;
@@ -69,7 +80,10 @@ void Console::Halt(int exit_code, const std::string& report) {
   throw ProgramHalt{exit_code, report};
 }
 
-void ClearScreen() { ActiveConsole().Screen().Clear(); }
+void ClearScreen() {
+  ActiveConsole().Screen().Clear();
+  state->at_next_key = nullptr;
+}
 void MoveCursor(int col, int row) { ActiveConsole().Screen().MoveCursor(Place{col, row}); }
 void MoveCursor(Place to) { ActiveConsole().Screen().MoveCursor(to); }
 void ClearLineRest() { ActiveConsole().Screen().ClearLineRest(); }
@@ -81,6 +95,7 @@ void WriteText(std::string_view text) { ActiveConsole().Screen().WriteText(text)
 void WriteNewLine() { ActiveConsole().Screen().WriteNewLine(); }
 Key ReadKey() { return ActiveConsole().ReadKey(); }
 std::uint8_t ReadKeyCode() { return ActiveConsole().ReadKeyCode(); }
+void AtNextKey(void (*action)()) { state->at_next_key = action; }
 void SoundOn(std::uint16_t hz) { ActiveConsole().SoundOn(hz); }
 void SoundOff() { ActiveConsole().SoundOff(); }
 void DelayMs(std::uint16_t ms) { ActiveConsole().DelayMs(ms); }

@@ -1,6 +1,9 @@
 #include "dataentry/console/screen_writer.h"
 
+#include <algorithm>
+
 #include "dataentry/console/console.h"
+#include "dataentry/console/screen_model.h"
 #include "dataentry/console/unicode.h"
 #include "dataentry/text/right_aligned.h"
 
@@ -27,6 +30,12 @@ void WriteIntAt(std::int16_t value, std::uint8_t width, std::uint8_t col, std::u
 void WriteIntAt(std::int16_t value, std::uint8_t width, Place at) {
   MoveCursor(at);
   WriteText(RightAligned(value, width));
+}
+
+void WriteCentredAt(std::string_view text, std::uint8_t row) {
+  text = FirstColumns(text, kScreenCols);
+  const int col = std::max(1, (kScreenCols - TextColumns(text)) / 2);
+  WriteAt(text, static_cast<std::uint8_t>(col), row);
 }
 
 void ClearToEol(std::uint8_t col, std::uint8_t row) { ClearToEol(Place{col, row}); }

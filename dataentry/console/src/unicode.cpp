@@ -110,6 +110,16 @@ std::pair<std::size_t, int> WalkCells(std::string_view utf8, More more) {
 
 }  // namespace
 
+bool IsBlank(std::string_view utf8) {
+  std::string_view rest = utf8;
+  while (!rest.empty()) {
+    const Utf8Character first = FirstUtf8Character(rest);
+    if (!first.valid || CategoryOf(first.code_point) != UTF8PROC_CATEGORY_ZS) return false;
+    rest.remove_prefix(first.length);
+  }
+  return true;
+}
+
 int TextColumns(std::string_view utf8) {
   return WalkCells(utf8, [](int, int) { return true; }).second;
 }

@@ -127,6 +127,10 @@ void WriteNewLine();  // cursor to column 1 of the next row, scrolling at the bo
 // The devices of the active console (see Console).
 Key ReadKey();
 std::uint8_t ReadKeyCode();
+// Runs action once, when the next key has been read and before it is given to the caller
+// (a message that stays until a key clears itself so). A later call replaces the action;
+// ClearScreen drops it, and so does nullptr.
+void AtNextKey(void (*action)());
 void SoundOn(std::uint16_t hz);
 void SoundOff();
 void DelayMs(std::uint16_t ms);

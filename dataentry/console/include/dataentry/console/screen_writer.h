@@ -16,6 +16,9 @@ namespace dataentry {
 // of the next row.
 void WriteAt(std::string_view text, std::uint8_t col, std::uint8_t row);
 void WriteAt(std::string_view text, Place at);
+// Writes the first 80 columns of text centred on row: from column (80 - columns) / 2, or
+// column 1 for a text of 79 or 80 columns.
+void WriteCentredAt(std::string_view text, std::uint8_t row);
 // Writes the 16-bit value in decimal (a "-" ahead of a negative one), right-aligned in
 // width columns with blanks ahead; a longer form is written whole (width 0: just the form).
 void WriteIntAt(std::int16_t value, std::uint8_t width, std::uint8_t col, std::uint8_t row);

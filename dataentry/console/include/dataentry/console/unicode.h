@@ -23,6 +23,9 @@ bool JoinsCharacter(char32_t code_point);
 // space of any script. Never a control or format character, a surrogate, a private-use or
 // unassigned code point, or a line or paragraph separator.
 bool IsPrintable(char32_t code_point);
+// Whether a text holds nothing but spaces (the space separators of Unicode: the ASCII space,
+// the no-break space, the ideographic space and their kin); true for the empty text.
+bool IsBlank(std::string_view utf8);
 
 // The end of the grapheme cluster that begins at byte `from` of a UTF-8 text (its length for
 // `from` at or past the end). Each byte of a broken form of UTF-8 counts as a U+FFFD, as the
