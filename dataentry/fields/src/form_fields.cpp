@@ -3,6 +3,7 @@
 
 #include "dataentry/console/prompts.h"
 #include "dataentry/console/screen_writer.h"
+#include "dataentry/console/unicode.h"
 #include "dataentry/fields/form_screen.h"
 #include "dataentry/fields/integer_field.h"
 #include "dataentry/fields/real_field.h"
@@ -16,7 +17,7 @@ FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check,
                    characters](Place at) { return EditText(text, width, at, characters); },
           .show = [&text](Place at) { WriteAt(text, at); },
           .check = BindCheck(text, std::move(check)),
-          .is_empty = [&text] { return text.empty(); },
+          .is_empty = [&text] { return IsBlank(text); },
           .clear = [&text] { text.clear(); },
           .columns = width};
 }
@@ -52,6 +53,22 @@ FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check) {
 
 FieldEditor SpaceOrUpPrompt() {
   return {.edit = [](Place /*at*/) { return PromptSpaceOrUp(); }};
+}
+
+FieldEditor SpaceOrUpPrompt(std::string_view text) {
+  return {.edit = [text](Place /*at*/) { return PromptSpaceOrUp(text); }};
+}
+
+FieldEditor YesNoPrompt(std::string_view text, YesNoValue& answer) {
+  return {.edit =
+              [text, &answer](Place /*at*/) {
+                bool yes = false;
+                const FieldExit exit = PromptYesNoOrUp(text, yes);
+                if (exit == FieldExit::kNext) answer = yes ? 1 : 0;
+                return exit;
+              },
+          .is_empty = [&answer] { return !IsAnswered(answer); },
+          .clear = [&answer] { answer = Unanswered; }};
 }
 
 }  // namespace dataentry

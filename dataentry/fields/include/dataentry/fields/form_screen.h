@@ -73,6 +73,7 @@
 #include <utility>
 #include <vector>
 
+#include "dataentry/console/error_line.h"
 #include "dataentry/console/key.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
@@ -120,19 +121,25 @@ struct FieldEditor {
   std::uint8_t rows = 1;
 };
 
-// The editors of the library bound to a value, each with an optional check. Empty is the
-// empty text, 0 for a number (its entry starts empty and an empty entry stores 0) and
-// Unanswered for a yes/no answer. A text shows as it stands, a number as WriteIntAt or
-// WriteRealAt writes it, an answer as WriteYesNoAt. A text field takes every printable
-// character of Unicode (EditText) unless it is kept to ASCII, as EditString is.
+// The editors of the library bound to a value, each with an optional check. Empty is a
+// text of nothing but spaces (IsBlank), 0 for a number (its entry starts empty and an empty entry
+// stores 0) and Unanswered for a yes/no answer. A text shows as it stands, a number as WriteIntAt
+// or WriteRealAt writes it, an answer as WriteYesNoAt. A text field takes every printable character
+// of Unicode (EditText) unless it is kept to ASCII, as EditString is.
 FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check = {},
                       TextCharacters characters = TextCharacters::kUnicode);
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check = {});
 FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check = {});
 FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check = {});
-// The last field of a screen that ends at the space bar: PromptSpaceOrUp, with no value.
+// The last field of a screen that ends at the space bar: PromptSpaceOrUp, with no value;
+// with a text, that text is the prompt.
 FieldEditor SpaceOrUpPrompt();
+FieldEditor SpaceOrUpPrompt(std::string_view text);
+// The last field of a screen that ends at a question ("SAVE THIS VISIT? (Y/N)"): Y or N
+// sets the answer to 1 or 0 and ends the screen forward (PromptYesNoOrUp); Up goes back and
+// Esc cancels as at the space-bar prompt. The text must outlive the screen.
+FieldEditor YesNoPrompt(std::string_view text, YesNoValue& answer);
 
 // When a field's check runs: when the field is left forward (and passed by page forward),
 // or whichever way it is left, Esc too, so that no key takes the user off a wrong value.
@@ -152,6 +159,15 @@ struct FormField {
   // or refused (and perhaps emptied) the value: a total or other computed items written
   // again, say.
   std::function<void()> after_edit = {};
+  // Whether the field applies, as a function of the screen's values (an insurance number
+  // only while the patient is insured); none: always. A field that does not apply is passed
+  // over both ways, by page forward too, is not checked (nor "required"), and is drawn as
+  // not applicable: "-" over its columns on its first row, its other rows blank. The screen
+  // asks again after every edit and draws each field whose answer changed.
+  std::function<bool()> applies = {};
+  // Shown centred on the screen's help row while the field has the cursor; empty for none.
+  // The text must outlive the screen.
+  std::string_view help = {};
 };
 
 // Where a screen starts: on its first field, or on its last one when it is entered
@@ -179,6 +195,12 @@ struct FormScreen {
   PastLast past_last = PastLast::kLeave;
   // A screen of a sequence ends with StepScreen, so that ScreenNo says where to go next.
   bool steps_screen = true;
+  // The row where the fields' help is shown (cleared for a field without help); 0: none.
+  std::uint8_t help_row = 0;
+  // How a refusal waits (see ShowError): for the space bar, or only for the next key, which
+  // clears the message and is then handled as usual. Refusals inside the fields (a
+  // conversion error, say) wait the same way while the screen runs.
+  ErrorWait errors = ErrorWait::kSpaceBar;
 };
 
 // Draws the screen: its draw function, then every label and every field's value.
