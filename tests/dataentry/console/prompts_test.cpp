@@ -140,5 +140,47 @@ TEST_F(PromptTest, ShowErrorCentresAMessageByItsColumns) {
   }
 }
 
+// Waiting for the next key only: the message stands until a key is read, which clears it,
+// puts the cursor back where its reader left it and is given to that reader.
+TEST_F(PromptTest, AnErrorThatWaitsForTheNextKeyGivesThatKeyOn) {
+  MemoryConsole screen;
+  SetActiveConsole(&screen);
+  const ErrorWaitScope wait(ErrorWait::kNextKey);
+  FieldNo = 5;
+  ShowError("NOT SO");  // returns without reading a key
+  EXPECT_EQ(PrevFieldNo, 5);
+  EXPECT_EQ(screen.BeepCount(), 1);
+  EXPECT_EQ(screen.Text({37, 23}, 6), "NOT SO");
+  EXPECT_EQ(screen.Row(24), kBlankRow);
+  MoveCursor(10, 4);
+  screen.Type("x");
+  EXPECT_EQ(ReadKey().Character(), U'x');
+  EXPECT_EQ(screen.Row(23), kBlankRow);
+  EXPECT_EQ(screen.Screen().Cursor(), (Place{10, 4}));
+  // Only that key: a message written on row 23 after it stays.
+  WriteAt("kept", 1, 23);
+  screen.Type("y");
+  ReadKey();
+  EXPECT_EQ(screen.Text({1, 23}, 4), "kept");
+}
+
+TEST_F(PromptTest, AClearedScreenDropsTheErrorLinesClearing) {
+  MemoryConsole screen;
+  SetActiveConsole(&screen);
+  {
+    const ErrorWaitScope wait(ErrorWait::kNextKey);
+    ShowError("NOT SO");
+  }
+  ClearScreen();
+  WriteAt("the next screen's own line", 1, 23);
+  screen.Type(" ");
+  ReadKey();
+  EXPECT_EQ(screen.Text({1, 23}, 26), "the next screen's own line");
+  // The scope's end put the space-bar wait back.
+  screen.Type(" ");
+  ShowError("AGAIN");
+  EXPECT_EQ(screen.Row(23), kBlankRow);
+}
+
 }  // namespace
 }  // namespace dataentry
