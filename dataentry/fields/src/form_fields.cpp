@@ -25,9 +25,8 @@ FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check,
 
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check) {
   return {.edit = [&value, width](Place at) { return EditInteger(value, width, at); },
-          .show = [&value, width](Place at) {
-            WriteIntegerField(value, width, kShortInteger.capacity, at);
-          },
+          .show = [&value, width](
+                      Place at) { WriteIntegerField(value, width, kShortInteger.capacity, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return value == 0; },
           .clear = [&value] { value = 0; },

@@ -19,9 +19,9 @@ bool AboveLimit(std::string_view entry, std::int64_t /*min*/, std::int64_t /*max
 }  // namespace
 
 const IntegerKind kShortInteger{.capacity = 5,
-                                    .min = std::numeric_limits<std::int16_t>::min(),
-                                    .max = std::numeric_limits<std::int16_t>::max(),
-                                    .too_large = AboveLimit};
+                                .min = std::numeric_limits<std::int16_t>::min(),
+                                .max = std::numeric_limits<std::int16_t>::max(),
+                                .too_large = AboveLimit};
 
 FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row) {
   return EditInteger(value, width, Place{col, row});

@@ -28,7 +28,8 @@ bool KeptNumber::TakesKey(const Key& key) {
     }
   }
   const char32_t code = key.Character();
-  if (code != 0 && code < 0x80 && characters_.find(static_cast<char>(code)) != std::string_view::npos) {
+  if (code != 0 && code < 0x80 &&
+      characters_.find(static_cast<char>(code)) != std::string_view::npos) {
     StartEmpty();
   }
   return false;

@@ -35,7 +35,7 @@ std::size_t FirstBadPosition(std::string_view text, bool fraction) {
 std::size_t ConvertInteger(std::string_view text, std::int16_t& value) {
   std::int64_t wide = 0;
   const std::size_t bad = ConvertInteger(text, wide, std::numeric_limits<std::int16_t>::min(),
-                                          std::numeric_limits<std::int16_t>::max());
+                                         std::numeric_limits<std::int16_t>::max());
   if (bad == 0) value = static_cast<std::int16_t>(wide);
   return bad;
 }
@@ -54,8 +54,8 @@ std::size_t ConvertInteger(std::string_view text, std::int64_t& value, std::int6
     if (digit > limit || magnitude > (limit - digit) / 10) return i + 1;  // leaves the range
     magnitude = magnitude * 10 + digit;
   }
-  const std::int64_t result = negative ? static_cast<std::int64_t>(0 - magnitude)
-                                       : static_cast<std::int64_t>(magnitude);
+  const std::int64_t result =
+      negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
   // A range without 0 in it (min above 0, say) refuses at the last digit.
   if (result < min || result > max) return text.size();
   value = result;

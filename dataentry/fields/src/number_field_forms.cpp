@@ -15,8 +15,8 @@ bool IntegerFits(std::int64_t value, std::uint8_t width, std::size_t longest) {
   return length <= width && length <= longest;
 }
 
-void WriteIntegerField(std::optional<std::int64_t> value, std::uint8_t width,
-                       std::size_t longest, Place at) {
+void WriteIntegerField(std::optional<std::int64_t> value, std::uint8_t width, std::size_t longest,
+                       Place at) {
   if (!value) {
     WriteAt(std::string(width, ' '), at);
   } else if (!IntegerFits(*value, width, longest)) {

@@ -30,29 +30,32 @@ Check<Int> InRangeThen(IntegerRange<Int> range, Check<Int> check) {
 template <typename Int>
 FieldEditor PlainIntegerField(Int& value, std::uint8_t width, IntegerRange<Int> range,
                               Check<Int> check) {
-  return {.edit = [&value, width](Place at) {
-            return EditPlainInteger(value, width, at, WideIntegerKind<Int>());
-          },
-          .show = [&value, width](Place at) {
+  return {
+      .edit = [&value, width](
+                  Place at) { return EditPlainInteger(value, width, at, WideIntegerKind<Int>()); },
+      .show =
+          [&value, width](Place at) {
             WriteIntegerField(value, width, WideIntegerKind<Int>().capacity, at);
           },
-          .check = BindCheck(value, InRangeThen(range, std::move(check))),
-          .is_empty = [&value] { return value == 0; },
-          .clear = [&value] { value = 0; },
-          .columns = width};
+      .check = BindCheck(value, InRangeThen(range, std::move(check))),
+      .is_empty = [&value] { return value == 0; },
+      .clear = [&value] { value = 0; },
+      .columns = width};
 }
 
 template <typename Int>
 FieldEditor OptionalIntegerField(std::optional<Int>& value, std::uint8_t width,
                                  IntegerRange<Int> range, Check<Int> check) {
-  return {.edit = [&value, width](Place at) {
-            return EditOptionalInteger(value, width, at, WideIntegerKind<Int>());
-          },
-          .show = [&value, width](Place at) {
-            std::optional<std::int64_t> number;
-            if (value) number = *value;
-            WriteIntegerField(number, width, WideIntegerKind<Int>().capacity, at);
-          },
+  return {.edit =
+              [&value, width](Place at) {
+                return EditOptionalInteger(value, width, at, WideIntegerKind<Int>());
+              },
+          .show =
+              [&value, width](Place at) {
+                std::optional<std::int64_t> number;
+                if (value) number = *value;
+                WriteIntegerField(number, width, WideIntegerKind<Int>().capacity, at);
+              },
           .check = BindCheck(value, InRangeThen(range, std::move(check))),
           .is_empty = [&value] { return !value.has_value(); },
           .clear = [&value] { value.reset(); },
@@ -83,18 +86,18 @@ FieldEditor IntegerField(std::optional<std::int64_t>& value, std::uint8_t width,
 
 FieldEditor RealField(std::optional<double>& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check) {
-  return {.edit = [&value, width, decimals](Place at) {
+  return {
+      .edit =
+          [&value, width, decimals](Place at) {
             const FieldExit exit = EditRealEntry(value, width, decimals, at, ZeroEntry::kZero);
             WriteRealField(value, width, decimals, at);
             return exit;
           },
-          .show = [&value, width, decimals](Place at) {
-            WriteRealField(value, width, decimals, at);
-          },
-          .check = BindCheck(value, std::move(check)),
-          .is_empty = [&value] { return !value.has_value(); },
-          .clear = [&value] { value.reset(); },
-          .columns = width};
+      .show = [&value, width, decimals](Place at) { WriteRealField(value, width, decimals, at); },
+      .check = BindCheck(value, std::move(check)),
+      .is_empty = [&value] { return !value.has_value(); },
+      .clear = [&value] { value.reset(); },
+      .columns = width};
 }
 
 }  // namespace dataentry

@@ -117,19 +117,19 @@ TEST_P(OptionalDateField, StoresNoDateForAnEmptyField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionalDateField,
-    ::testing::Values(
-        OptionalDateCase{"NoneRequired", std::nullopt, true, kEnter, false, std::nullopt,
-                         "THIS FIELD IS REQUIRED"},
-        OptionalDateCase{"NoneNotRequired", std::nullopt, false, kEnter, true, std::nullopt,
-                         nullptr},
-        OptionalDateCase{"Typed", std::nullopt, true, "07042024" + kEnter, true,
-                         DateRec{2024, 7, 4}, nullptr},
-        OptionalDateCase{"CheckedWhenPresent", std::nullopt, false, "07052024" + kEnter, false,
-                         DateRec{2024, 7, 5}, "THE DATE IS IN THE FUTURE"},
-        OptionalDateCase{"Erased", DateRec{2020, 1, 2}, false, kErase + kEnter, true,
-                         std::nullopt, nullptr},
-        OptionalDateCase{"Kept", DateRec{2020, 1, 2}, true, kEnter, true, DateRec{2020, 1, 2},
-                         nullptr}),
+    ::testing::Values(OptionalDateCase{"NoneRequired", std::nullopt, true, kEnter, false,
+                                       std::nullopt, "THIS FIELD IS REQUIRED"},
+                      OptionalDateCase{"NoneNotRequired", std::nullopt, false, kEnter, true,
+                                       std::nullopt, nullptr},
+                      OptionalDateCase{"Typed", std::nullopt, true, "07042024" + kEnter, true,
+                                       DateRec{2024, 7, 4}, nullptr},
+                      OptionalDateCase{"CheckedWhenPresent", std::nullopt, false,
+                                       "07052024" + kEnter, false, DateRec{2024, 7, 5},
+                                       "THE DATE IS IN THE FUTURE"},
+                      OptionalDateCase{"Erased", DateRec{2020, 1, 2}, false, kErase + kEnter, true,
+                                       std::nullopt, nullptr},
+                      OptionalDateCase{"Kept", DateRec{2020, 1, 2}, true, kEnter, true,
+                                       DateRec{2020, 1, 2}, nullptr}),
     test::CaseName());
 
 TEST_F(DateFormFieldTest, OptionalDateShowsNoneAsTheEmptyFieldAndClearsToNone) {

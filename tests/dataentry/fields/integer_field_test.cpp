@@ -239,22 +239,21 @@ std::string TooLongExitName(
 
 INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldKeepsTooLong, ::testing::ValuesIn(kTooLong),
                          test::CaseName());
-INSTANTIATE_TEST_SUITE_P(Keys, IntegerFieldLeavesTooLongUntouched,
-                         ::testing::Combine(::testing::ValuesIn(kTooLong),
-                                            ::testing::Values(UntouchedExit{"Enter", kEnter, 4},
-                                                              UntouchedExit{"Esc", kEsc,
-                                                                            CancelMark},
-                                                              UntouchedExit{"Up", kUp, 2},
-                                                              UntouchedExit{"PgDn", kPgDn,
-                                                                            PageForwardMark})),
-                         TooLongExitName);
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IntegerFieldLeavesTooLongUntouched,
+    ::testing::Combine(::testing::ValuesIn(kTooLong),
+                       ::testing::Values(UntouchedExit{"Enter", kEnter, 4},
+                                         UntouchedExit{"Esc", kEsc, CancelMark},
+                                         UntouchedExit{"Up", kUp, 2},
+                                         UntouchedExit{"PgDn", kPgDn, PageForwardMark})),
+    TooLongExitName);
 
 // The first editing key on -32768 in a field of 5 starts from the empty entry.
 struct FirstEditCase {
   const char* name;
   std::string keys;
-  const char* open;  // the field while still open
-  int cursor;        // columns from the field's first
+  const char* open;     // the field while still open
+  int cursor;           // columns from the field's first
   std::int16_t stored;  // after Enter
   const char* shown;
 };
@@ -280,16 +279,15 @@ TEST_P(IntegerFieldFirstEdit, StartsFromTheEmptyEntry) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, IntegerFieldFirstEdit,
-    ::testing::Values(FirstEditCase{"Digit", "7", "7____", 1, 7, "    7"},
-                      FirstEditCase{"Minus", "-", "-____", 1, 0, "    0"},
-                      FirstEditCase{"MinusAndDigits", "-42", "-42__", 3, -42, "  -42"},
-                      FirstEditCase{"AfterTheCursorKeys", kHome + kRight + "9", "9____", 1, 9,
-                                    "    9"},
-                      FirstEditCase{"Backspace", kBackspace, "_____", 0, 0, "    0"},
-                      FirstEditCase{"Delete", kDel, "_____", 0, 0, "    0"},
-                      FirstEditCase{"Erase", kErase, "_____", 0, 0, "    0"},
-                      FirstEditCase{"BackspaceThenDigits", kBackspace + "123", "123__", 3, 123,
-                                    "  123"}),
+    ::testing::Values(
+        FirstEditCase{"Digit", "7", "7____", 1, 7, "    7"},
+        FirstEditCase{"Minus", "-", "-____", 1, 0, "    0"},
+        FirstEditCase{"MinusAndDigits", "-42", "-42__", 3, -42, "  -42"},
+        FirstEditCase{"AfterTheCursorKeys", kHome + kRight + "9", "9____", 1, 9, "    9"},
+        FirstEditCase{"Backspace", kBackspace, "_____", 0, 0, "    0"},
+        FirstEditCase{"Delete", kDel, "_____", 0, 0, "    0"},
+        FirstEditCase{"Erase", kErase, "_____", 0, 0, "    0"},
+        FirstEditCase{"BackspaceThenDigits", kBackspace + "123", "123__", 3, 123, "  123"}),
     test::CaseName());
 
 }  // namespace

@@ -63,16 +63,15 @@ TEST_P(WideIntegerConversion, GivesTheNumberOrTheDigitThatLeavesTheRange) {
 // number 1 marks a text that is a number outside the range.
 INSTANTIATE_TEST_SUITE_P(
     Table, WideIntegerConversion,
-    ::testing::Values(
-        WideConversionCase{"Largest", "9223372036854775807", 0,
-                           std::numeric_limits<std::int64_t>::max()},
-        WideConversionCase{"Smallest", "-9223372036854775808", 0,
-                           std::numeric_limits<std::int64_t>::min()},
-        WideConversionCase{"PastLargest", "9223372036854775808", 19, 1},
-        WideConversionCase{"PastSmallest", "-9223372036854775809", 20, 1},
-        WideConversionCase{"TwentyNines", "99999999999999999999", 19, 1},
-        WideConversionCase{"MinusInside", "5-12", 2, 0},
-        WideConversionCase{"MinusAlone", "-", 2, 0}),
+    ::testing::Values(WideConversionCase{"Largest", "9223372036854775807", 0,
+                                         std::numeric_limits<std::int64_t>::max()},
+                      WideConversionCase{"Smallest", "-9223372036854775808", 0,
+                                         std::numeric_limits<std::int64_t>::min()},
+                      WideConversionCase{"PastLargest", "9223372036854775808", 19, 1},
+                      WideConversionCase{"PastSmallest", "-9223372036854775809", 20, 1},
+                      WideConversionCase{"TwentyNines", "99999999999999999999", 19, 1},
+                      WideConversionCase{"MinusInside", "5-12", 2, 0},
+                      WideConversionCase{"MinusAlone", "-", 2, 0}),
     test::CaseName());
 
 class RealConversion : public ::testing::TestWithParam<ConversionCase> {};

@@ -83,8 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         WideTypingCase{"Smallest32", false, 11, "-2147483648", kMin32, "-2147483648", 0},
         WideTypingCase{"PastLargest32", false, 11, "2147483648", 214748364, "  214748364", 1},
         WideTypingCase{"PastSmallest32", false, 11, "-2147483649", -214748364, " -214748364", 1},
-        WideTypingCase{"Largest64", true, 20, "9223372036854775807", kMax64,
-                       " 9223372036854775807", 0},
+        WideTypingCase{"Largest64", true, 20, "9223372036854775807", kMax64, " 9223372036854775807",
+                       0},
         WideTypingCase{"Smallest64", true, 20, "-9223372036854775808", kMin64,
                        "-9223372036854775808", 0},
         WideTypingCase{"PastLargest64", true, 20, "9223372036854775808", 922337203685477580,
@@ -161,82 +161,82 @@ TEST_P(NumberFieldShows, ItsValueInItsColumns) {
   EXPECT_EQ(editor.columns, shown.size() - 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NumberFieldShows,
-    ::testing::Values(
-        ShowCase{"ShortTooLong",
-                 [](Values& v) {
-                   v.short_int = -20000;
-                   return IntegerField(v.short_int, 5);
-                 },
-                 "#####x"},
-        ShowCase{"ShortFits",
-                 [](Values& v) {
-                   v.short_int = -5;
-                   return IntegerField(v.short_int, 4);
-                 },
-                 "  -5x"},
-        ShowCase{"Int32Fits",
-                 [](Values& v) {
-                   v.int32 = kMax32;
-                   return IntegerField(v.int32, 10);
-                 },
-                 "2147483647x"},
-        ShowCase{"Int32TooLong",
-                 [](Values& v) {
-                   v.int32 = kMax32;
-                   return IntegerField(v.int32, 9);
-                 },
-                 "#########x"},
-        ShowCase{"Int64Zero",
-                 [](Values& v) {
-                   v.int64 = 0;
-                   return IntegerField(v.int64, 3);
-                 },
-                 "  0x"},
-        ShowCase{"OptionalIntegerNone",
-                 [](Values& v) {
-                   v.maybe64.reset();
-                   return IntegerField(v.maybe64, 5);
-                 },
-                 "     x"},
-        ShowCase{"OptionalIntegerZero",
-                 [](Values& v) {
-                   v.maybe32 = 0;
-                   return IntegerField(v.maybe32, 5);
-                 },
-                 "    0x"},
-        ShowCase{"RealNaN",
-                 [](Values& v) {
-                   v.real = std::numeric_limits<double>::quiet_NaN();
-                   return RealField(v.real, 8, 2);
-                 },
-                 "########x"},
-        ShowCase{"RealInfinity",
-                 [](Values& v) {
-                   v.real = -std::numeric_limits<double>::infinity();
-                   return RealField(v.real, 8, 2);
-                 },
-                 "########x"},
-        ShowCase{"RealFinite",
-                 [](Values& v) {
-                   v.real = 2.5;
-                   return RealField(v.real, 8, 2);
-                 },
-                 "    2.50x"},
-        ShowCase{"OptionalRealNone",
-                 [](Values& v) {
-                   v.maybe_real.reset();
-                   return RealField(v.maybe_real, 8, 2);
-                 },
-                 "        x"},
-        ShowCase{"OptionalRealZero",
-                 [](Values& v) {
-                   v.maybe_real = 0.0;
-                   return RealField(v.maybe_real, 8, 2);
-                 },
-                 "    0.00x"}),
-    test::CaseName());
+INSTANTIATE_TEST_SUITE_P(Table, NumberFieldShows,
+                         ::testing::Values(ShowCase{"ShortTooLong",
+                                                    [](Values& v) {
+                                                      v.short_int = -20000;
+                                                      return IntegerField(v.short_int, 5);
+                                                    },
+                                                    "#####x"},
+                                           ShowCase{"ShortFits",
+                                                    [](Values& v) {
+                                                      v.short_int = -5;
+                                                      return IntegerField(v.short_int, 4);
+                                                    },
+                                                    "  -5x"},
+                                           ShowCase{"Int32Fits",
+                                                    [](Values& v) {
+                                                      v.int32 = kMax32;
+                                                      return IntegerField(v.int32, 10);
+                                                    },
+                                                    "2147483647x"},
+                                           ShowCase{"Int32TooLong",
+                                                    [](Values& v) {
+                                                      v.int32 = kMax32;
+                                                      return IntegerField(v.int32, 9);
+                                                    },
+                                                    "#########x"},
+                                           ShowCase{"Int64Zero",
+                                                    [](Values& v) {
+                                                      v.int64 = 0;
+                                                      return IntegerField(v.int64, 3);
+                                                    },
+                                                    "  0x"},
+                                           ShowCase{"OptionalIntegerNone",
+                                                    [](Values& v) {
+                                                      v.maybe64.reset();
+                                                      return IntegerField(v.maybe64, 5);
+                                                    },
+                                                    "     x"},
+                                           ShowCase{"OptionalIntegerZero",
+                                                    [](Values& v) {
+                                                      v.maybe32 = 0;
+                                                      return IntegerField(v.maybe32, 5);
+                                                    },
+                                                    "    0x"},
+                                           ShowCase{"RealNaN",
+                                                    [](Values& v) {
+                                                      v.real =
+                                                          std::numeric_limits<double>::quiet_NaN();
+                                                      return RealField(v.real, 8, 2);
+                                                    },
+                                                    "########x"},
+                                           ShowCase{"RealInfinity",
+                                                    [](Values& v) {
+                                                      v.real =
+                                                          -std::numeric_limits<double>::infinity();
+                                                      return RealField(v.real, 8, 2);
+                                                    },
+                                                    "########x"},
+                                           ShowCase{"RealFinite",
+                                                    [](Values& v) {
+                                                      v.real = 2.5;
+                                                      return RealField(v.real, 8, 2);
+                                                    },
+                                                    "    2.50x"},
+                                           ShowCase{"OptionalRealNone",
+                                                    [](Values& v) {
+                                                      v.maybe_real.reset();
+                                                      return RealField(v.maybe_real, 8, 2);
+                                                    },
+                                                    "        x"},
+                                           ShowCase{"OptionalRealZero",
+                                                    [](Values& v) {
+                                                      v.maybe_real = 0.0;
+                                                      return RealField(v.maybe_real, 8, 2);
+                                                    },
+                                                    "    0.00x"}),
+                         test::CaseName());
 
 // An optional number's entry starts as its value, 0 as "0", and no value as the empty entry.
 struct OptionalStartCase {
@@ -272,22 +272,19 @@ INSTANTIATE_TEST_SUITE_P(Table, OptionalNumberStarts,
                                            OptionalStartCase{"RealZero",
                                                              [](Values& v) {
                                                                v.maybe_real = 0.0;
-                                                               return RealField(v.maybe_real, 6,
-                                                                                2);
+                                                               return RealField(v.maybe_real, 6, 2);
                                                              },
                                                              "0_____", 1},
                                            OptionalStartCase{"RealNone",
                                                              [](Values& v) {
                                                                v.maybe_real.reset();
-                                                               return RealField(v.maybe_real, 6,
-                                                                                2);
+                                                               return RealField(v.maybe_real, 6, 2);
                                                              },
                                                              "______", 0},
                                            OptionalStartCase{"RealHalf",
                                                              [](Values& v) {
                                                                v.maybe_real = 0.5;
-                                                               return RealField(v.maybe_real, 6,
-                                                                                2);
+                                                               return RealField(v.maybe_real, 6, 2);
                                                              },
                                                              ".5____", 2}),
                          test::CaseName());
@@ -361,9 +358,9 @@ TEST_P(RangeOnAScreen, IsCheckedBeforeTheCallersCheck) {
     return {};
   };
   const FormScreen screen{
-      .fields = {{.at = kNameAt, .editor = TextField(name, 10)},
-                 {.at = kCountAt,
-                  .editor = IntegerField(count, 6, {.min = 1, .max = 500}, at_most_100)}}};
+      .fields = {
+          {.at = kNameAt, .editor = TextField(name, 10)},
+          {.at = kCountAt, .editor = IntegerField(count, 6, {.min = 1, .max = 500}, at_most_100)}}};
   EXPECT_EQ(Run(screen, c.keys), c.ended);
   EXPECT_EQ(error_line, c.errors);
   EXPECT_EQ(count, c.stored);
@@ -376,25 +373,39 @@ TEST_P(RangeOnAScreen, IsCheckedBeforeTheCallersCheck) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RangeOnAScreen,
     ::testing::Values(
-        RangeCase{"AboveTheRange", 1, kEnter + kErase + "1000" + kEnter + kSpace, false,
-                  {kCountRange}, 1000, 2},
+        RangeCase{"AboveTheRange",
+                  1,
+                  kEnter + kErase + "1000" + kEnter + kSpace,
+                  false,
+                  {kCountRange},
+                  1000,
+                  2},
         RangeCase{"Zero", 1, kEnter + kErase + "0" + kEnter + kSpace, false, {kCountRange}, 0, 2},
-        RangeCase{"BelowTheRange", 1, kEnter + kErase + "-3" + kEnter + kSpace, false,
-                  {kCountRange}, -3, 2},
-        RangeCase{"InTheRangeButRefusedByTheCheck", 1, kEnter + kErase + "200" + kEnter + kSpace,
-                  false, {kCountCheck}, 200, 2},
+        RangeCase{"BelowTheRange",
+                  1,
+                  kEnter + kErase + "-3" + kEnter + kSpace,
+                  false,
+                  {kCountRange},
+                  -3,
+                  2},
+        RangeCase{"InTheRangeButRefusedByTheCheck",
+                  1,
+                  kEnter + kErase + "200" + kEnter + kSpace,
+                  false,
+                  {kCountCheck},
+                  200,
+                  2},
         RangeCase{"InTheRange", 1, kEnter + kErase + "50" + kEnter, true, {}, 50, 0},
         RangeCase{"PageForwardFromTheName", 1000, kPgDn + kSpace, false, {kCountRange}, 1000, 2},
-        RangeCase{"UpRunsNoCheck", 1, kEnter + kErase + "1000" + kUp + kSpace, false, {}, 1000,
-                  1},
+        RangeCase{"UpRunsNoCheck", 1, kEnter + kErase + "1000" + kUp + kSpace, false, {}, 1000, 1},
         RangeCase{"EscRunsNoCheck", 1, kEnter + kErase + "1000" + kEsc, true, {}, 1000, 0}),
     test::CaseName());
 
 TEST_F(NumberScreenTest, RangeOfSixtyFourBitsIsNamedInFull) {
   std::int64_t bytes = 0;
   const FormScreen screen{
-      .fields = {{.at = kCountAt,
-                  .editor = IntegerField(bytes, 12, {.min = -5, .max = 9000000000})}}};
+      .fields = {
+          {.at = kCountAt, .editor = IntegerField(bytes, 12, {.min = -5, .max = 9000000000})}}};
   EXPECT_FALSE(Run(screen, "9000000001" + kEnter + kSpace));
   EXPECT_EQ(error_line, std::vector<std::string>{"ENTER A NUMBER FROM -5 TO 9000000000"});
   EXPECT_EQ(bytes, 9000000001);
@@ -429,15 +440,14 @@ TEST_P(OptionalOnAScreen, TellsEmptyFromZero) {
     if (d < 0) return kNoNegative;
     return {};
   };
-  const FormScreen screen{.fields = {{.at = kCountAt,
-                                      .editor = IntegerField(count, 5, {.min = 0, .max = 99}),
-                                      .required = true},
-                                     {.at = kPriceAt,
-                                      .editor = RealField(price, 8, 2),
-                                      .required = true},
-                                     {.at = kDiscountAt,
-                                      .editor = IntegerField(discount, 4, {}, not_negative),
-                                      .clear_when_refused = true}}};
+  const FormScreen screen{
+      .fields = {{.at = kCountAt,
+                  .editor = IntegerField(count, 5, {.min = 0, .max = 99}),
+                  .required = true},
+                 {.at = kPriceAt, .editor = RealField(price, 8, 2), .required = true},
+                 {.at = kDiscountAt,
+                  .editor = IntegerField(discount, 4, {}, not_negative),
+                  .clear_when_refused = true}}};
   EXPECT_EQ(Run(screen, c.keys), c.ended);
   EXPECT_EQ(error_line, c.errors);
   EXPECT_EQ(count, c.count);
@@ -453,25 +463,53 @@ constexpr const char* kRequired = "THIS FIELD IS REQUIRED";
 INSTANTIATE_TEST_SUITE_P(
     Table, OptionalOnAScreen,
     ::testing::Values(
-        OptionalCase{"NothingIsRequired", kEnter + kSpace, false, {kRequired}, {}, {}, {},
-                     kCountAt},
-        OptionalCase{"MinusAloneIsNothing", "-" + kEnter + kSpace, false, {kRequired}, {}, {}, {},
-                     kCountAt},
+        OptionalCase{
+            "NothingIsRequired", kEnter + kSpace, false, {kRequired}, {}, {}, {}, kCountAt},
+        OptionalCase{
+            "MinusAloneIsNothing", "-" + kEnter + kSpace, false, {kRequired}, {}, {}, {}, kCountAt},
         OptionalCase{"ZerosAreAnswers", "0" + kEnter + "0" + kEnter + kEnter, true, {}, 0, 0.0, {}},
-        OptionalCase{"PointAloneIsNothing", "0" + kEnter + "." + kEnter + kSpace, false,
-                     {kRequired}, 0, {}, {}, kPriceAt},
-        OptionalCase{"MinusPointIsNothing", "0" + kEnter + "-." + kEnter + kSpace, false,
-                     {kRequired}, 0, {}, {}, kPriceAt},
-        OptionalCase{"NumbersStored", "12" + kEnter + "2.5" + kEnter + "3" + kEnter, true, {}, 12,
-                     2.5, 3},
+        OptionalCase{"PointAloneIsNothing",
+                     "0" + kEnter + "." + kEnter + kSpace,
+                     false,
+                     {kRequired},
+                     0,
+                     {},
+                     {},
+                     kPriceAt},
+        OptionalCase{"MinusPointIsNothing",
+                     "0" + kEnter + "-." + kEnter + kSpace,
+                     false,
+                     {kRequired},
+                     0,
+                     {},
+                     {},
+                     kPriceAt},
+        OptionalCase{
+            "NumbersStored", "12" + kEnter + "2.5" + kEnter + "3" + kEnter, true, {}, 12, 2.5, 3},
         OptionalCase{"ErasedZeroIsNothingAgain",
-                     "0" + kEnter + kUp + kErase + kEnter + kSpace, false, {kRequired}, {}, {}, {},
+                     "0" + kEnter + kUp + kErase + kEnter + kSpace,
+                     false,
+                     {kRequired},
+                     {},
+                     {},
+                     {},
                      kCountAt},
-        OptionalCase{"RangeSeesAPresentValue", "100" + kEnter + kSpace, false,
-                     {"ENTER A NUMBER FROM 0 TO 99"}, 100, {}, {},
+        OptionalCase{"RangeSeesAPresentValue",
+                     "100" + kEnter + kSpace,
+                     false,
+                     {"ENTER A NUMBER FROM 0 TO 99"},
+                     100,
+                     {},
+                     {},
                      Place{kCountAt.col + 3, kCountAt.row}},
-        OptionalCase{"RefusedDiscountIsEmptied", "1" + kEnter + "1" + kEnter + "-5" + kEnter + kSpace,
-                     false, {kNoNegative}, 1, 1.0, {}, kDiscountAt},
+        OptionalCase{"RefusedDiscountIsEmptied",
+                     "1" + kEnter + "1" + kEnter + "-5" + kEnter + kSpace,
+                     false,
+                     {kNoNegative},
+                     1,
+                     1.0,
+                     {},
+                     kDiscountAt},
         OptionalCase{"EscLeavesEmptyRequiredFields", kEsc, true, {}, {}, {}, {}}),
     test::CaseName());
 

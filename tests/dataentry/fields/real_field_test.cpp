@@ -94,9 +94,10 @@ struct NotFiniteCase {
   double value;
 };
 
-constexpr NotFiniteCase kNotFinite[] = {{"NaN", std::numeric_limits<double>::quiet_NaN()},
-                                        {"Infinity", std::numeric_limits<double>::infinity()},
-                                        {"MinusInfinity", -std::numeric_limits<double>::infinity()}};
+constexpr NotFiniteCase kNotFinite[] = {
+    {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    {"Infinity", std::numeric_limits<double>::infinity()},
+    {"MinusInfinity", -std::numeric_limits<double>::infinity()}};
 
 // The same value, NaN included.
 bool SameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
@@ -136,8 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, RealFieldKeepsNotFinite,
     ::testing::Combine(::testing::ValuesIn(kNotFinite),
                        ::testing::Values(KeptExit{"Enter", kEnter, 4},
-                                         KeptExit{"Esc", kEsc, CancelMark},
-                                         KeptExit{"Up", kUp, 2},
+                                         KeptExit{"Esc", kEsc, CancelMark}, KeptExit{"Up", kUp, 2},
                                          KeptExit{"CursorKeysThenEnter",
                                                   kHome + kLeft + kRight + Ext(pc::kEnd) + kEnter,
                                                   4})),

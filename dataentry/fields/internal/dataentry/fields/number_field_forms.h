@@ -22,8 +22,8 @@ bool IntegerFits(std::int64_t value, std::uint8_t width, std::size_t longest);
 
 // Writes value at the place right-aligned in width columns with blanks ahead, as WriteIntAt
 // does; the mark when it does not fit (IntegerFits), width blanks for no value.
-void WriteIntegerField(std::optional<std::int64_t> value, std::uint8_t width,
-                       std::size_t longest, Place at);
+void WriteIntegerField(std::optional<std::int64_t> value, std::uint8_t width, std::size_t longest,
+                       Place at);
 
 // Writes value at the place as WriteRealAt does; the mark for an infinite value or NaN,
 // width blanks for no value.
