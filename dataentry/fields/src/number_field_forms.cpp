@@ -10,6 +10,7 @@ namespace dataentry {
 
 std::string TooWideMark(std::uint8_t width) { return std::string(width, '#'); }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the field's columns, then its entry's
 bool IntegerFits(std::int64_t value, std::uint8_t width, std::size_t longest) {
   const std::size_t length = std::to_string(value).size();
   return length <= width && length <= longest;
