@@ -5,7 +5,9 @@
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/unicode.h"
 #include "dataentry/fields/form_screen.h"
+#include "dataentry/fields/integer_entry.h"
 #include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/number_field_forms.h"
 #include "dataentry/fields/real_field.h"
 #include "dataentry/fields/string_field.h"
 
@@ -24,7 +26,8 @@ FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check,
 
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check) {
   return {.edit = [&value, width](Place at) { return EditInteger(value, width, at); },
-          .show = [&value, width](Place at) { WriteIntAt(value, width, at); },
+          .show = [&value, width](
+                      Place at) { WriteIntegerField(value, width, kShortInteger.capacity, at); },
           .check = BindCheck(value, std::move(check)),
           .is_empty = [&value] { return value == 0; },
           .clear = [&value] { value = 0; },
@@ -35,7 +38,7 @@ FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check) {
   return {
       .edit = [&value, width, decimals](Place at) { return EditReal(value, width, decimals, at); },
-      .show = [&value, width, decimals](Place at) { WriteRealAt(value, width, decimals, at); },
+      .show = [&value, width, decimals](Place at) { WriteRealField(value, width, decimals, at); },
       .check = BindCheck(value, std::move(check)),
       .is_empty = [&value] { return value == 0; },
       .clear = [&value] { value = 0; },

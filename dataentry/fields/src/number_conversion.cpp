@@ -1,6 +1,8 @@
 #include "dataentry/fields/number_conversion.h"
 
 #include <charconv>
+#include <cstdint>
+#include <limits>
 
 namespace dataentry {
 
@@ -31,16 +33,38 @@ std::size_t FirstBadPosition(std::string_view text, bool fraction) {
 }  // namespace
 
 std::size_t ConvertInteger(std::string_view text, std::int16_t& value) {
+  std::int64_t wide = 0;
+  const std::size_t bad = ConvertInteger(text, wide, std::numeric_limits<std::int16_t>::min(),
+                                         std::numeric_limits<std::int16_t>::max());
+  if (bad == 0) value = static_cast<std::int16_t>(wide);
+  return bad;
+}
+
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a range is its min, then its max
+std::size_t ConvertInteger(std::string_view text, std::int64_t& value, std::int64_t min,
+                           std::int64_t max) {
   if (const std::size_t bad = FirstBadPosition(text, false)) return bad;
   const bool negative = text[0] == '-';
-  const long limit = negative ? 32768 : 32767;
-  long magnitude = 0;
+  // The magnitude is gathered unsigned, so that the smallest int64 has room.
+  const std::uint64_t limit = negative ? (min >= 0 ? 0 : 0 - static_cast<std::uint64_t>(min))
+                                       : (max < 0 ? 0 : static_cast<std::uint64_t>(max));
+  std::uint64_t magnitude = 0;
   for (std::size_t i = negative ? 1 : 0; i < text.size(); ++i) {
-    magnitude = magnitude * 10 + (text[i] - '0');
-    if (magnitude > limit) return i + 1;  // the digit that leaves the range
+    const auto digit = static_cast<std::uint64_t>(text[i] - '0');
+    if (digit > limit || magnitude > (limit - digit) / 10) return i + 1;  // leaves the range
+    magnitude = magnitude * 10 + digit;
   }
-  value = static_cast<std::int16_t>(negative ? -magnitude : magnitude);
+  const std::int64_t result =
+      negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+  // A range without 0 in it (min above 0, say) refuses at the last digit.
+  if (result < min || result > max) return text.size();
+  value = result;
   return 0;
+}
+
+bool IntegerOutOfRange(std::string_view text, std::int64_t min, std::int64_t max) {
+  std::int64_t value = 0;
+  return FirstBadPosition(text, false) == 0 && ConvertInteger(text, value, min, max) != 0;
 }
 
 std::size_t ConvertReal(std::string_view text, double& value) {

@@ -1,12 +1,18 @@
 #include "dataentry/fields/real_field.h"
 
+#include <cmath>
+
 #include "dataentry/console/commands.h"
 #include "dataentry/console/console.h"
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
+#include "dataentry/console/unicode.h"
 #include "dataentry/fields/conversion_error.h"
 #include "dataentry/fields/edit_core.h"
+#include "dataentry/fields/kept_number.h"
 #include "dataentry/fields/number_conversion.h"
+#include "dataentry/fields/number_field_forms.h"
+#include "dataentry/fields/real_entry.h"
 
 namespace dataentry {
 
@@ -45,12 +51,17 @@ class RealEntry {
         decimals_(decimals),
         integer_limit_(static_cast<int>(entry.width) - decimals - 1) {}
 
-  // An edit that removed the point may leave more than the field holds: the entry
-  // is erased with a beep.
+  // An edit that removed the point may leave more than the field holds, and so may a
+  // starting value: the entry is erased with a beep. A starting text wider than the field
+  // was drawn whole, and the columns behind the field are blanked.
   void EraseIfTooLong() {
     const EntryParts parts = PartsOf(entry_.text);
     if (static_cast<int>(parts.integer) <= integer_limit_ && parts.fraction <= decimals_) return;
+    const int drawn = TextColumns(entry_.text);
     ApplyEditCommand(entry_, CmdErase);
+    if (drawn > entry_.width) {
+      WriteText(RepeatChar(' ', static_cast<std::int16_t>(drawn - entry_.width)));
+    }
     MoveCursor(entry_.at.col, entry_.at.row);
     Beep();
   }
@@ -141,22 +152,42 @@ FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std
 }
 
 FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, Place at) {
-  LineText text = StartingText(value, width, decimals);
+  std::optional<double> number = value;
+  const FieldExit exit = EditRealEntry(number, width, decimals, at, ZeroEntry::kEmpty);
+  value = number.value_or(0);
+  WriteRealField(value, width, decimals, at);
+  return exit;
+}
+
+FieldExit EditRealEntry(std::optional<double>& value, std::uint8_t width, std::uint8_t decimals,
+                        Place at, ZeroEntry zero) {
+  LineText text;
+  if (value) {
+    text = StartingText(*value, width, decimals);
+    if (text.empty() && zero == ZeroEntry::kZero) text = "0";
+  }
   FieldEntry entry{.text = text, .capacity = kRealCapacity, .width = width, .at = at};
+  KeptNumber kept(entry, value && !std::isfinite(*value), "-.0123456789");
   RealEntry rules(entry, decimals);
-  double result = 0;
+  std::optional<double> result;
   const auto may_leave = [&] {
-    result = 0;
-    if (text.empty() || text == "." || text == "-" || text == "-.") return true;
-    const std::size_t bad = ConvertReal(Completed(text), result);
-    if (bad != 0) ReportConversionError(bad, entry);
-    return bad == 0;
+    result.reset();
+    if (kept.Kept() || text.empty() || text == "." || text == "-" || text == "-.") return true;
+    double number = 0;
+    const std::size_t bad = ConvertReal(Completed(text), number);
+    if (bad != 0) {
+      ReportConversionError(bad, entry);
+      return false;
+    }
+    result = number;
+    return true;
   };
   const FieldExit exit = RunFieldLoop(
-      entry, [&](const Key& key) { return rules.OwnKey(key); }, may_leave,
-      [&] { rules.EraseIfTooLong(); });
-  value = result;
-  WriteRealAt(value, width, decimals, at);
+      entry, [&](const Key& key) { return kept.TakesKey(key) || rules.OwnKey(key); }, may_leave,
+      [&] {
+        if (!kept.Kept()) rules.EraseIfTooLong();
+      });
+  if (!kept.Kept()) value = result;
   return exit;
 }
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
+#include "case_table.h"
 #include "dataentry/console/screen_model.h"
 #include "dates/date_arith.h"
 #include "dates/today.h"
@@ -15,6 +17,7 @@ namespace {
 
 using namespace dates;
 using namespace test;
+using test::PrintTo;
 
 constexpr Place kAt{30, 8};
 
@@ -66,6 +69,82 @@ TEST_F(DateFormFieldTest, PageForwardFromAnEarlierFieldRunsTheDatesCheck) {
   EXPECT_EQ(FieldNo, 2);
   EXPECT_EQ(console.Screen().Cursor(), (Place{40, 8}));
   EXPECT_EQ(console.BeepCount(), 1);
+}
+
+// A date that may be absent, in a screen where it is required or not, with the same check.
+struct OptionalDateCase {
+  const char* name;
+  std::optional<DateRec> start;
+  bool required;
+  std::string keys;
+  bool ended;
+  std::optional<DateRec> stored;
+  const char* error;  // on the error line, or nullptr for none
+};
+
+class OptionalDateField : public DateFormFieldTest,
+                          public ::testing::WithParamInterface<OptionalDateCase> {};
+
+TEST_P(OptionalDateField, StoresNoDateForAnEmptyField) {
+  const OptionalDateCase& c = GetParam();
+  std::optional<DateRec> date = c.start;
+  const Check<DateRec> not_in_future = [](const DateRec& d) -> Refusal {
+    DateRec today;
+    Today(today);
+    if (CompareDates(d, today) == 1) return "THE DATE IS IN THE FUTURE";
+    return {};
+  };
+  const FormScreen screen{
+      .fields = {{.at = kAt, .editor = DateField(date, not_in_future), .required = c.required}}};
+  console.Type(c.keys);
+  bool ended = true;
+  try {
+    RunFormScreen(screen);
+  } catch (const KeysExhausted&) {
+    ended = false;
+  }
+  EXPECT_EQ(ended, c.ended);
+  EXPECT_EQ(date.has_value(), c.stored.has_value());
+  if (date && c.stored) {
+    EXPECT_TRUE(SameDate(*date, *c.stored));
+  }
+  if (c.error != nullptr) {
+    EXPECT_NE(console.Row(kErrorRow).find(c.error), std::string::npos) << console.Row(kErrorRow);
+  } else {
+    EXPECT_EQ(console.BeepCount(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OptionalDateField,
+    ::testing::Values(OptionalDateCase{"NoneRequired", std::nullopt, true, kEnter, false,
+                                       std::nullopt, "THIS FIELD IS REQUIRED"},
+                      OptionalDateCase{"NoneNotRequired", std::nullopt, false, kEnter, true,
+                                       std::nullopt, nullptr},
+                      OptionalDateCase{"Typed", std::nullopt, true, "07042024" + kEnter, true,
+                                       DateRec{2024, 7, 4}, nullptr},
+                      OptionalDateCase{"CheckedWhenPresent", std::nullopt, false,
+                                       "07052024" + kEnter, false, DateRec{2024, 7, 5},
+                                       "THE DATE IS IN THE FUTURE"},
+                      OptionalDateCase{"Erased", DateRec{2020, 1, 2}, false, kErase + kEnter, true,
+                                       std::nullopt, nullptr},
+                      OptionalDateCase{"Kept", DateRec{2020, 1, 2}, true, kEnter, true,
+                                       DateRec{2020, 1, 2}, nullptr}),
+    test::CaseName());
+
+TEST_F(DateFormFieldTest, OptionalDateShowsNoneAsTheEmptyFieldAndClearsToNone) {
+  std::optional<DateRec> date;
+  const FieldEditor editor = DateField(date);
+  EXPECT_EQ(editor.columns, 10);
+  editor.show(kAt);
+  EXPECT_EQ(console.Text(kAt, 10), "MM/DD/YYYY");
+  EXPECT_TRUE(editor.is_empty());
+  date = DateRec{2024, 3, 5};
+  editor.show(kAt);
+  EXPECT_EQ(console.Text(kAt, 10), " 3/ 5/2024");
+  EXPECT_FALSE(editor.is_empty());
+  editor.clear();
+  EXPECT_FALSE(date.has_value());
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+
 #include "case_table.h"
 #include "dataentry/console/screen_writer.h"
 #include "support/console_fixture.h"
@@ -176,9 +179,116 @@ INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldLeaves,
                          ::testing::Values(LeavingCase{"Zero", 0, 4},
                                            LeavingCase{"MinusFive", -5, 4},
                                            LeavingCase{"Largest", 32767, 5},
-                                           LeavingCase{"WiderThanItsField", 123, 2},
                                            LeavingCase{"OneColumn", 7, 1}),
                          test::CaseName());
+
+// A value whose decimal form is longer than the entry (five characters) or the field.
+struct TooLongCase {
+  const char* name;
+  std::int16_t value;
+  std::uint8_t width;
+};
+
+constexpr TooLongCase kTooLong[] = {{"MinusTenThousandInFive", -10000, 5},
+                                    {"SmallestInFive", -32768, 5},
+                                    {"FiveDigitsInFour", 12345, 4},
+                                    {"ThreeDigitsInTwo", 123, 2}};
+
+// The field and the two columns behind it: nothing is drawn past the field's end.
+std::string FieldAndBehind(const MemoryConsole& console, std::uint8_t width) {
+  return console.Text({kCol, kRow}, width + 2);
+}
+
+class IntegerFieldKeepsTooLong : public IntegerFieldTest,
+                                 public ::testing::WithParamInterface<TooLongCase> {};
+
+TEST_P(IntegerFieldKeepsTooLong, ShowingHashesUntilEdited) {
+  const TooLongCase& c = GetParam();
+  value = c.value;
+  EditUntilKeysRunOut(kHome + kLeft + kRight + Ext(pc::kEnd) + "a", c.width);
+  EXPECT_EQ(FieldAndBehind(console, c.width), std::string(c.width, '#') + "  ");
+  EXPECT_EQ(CursorCol(), kCol + c.width);
+  EXPECT_EQ(console.BuzzCount(), 1);  // the letter only
+  EXPECT_EQ(value, c.value);
+}
+
+struct UntouchedExit {
+  const char* name;
+  std::string key;
+  std::int16_t field_no;  // from 3
+};
+
+class IntegerFieldLeavesTooLongUntouched
+    : public IntegerFieldTest,
+      public ::testing::WithParamInterface<std::tuple<TooLongCase, UntouchedExit>> {};
+
+TEST_P(IntegerFieldLeavesTooLongUntouched, WithTheValueAsItWas) {
+  const auto& [c, exit] = GetParam();
+  value = c.value;
+  Edit(kLeft + exit.key, c.width);
+  EXPECT_EQ(value, c.value);
+  EXPECT_EQ(FieldNo, exit.field_no);
+  EXPECT_EQ(FieldAndBehind(console, c.width), std::string(c.width, '#') + "  ");
+  EXPECT_EQ(console.Row(23), std::string(80, ' '));
+}
+
+std::string TooLongExitName(
+    const ::testing::TestParamInfo<std::tuple<TooLongCase, UntouchedExit>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, IntegerFieldKeepsTooLong, ::testing::ValuesIn(kTooLong),
+                         test::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IntegerFieldLeavesTooLongUntouched,
+    ::testing::Combine(::testing::ValuesIn(kTooLong),
+                       ::testing::Values(UntouchedExit{"Enter", kEnter, 4},
+                                         UntouchedExit{"Esc", kEsc, CancelMark},
+                                         UntouchedExit{"Up", kUp, 2},
+                                         UntouchedExit{"PgDn", kPgDn, PageForwardMark})),
+    TooLongExitName);
+
+// The first editing key on -32768 in a field of 5 starts from the empty entry.
+struct FirstEditCase {
+  const char* name;
+  std::string keys;
+  const char* open;     // the field while still open
+  int cursor;           // columns from the field's first
+  std::int16_t stored;  // after Enter
+  const char* shown;
+};
+
+class IntegerFieldFirstEdit : public IntegerFieldTest,
+                              public ::testing::WithParamInterface<FirstEditCase> {};
+
+TEST_P(IntegerFieldFirstEdit, StartsFromTheEmptyEntry) {
+  const FirstEditCase& c = GetParam();
+  value = -32768;
+  EditUntilKeysRunOut(c.keys, 5);
+  EXPECT_EQ(FieldAndBehind(console, 5), std::string(c.open) + "  ");
+  EXPECT_EQ(CursorCol(), kCol + c.cursor);
+  EXPECT_EQ(console.BuzzCount(), 0);
+  EXPECT_EQ(value, -32768);
+
+  value = -32768;
+  Edit(c.keys + kEnter, 5);
+  EXPECT_EQ(value, c.stored);
+  EXPECT_EQ(Field(5), c.shown);
+  EXPECT_EQ(FieldNo, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, IntegerFieldFirstEdit,
+    ::testing::Values(
+        FirstEditCase{"Digit", "7", "7____", 1, 7, "    7"},
+        FirstEditCase{"Minus", "-", "-____", 1, 0, "    0"},
+        FirstEditCase{"MinusAndDigits", "-42", "-42__", 3, -42, "  -42"},
+        FirstEditCase{"AfterTheCursorKeys", kHome + kRight + "9", "9____", 1, 9, "    9"},
+        FirstEditCase{"Backspace", kBackspace, "_____", 0, 0, "    0"},
+        FirstEditCase{"Delete", kDel, "_____", 0, 0, "    0"},
+        FirstEditCase{"Erase", kErase, "_____", 0, 0, "    0"},
+        FirstEditCase{"BackspaceThenDigits", kBackspace + "123", "123__", 3, 123, "  123"}),
+    test::CaseName());
 
 }  // namespace
 }  // namespace dataentry

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "case_table.h"
 
 namespace dataentry {
@@ -36,6 +39,40 @@ INSTANTIATE_TEST_SUITE_P(Table, IntegerConversion,
                                            ConversionCase{"PastSmallest", "-32769", 6, 0},
                                            ConversionCase{"Point", "1.5", 2, 0}),
                          test::CaseName());
+
+struct WideConversionCase {
+  const char* name;
+  const char* text;
+  std::size_t bad;      // 0: converts
+  std::int64_t number;  // the result when it converts
+};
+
+class WideIntegerConversion : public ::testing::TestWithParam<WideConversionCase> {};
+
+TEST_P(WideIntegerConversion, GivesTheNumberOrTheDigitThatLeavesTheRange) {
+  std::int64_t value = 99;
+  EXPECT_EQ(ConvertInteger(GetParam().text, value, std::numeric_limits<std::int64_t>::min(),
+                           std::numeric_limits<std::int64_t>::max()),
+            GetParam().bad);
+  EXPECT_EQ(value, GetParam().bad == 0 ? GetParam().number : 99);
+  EXPECT_EQ(IntegerOutOfRange(GetParam().text, std::numeric_limits<std::int64_t>::min(),
+                              std::numeric_limits<std::int64_t>::max()),
+            GetParam().bad != 0 && GetParam().number == 1);
+}
+
+// number 1 marks a text that is a number outside the range.
+INSTANTIATE_TEST_SUITE_P(
+    Table, WideIntegerConversion,
+    ::testing::Values(WideConversionCase{"Largest", "9223372036854775807", 0,
+                                         std::numeric_limits<std::int64_t>::max()},
+                      WideConversionCase{"Smallest", "-9223372036854775808", 0,
+                                         std::numeric_limits<std::int64_t>::min()},
+                      WideConversionCase{"PastLargest", "9223372036854775808", 19, 1},
+                      WideConversionCase{"PastSmallest", "-9223372036854775809", 20, 1},
+                      WideConversionCase{"TwentyNines", "99999999999999999999", 19, 1},
+                      WideConversionCase{"MinusInside", "5-12", 2, 0},
+                      WideConversionCase{"MinusAlone", "-", 2, 0}),
+    test::CaseName());
 
 class RealConversion : public ::testing::TestWithParam<ConversionCase> {};
 

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <string>
+#include <tuple>
+
 #include "case_table.h"
 #include "support/console_fixture.h"
 #include "support/keys.h"
@@ -74,6 +79,107 @@ TEST_F(RealFieldTest, StartingValueTooLongForTheFieldIsErasedWithABeep) {
   EXPECT_EQ(CursorCol(), kCol);
   EXPECT_EQ(console.BeepCount(), 1);
 }
+
+TEST_F(RealFieldTest, StartingValueDrawnPastTheFieldIsErasedWithEveryColumnItTook) {
+  value = 1e15;  // "1000000000000000": 16 columns in a field of 11
+  EditUntilKeysRunOut("");
+  EXPECT_EQ(Field(18), "___________       ");
+  EXPECT_EQ(CursorCol(), kCol);
+  EXPECT_EQ(console.BeepCount(), 1);
+}
+
+// A value that is not a finite number, in a field of 11 with 3 decimals.
+struct NotFiniteCase {
+  const char* name;
+  double value;
+};
+
+constexpr NotFiniteCase kNotFinite[] = {
+    {"NaN", std::numeric_limits<double>::quiet_NaN()},
+    {"Infinity", std::numeric_limits<double>::infinity()},
+    {"MinusInfinity", -std::numeric_limits<double>::infinity()}};
+
+// The same value, NaN included.
+bool SameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+
+struct KeptExit {
+  const char* name;
+  std::string keys;
+  std::int16_t field_no;  // from 3
+};
+
+class RealFieldKeepsNotFinite
+    : public RealFieldTest,
+      public ::testing::WithParamInterface<std::tuple<NotFiniteCase, KeptExit>> {};
+
+TEST_P(RealFieldKeepsNotFinite, UnlessEdited) {
+  const auto& [c, exit] = GetParam();
+  value = c.value;
+  EditUntilKeysRunOut("");
+  EXPECT_EQ(Field(kWidth + 2), "###########  ");
+  EXPECT_EQ(CursorCol(), kCol + kWidth);
+  EXPECT_TRUE(console.Tones().empty());
+
+  Edit(exit.keys);
+  EXPECT_TRUE(SameReal(value, c.value)) << value;
+  EXPECT_EQ(FieldNo, exit.field_no);
+  EXPECT_EQ(Field(kWidth + 2), "###########  ");
+  EXPECT_EQ(console.Row(23), std::string(80, ' '));
+  EXPECT_TRUE(console.Tones().empty());
+}
+
+std::string NotFiniteExitName(
+    const ::testing::TestParamInfo<std::tuple<NotFiniteCase, KeptExit>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RealFieldKeepsNotFinite,
+    ::testing::Combine(::testing::ValuesIn(kNotFinite),
+                       ::testing::Values(KeptExit{"Enter", kEnter, 4},
+                                         KeptExit{"Esc", kEsc, CancelMark}, KeptExit{"Up", kUp, 2},
+                                         KeptExit{"CursorKeysThenEnter",
+                                                  kHome + kLeft + kRight + Ext(pc::kEnd) + kEnter,
+                                                  4})),
+    NotFiniteExitName);
+
+// The first editing key on NaN starts from the empty entry.
+struct FirstEditCase {
+  const char* name;
+  std::string keys;
+  const char* open;  // the field while still open
+  int cursor;        // columns from the field's first
+  double stored;     // after Enter
+  const char* shown;
+};
+
+class RealFieldFirstEdit : public RealFieldTest,
+                           public ::testing::WithParamInterface<FirstEditCase> {};
+
+TEST_P(RealFieldFirstEdit, StartsFromTheEmptyEntry) {
+  const FirstEditCase& c = GetParam();
+  value = std::numeric_limits<double>::quiet_NaN();
+  EditUntilKeysRunOut(c.keys);
+  EXPECT_EQ(Field(kWidth + 2), std::string(c.open) + "  ");
+  EXPECT_EQ(CursorCol(), kCol + c.cursor);
+  EXPECT_TRUE(console.Tones().empty());
+
+  value = std::numeric_limits<double>::quiet_NaN();
+  Edit(c.keys + kEnter);
+  EXPECT_EQ(value, c.stored);
+  EXPECT_EQ(Field(), c.shown);
+  EXPECT_EQ(FieldNo, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RealFieldFirstEdit,
+    ::testing::Values(FirstEditCase{"Digit", "5", "5__________", 1, 5, "      5.000"},
+                      FirstEditCase{"Minus", "-", "-__________", 1, 0, "      0.000"},
+                      FirstEditCase{"Point", ".5", ".5_________", 2, 0.5, "      0.500"},
+                      FirstEditCase{"Backspace", kBackspace, "___________", 0, 0, "      0.000"},
+                      FirstEditCase{"Delete", kDel, "___________", 0, 0, "      0.000"},
+                      FirstEditCase{"Erase", kErase, "___________", 0, 0, "      0.000"}),
+    test::CaseName());
 
 struct TypingCase {
   const char* name;

@@ -66,6 +66,7 @@
 // contrast, judges a value and runs only as the table says.
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <span>
 #include <string>
@@ -96,6 +97,17 @@ std::function<Refusal()> BindCheck(const Value& value, Check<Value> check) {
   return [&value, check = std::move(check)] { return check(value); };
 }
 
+// The check bound to a value that may be absent: it sees a present value only, and takes
+// no value ("required" is the screen's business).
+template <typename Value>
+std::function<Refusal()> BindCheck(const std::optional<Value>& value, Check<Value> check) {
+  if (!check) return {};
+  return [&value, check = std::move(check)]() -> Refusal {
+    if (!value) return {};
+    return check(*value);
+  };
+}
+
 // "required" refuses an empty field with this text.
 inline constexpr std::string_view kRequiredText = "THIS FIELD IS REQUIRED";
 
@@ -121,17 +133,46 @@ struct FieldEditor {
   std::uint8_t rows = 1;
 };
 
-// The editors of the library bound to a value, each with an optional check. Empty is a
-// text of nothing but spaces (IsBlank), 0 for a number (its entry starts empty and an empty entry
-// stores 0) and Unanswered for a yes/no answer. A text shows as it stands, a number as WriteIntAt
-// or WriteRealAt writes it, an answer as WriteYesNoAt. A text field takes every printable character
-// of Unicode (EditText) unless it is kept to ASCII, as EditString is.
+// The editors of the library bound to a value, each with an optional check. Empty is a text
+// of nothing but spaces (IsBlank), 0 for a number (its entry starts empty and an empty entry
+// stores 0) and Unanswered for a yes/no answer. A text shows as it stands, a number as
+// WriteIntAt or WriteRealAt writes it (width "#" for an integer too long for its field or a
+// real that is not finite), an answer as WriteYesNoAt. A text field takes every printable
+// character of Unicode (EditText) unless it is kept to ASCII, as EditString is.
 FieldEditor TextField(LineText& text, std::uint8_t width, Check<LineText> check = {},
                       TextCharacters characters = TextCharacters::kUnicode);
 FieldEditor IntegerField(std::int16_t& value, std::uint8_t width, Check<std::int16_t> check = {});
 FieldEditor RealField(double& value, std::uint8_t width, std::uint8_t decimals,
                       Check<double> check = {});
 FieldEditor YesNoField(YesNoValue& value, Check<YesNoValue> check = {});
+
+// The numbers an integer field of 32 or 64 bits takes, min and max included.
+template <typename Int>
+struct IntegerRange {
+  Int min = std::numeric_limits<Int>::min();
+  Int max = std::numeric_limits<Int>::max();
+};
+
+// Integer fields of 32 and 64 bits, width 1 to 20 columns. They edit as the 16-bit
+// EditInteger does, but a digit is taken out again with a buzz only when the entry's number
+// would leave the type. A value outside the range is refused, ahead of the check, with
+// "ENTER A NUMBER FROM <min> TO <max>". 0 is empty (and so is refused by the range when it
+// lies outside it); a value whose form is longer than width is kept unless edited, shown as
+// width "#".
+FieldEditor IntegerField(std::int32_t& value, std::uint8_t width,
+                         IntegerRange<std::int32_t> range = {}, Check<std::int32_t> check = {});
+FieldEditor IntegerField(std::int64_t& value, std::uint8_t width,
+                         IntegerRange<std::int64_t> range = {}, Check<std::int64_t> check = {});
+// Number fields whose empty entry is no value, so that empty and 0 differ: an empty entry
+// (for a real also ".", "-" and "-.", for an integer "-") stores std::nullopt and any number
+// typed, 0 too, stores it. Empty is no value, clear resets to none, the range and the check
+// see a present value only, and no value shows as width blanks.
+FieldEditor IntegerField(std::optional<std::int32_t>& value, std::uint8_t width,
+                         IntegerRange<std::int32_t> range = {}, Check<std::int32_t> check = {});
+FieldEditor IntegerField(std::optional<std::int64_t>& value, std::uint8_t width,
+                         IntegerRange<std::int64_t> range = {}, Check<std::int64_t> check = {});
+FieldEditor RealField(std::optional<double>& value, std::uint8_t width, std::uint8_t decimals,
+                      Check<double> check = {});
 // The last field of a screen that ends at the space bar: PromptSpaceOrUp, with no value;
 // with a text, that text is the prompt.
 FieldEditor SpaceOrUpPrompt();

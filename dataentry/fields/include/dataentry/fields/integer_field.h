@@ -19,6 +19,12 @@ namespace dataentry {
 // does not convert (a "-" behind a digit typed after Home) is reported on row 23 with
 // "** CONVERSION ERROR " and the position of its first bad character; the field then stays
 // open, FieldNo unchanged. Returns how the field was left.
+// A value whose decimal form is longer than five characters or than width (-10000 in a
+// field of 5, 12345 in one of 4) is kept as it is unless the user edits it: the field shows
+// width "#" and the cursor behind them, and so it is left. The first key that edits (a
+// digit, "-", Backspace, Delete, Erase) starts from the empty entry, where a digit or "-"
+// then goes in; Home, End, Left and Right change nothing, and every key of ExitCommands
+// leaves the value as it was, stepping FieldNo as above.
 FieldExit EditInteger(std::int16_t& value, std::uint8_t width, std::uint8_t col, std::uint8_t row);
 FieldExit EditInteger(std::int16_t& value, std::uint8_t width, Place at);
 

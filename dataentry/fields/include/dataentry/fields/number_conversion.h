@@ -11,6 +11,11 @@ namespace dataentry {
 // An optional leading "-" and digits, within -32768..32767: a digit that leaves the range
 // is the bad character.
 std::size_t ConvertInteger(std::string_view text, std::int16_t& value);
+// The same within min..max.
+std::size_t ConvertInteger(std::string_view text, std::int64_t& value, std::int64_t min,
+                           std::int64_t max);
+// Whether text is an optional leading "-" and digits whose number lies outside min..max.
+bool IntegerOutOfRange(std::string_view text, std::int64_t min, std::int64_t max);
 // An optional leading "-", digits, and optionally "." followed by digits.
 std::size_t ConvertReal(std::string_view text, double& value);
 

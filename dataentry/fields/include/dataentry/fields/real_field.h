@@ -28,6 +28,13 @@ void WriteRealAt(double value, std::uint8_t width, std::uint8_t decimals, Place 
 // CancelMark. An entry that does not convert (digits typed after Home ahead of a "-") is
 // reported on row 23 with "** CONVERSION ERROR " and the position of its first bad
 // character; the field then stays open, FieldNo unchanged. Returns how the field was left.
+// A starting value too long for the field is erased with its beep, every column its text
+// took cleared: underscores in the field, blanks behind it. An infinite or NaN value is
+// kept as it is unless the user edits it: the field shows width "#" and the cursor behind
+// them, and so it is left. The first key that edits (a digit, "-", ".", Backspace, Delete,
+// Erase) starts from the empty entry, where a digit, "-" or "." then goes in; Home, End,
+// Left and Right change nothing, and every key of ExitCommands leaves the value as it was,
+// stepping FieldNo as above.
 FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, std::uint8_t col,
                    std::uint8_t row);
 FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, Place at);
