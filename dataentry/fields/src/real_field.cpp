@@ -161,11 +161,8 @@ FieldExit EditReal(double& value, std::uint8_t width, std::uint8_t decimals, Pla
 
 FieldExit EditRealEntry(std::optional<double>& value, std::uint8_t width, std::uint8_t decimals,
                         Place at, ZeroEntry zero) {
-  LineText text;
-  if (value) {
-    text = StartingText(*value, width, decimals);
-    if (text.empty() && zero == ZeroEntry::kZero) text = "0";
-  }
+  LineText text = value ? StartingText(*value, width, decimals) : LineText();
+  if (value && text.empty() && zero == ZeroEntry::kZero) text.push_back('0');
   FieldEntry entry{.text = text, .capacity = kRealCapacity, .width = width, .at = at};
   KeptNumber kept(entry, value && !std::isfinite(*value), "-.0123456789");
   RealEntry rules(entry, decimals);
