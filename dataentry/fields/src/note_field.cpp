@@ -29,10 +29,18 @@ std::size_t CountCharacters(std::string_view text) {
   return count;
 }
 
-// Writes `rows` lines of the text from line `top` on, each from its row's first column and
-// filled up to the width with `fill`; a row below the last line is all fill.
+// Where a note stands on the screen: its first column and row, its width and its rows.
+struct NoteArea {
+  Place at;
+  std::uint8_t width = 1;
+  std::uint8_t rows = 1;
+};
+
+// Writes the area's rows with the lines of the text from line `top` on, each filled up to
+// the width with `fill`; a row below the last line is all fill.
 void DrawLines(std::string_view text, const std::vector<NoteLine>& lines, std::size_t top,
-               std::uint8_t width, std::uint8_t rows, Place at, char fill) {
+               const NoteArea& area, char fill) {
+  const auto [at, width, rows] = area;
   for (int row = 0; row < rows; ++row) {
     const std::size_t index = top + static_cast<std::size_t>(row);
     std::string_view shown;
@@ -57,16 +65,15 @@ struct Caret {
 // view and the column that a run of Up and Down keeps to.
 class NoteEditor {
  public:
-  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): width, rows, as NoteField has them
-  NoteEditor(LineText& text, std::uint8_t width, std::uint8_t rows, std::size_t capacity, Place at)
-      : text_(text), width_(width), rows_(rows), capacity_(capacity), at_(at) {}
+  NoteEditor(LineText& text, const NoteArea& area, std::size_t capacity)
+      : text_(text), area_(area), width_(area.width), capacity_(capacity) {}
 
   FieldExit Run() {
     cursor_ = text_.size();
     Rewrap();
     const FieldExit exit = RunKeyLoop([this](const Key& key) { return TakeKey(key); },
                                       [] { return true; }, [this] { Show(); });
-    DrawLines(text_, lines_, 0, width_, rows_, at_, ' ');
+    DrawLines(text_, lines_, 0, area_, ' ');
     return exit;
   }
 
@@ -91,7 +98,8 @@ class NoteEditor {
 
   // The byte of a line at the column nearest `goal` from the left that the cursor stands on
   // in that line.
-  std::size_t PositionAt(std::size_t line, int goal) const {
+  std::size_t PositionAt(Caret wanted) const {
+    const std::size_t line = wanted.line;
     if (line >= lines_.size()) return text_.size();
     const std::string_view text = text_;
     const bool last = line + 1 == lines_.size();
@@ -102,7 +110,7 @@ class NoteEditor {
       const std::size_t next = NextGraphemeBreak(text, at);
       const int next_col = col + TextColumns(text.substr(at, next - at));
       // The end of a line that is not the last is the next line's start.
-      if (next_col > goal || next_col >= width_ || (next == end && !last)) break;
+      if (next_col > wanted.col || next_col >= width_ || (next == end && !last)) break;
       at = next;
       col = next_col;
     }
@@ -112,9 +120,9 @@ class NoteEditor {
   void Show() {
     const Caret caret = CaretOf(cursor_);
     if (caret.line < top_) top_ = caret.line;
-    if (caret.line >= top_ + rows_) top_ = caret.line + 1 - rows_;
-    DrawLines(text_, lines_, top_, width_, rows_, at_, '_');
-    MoveCursor(at_.col + caret.col, at_.row + static_cast<int>(caret.line - top_));
+    if (caret.line >= top_ + area_.rows) top_ = caret.line + 1 - area_.rows;
+    DrawLines(text_, lines_, top_, area_, '_');
+    MoveCursor(area_.at.col + caret.col, area_.at.row + static_cast<int>(caret.line - top_));
   }
 
   void Insert(char32_t c) {
@@ -142,7 +150,7 @@ class NoteEditor {
     const Caret caret = CaretOf(cursor_);
     if (step < 0 ? caret.line == 0 : caret.line >= LastLine()) return false;
     if (!goal_) goal_ = caret.col;
-    cursor_ = PositionAt(step < 0 ? caret.line - 1 : caret.line + 1, *goal_);
+    cursor_ = PositionAt({.line = step < 0 ? caret.line - 1 : caret.line + 1, .col = *goal_});
     return true;
   }
 
@@ -158,8 +166,10 @@ class NoteEditor {
     switch (*command) {
       case Command::kFieldBack: goal_ = goal; return MoveLine(-1);
       case Command::kFieldForward: goal_ = goal; return MoveLine(+1);
-      case Command::kHome: cursor_ = PositionAt(CaretOf(cursor_).line, 0); return true;
-      case Command::kEnd: cursor_ = PositionAt(CaretOf(cursor_).line, INT_MAX); return true;
+      case Command::kHome: cursor_ = PositionAt({.line = CaretOf(cursor_).line}); return true;
+      case Command::kEnd:
+        cursor_ = PositionAt({.line = CaretOf(cursor_).line, .col = INT_MAX});
+        return true;
       default: break;
     }
     if (!EditCommands.Contains(*command)) return false;
@@ -174,10 +184,9 @@ class NoteEditor {
   }
 
   LineText& text_;
+  NoteArea area_;
   std::uint8_t width_;
-  std::uint8_t rows_;
   std::size_t capacity_;
-  Place at_;
   std::vector<NoteLine> lines_;
   std::size_t cursor_ = 0;
   std::size_t top_ = 0;
@@ -224,20 +233,23 @@ std::vector<NoteLine> WrapNote(std::string_view text, std::uint8_t width) {
   return lines;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): columns, rows, characters, read in order
 FieldEditor NoteField(LineText& text, std::uint8_t width, std::uint8_t rows, std::size_t capacity,
                       Check<LineText> check) {
   width = std::max<std::uint8_t>(width, 1);
   rows = std::max<std::uint8_t>(rows, 1);
-  return {
-      .edit = [&text, width, rows,
-               capacity](Place at) { return NoteEditor(text, width, rows, capacity, at).Run(); },
-      .show = [&text, width,
-               rows](Place at) { DrawLines(text, WrapNote(text, width), 0, width, rows, at, ' '); },
-      .check = BindCheck(text, std::move(check)),
-      .is_empty = [&text] { return text.find_first_not_of(' ') == LineText::npos; },
-      .clear = [&text] { text.clear(); },
-      .columns = width,
-      .rows = rows};
+  const auto area = [width, rows](Place at) {
+    return NoteArea{.at = at, .width = width, .rows = rows};
+  };
+  return {.edit = [&text, area,
+                   capacity](Place at) { return NoteEditor(text, area(at), capacity).Run(); },
+          .show = [&text, area,
+                   width](Place at) { DrawLines(text, WrapNote(text, width), 0, area(at), ' '); },
+          .check = BindCheck(text, std::move(check)),
+          .is_empty = [&text] { return text.find_first_not_of(' ') == LineText::npos; },
+          .clear = [&text] { text.clear(); },
+          .columns = width,
+          .rows = rows};
 }
 
 }  // namespace dataentry
