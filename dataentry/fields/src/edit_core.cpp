@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "dataentry/console/commands.h"
 #include "dataentry/console/console.h"
@@ -25,60 +27,54 @@ void RedrawFrom(const FieldEntry& entry, std::size_t from, int columns_before) {
   if (given_up > 0) WriteText(RepeatChar('_', static_cast<std::int16_t>(given_up)));
 }
 
-// Takes the character from byte `from` to byte `to` out of the text and writes the rest.
-void Remove(FieldEntry& entry, std::size_t from, std::size_t to) {
-  const int columns_before = TextColumns(entry.text);
-  entry.text.erase(from, to - from);
-  entry.cursor = from;
-  RedrawFrom(entry, from, columns_before);
-}
-
 }  // namespace
 
 int FieldEntry::ColumnOf(std::size_t offset) const {
   return at.col + TextColumns(std::string_view(text).substr(0, offset));
 }
 
-void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd) {
-  LineText& text = entry.text;
-  std::size_t& cursor = entry.cursor;
+TextEdit EditAtCursor(LineText& text, std::size_t& cursor, std::uint8_t cmd) {
   switch (cmd) {
-    case CmdHome: cursor = 0; break;
-    case CmdEnd: cursor = text.size(); break;
+    case CmdHome: cursor = 0; return TextEdit::kMoved;
+    case CmdEnd: cursor = text.size(); return TextEdit::kMoved;
     case CmdLeft:
-      if (cursor == 0) {
-        Buzz();
-        break;
-      }
+      if (cursor == 0) return TextEdit::kRefused;
       cursor = PreviousGraphemeBreak(text, cursor);
-      break;
+      return TextEdit::kMoved;
     case CmdRight:
-      if (cursor >= text.size()) {
-        Buzz();
-        break;
-      }
+      if (cursor >= text.size()) return TextEdit::kRefused;
       cursor = NextGraphemeBreak(text, cursor);
-      break;
-    case CmdBackspace:
-      if (cursor == 0) {
-        Buzz();
-        break;
-      }
-      Remove(entry, PreviousGraphemeBreak(text, cursor), cursor);
-      break;
+      return TextEdit::kMoved;
+    case CmdBackspace: {
+      if (cursor == 0) return TextEdit::kRefused;
+      const std::size_t from = PreviousGraphemeBreak(text, cursor);
+      text.erase(from, cursor - from);
+      cursor = from;
+      return TextEdit::kRemoved;
+    }
     case CmdDelete:
-      if (cursor >= text.size()) {
-        Buzz();
-        break;
-      }
-      Remove(entry, cursor, NextGraphemeBreak(text, cursor));
-      break;
+      if (cursor >= text.size()) return TextEdit::kRefused;
+      text.erase(cursor, NextGraphemeBreak(text, cursor) - cursor);
+      return TextEdit::kRemoved;
     case CmdErase:
       text.clear();
       cursor = 0;
+      return TextEdit::kErased;
+    default: return TextEdit::kNone;
+  }
+}
+
+void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd) {
+  const bool removes = cmd == CmdBackspace || cmd == CmdDelete;
+  const int columns_before = removes ? TextColumns(entry.text) : 0;
+  switch (EditAtCursor(entry.text, entry.cursor, cmd)) {
+    case TextEdit::kRefused: Buzz(); break;
+    case TextEdit::kRemoved: RedrawFrom(entry, entry.cursor, columns_before); break;
+    case TextEdit::kErased:
       WriteAt(RepeatChar('_', entry.width), entry.at.col, entry.at.row);
       break;
-    default: break;
+    case TextEdit::kNone:
+    case TextEdit::kMoved: break;
   }
 }
 
@@ -93,6 +89,22 @@ void InsertAtCursor(FieldEntry& entry, char ch) {
   if (at < text.size()) WriteText(std::string_view(text).substr(at, entry.width));
 }
 
+ComposedInsertion ComposeAtCursor(std::string_view text, std::size_t cursor,
+                                  std::string_view character) {
+  // The character before the cursor is the one a mark typed may compose with; an ASCII
+  // character composes with none.
+  const bool ascii = character.empty() || static_cast<unsigned char>(character[0]) < 0x80;
+  const std::size_t from = ascii ? cursor : PreviousGraphemeBreak(text, cursor);
+  std::string composed(text.substr(from, cursor - from));
+  composed += character;
+  if (!ascii) composed = Nfc(composed);
+  LineText changed;
+  changed.reserve(from + composed.size() + (text.size() - cursor));
+  changed.append(text.substr(0, from)).append(composed).append(text.substr(cursor));
+  const std::size_t behind = from + composed.size();
+  return {.text = std::move(changed), .from = from, .cursor = behind};
+}
+
 bool InsertCharacter(FieldEntry& entry, std::string_view character) {
   const LineText& text = entry.text;
   // A full text takes only what joins the character before it; the rest is refused before
@@ -101,18 +113,11 @@ bool InsertCharacter(FieldEntry& entry, std::string_view character) {
   const bool joins = first.valid && JoinsCharacter(first.code_point);
   const int columns_before = TextColumns(text);
   if (!joins && static_cast<std::size_t>(columns_before) >= entry.capacity) return false;
-  // The character before the cursor is the one a mark typed may compose with; an ASCII
-  // character composes with none.
-  const bool ascii = character.empty() || static_cast<unsigned char>(character[0]) < 0x80;
-  const std::size_t from = ascii ? entry.cursor : PreviousGraphemeBreak(text, entry.cursor);
-  std::string composed = text.substr(from, entry.cursor - from);
-  composed += character;
-  if (!ascii) composed = Nfc(composed);
-  LineText changed = text.substr(0, from) + composed + text.substr(entry.cursor);
-  if (static_cast<std::size_t>(TextColumns(changed)) > entry.capacity) return false;
-  entry.text = std::move(changed);
-  entry.cursor = from + composed.size();
-  RedrawFrom(entry, from, columns_before);
+  ComposedInsertion inserted = ComposeAtCursor(text, entry.cursor, character);
+  if (static_cast<std::size_t>(TextColumns(inserted.text)) > entry.capacity) return false;
+  entry.text = std::move(inserted.text);
+  entry.cursor = inserted.cursor;
+  RedrawFrom(entry, inserted.from, columns_before);
   return true;
 }
 
@@ -121,20 +126,15 @@ void FieldEntry::Draw() const {
   WriteText(RepeatChar('_', static_cast<std::int16_t>(width - TextColumns(text))));
 }
 
-FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>& own_key,
-                       const std::function<bool()>& may_leave,
-                       const std::function<void()>& before_key) {
-  entry.Draw();
-  entry.cursor = entry.text.size();
+FieldExit RunKeyLoop(const std::function<bool(const Key&)>& take_key,
+                     const std::function<bool()>& may_leave,
+                     const std::function<void()>& before_key) {
   for (;;) {
-    MoveCursor(entry.ColumnOf(entry.cursor), entry.at.row);
     if (before_key) before_key();
     const Key key = ReadKey();
-    if (own_key(key)) continue;
+    if (take_key(key)) continue;
     const std::optional<Command> command = key.AsCommand();
-    if (command && EditCommands.Contains(*command)) {
-      ApplyEditCommand(entry, static_cast<std::uint8_t>(*command));
-    } else if (command && ExitCommands.Contains(*command)) {
+    if (command && ExitCommands.Contains(*command)) {
       if (may_leave()) {
         const FieldExit exit = *ExitOf(*command);
         StepField(exit);
@@ -144,6 +144,24 @@ FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>&
       Buzz();
     }
   }
+}
+
+FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>& own_key,
+                       const std::function<bool()>& may_leave,
+                       const std::function<void()>& before_key) {
+  entry.Draw();
+  entry.cursor = entry.text.size();
+  const auto take_key = [&](const Key& key) {
+    if (own_key(key)) return true;
+    const std::optional<Command> command = key.AsCommand();
+    if (!command || !EditCommands.Contains(*command)) return false;
+    ApplyEditCommand(entry, static_cast<std::uint8_t>(*command));
+    return true;
+  };
+  return RunKeyLoop(take_key, may_leave, [&] {
+    MoveCursor(entry.ColumnOf(entry.cursor), entry.at.row);
+    if (before_key) before_key();
+  });
 }
 
 }  // namespace dataentry

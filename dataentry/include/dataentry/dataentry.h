@@ -29,6 +29,7 @@
 #include "dataentry/fields/fixed_point.h"
 #include "dataentry/fields/form_screen.h"
 #include "dataentry/fields/integer_field.h"
+#include "dataentry/fields/note_field.h"
 #include "dataentry/fields/number_conversion.h"
 #include "dataentry/fields/real_field.h"
 #include "dataentry/fields/string_field.h"

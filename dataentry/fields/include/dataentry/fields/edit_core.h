@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "dataentry/console/key.h"
@@ -35,6 +36,20 @@ struct FieldEntry {
   int ColumnOf(std::size_t offset) const;
 };
 
+// What an edit command did to a text and its cursor.
+enum class TextEdit : std::uint8_t {
+  kNone,     // the code is no edit command
+  kMoved,    // the cursor moved (or stayed where Home or End put it)
+  kRefused,  // Left or Backspace at the start, Right or Delete at the end
+  kRemoved,  // a character went; the cursor stands where it stood
+  kErased,   // the text is empty
+};
+
+// Carries out one of the EditCommands on a text and its cursor (a byte at the start of a
+// character) alone, as ApplyEditCommand does, for an editor that draws its text itself:
+// nothing is written and nothing sounds.
+TextEdit EditAtCursor(LineText& text, std::size_t& cursor, std::uint8_t cmd);
+
 // Carries out one of the EditCommands on the entry's text, its cursor and the field on
 // screen (the screen cursor standing at the field's column plus the cursor): Home and End
 // put the cursor at 0 and at the length; Left and Right move it one character; Backspace
@@ -51,6 +66,17 @@ void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd);
 // cursor's column. A text past the entry's capacity loses its last character.
 void InsertAtCursor(FieldEntry& entry, char ch);
 
+// A character (UTF-8) inserted into a text at the byte `cursor`, composed with the
+// character before the cursor where Normalization Form C composes them: the text it makes,
+// the byte from which that text differs, and the cursor behind the character.
+struct ComposedInsertion {
+  LineText text;
+  std::size_t from = 0;
+  std::size_t cursor = 0;
+};
+ComposedInsertion ComposeAtCursor(std::string_view text, std::size_t cursor,
+                                  std::string_view character);
+
 // Inserts one character (UTF-8) at the entry's cursor, composed with the character before
 // the cursor where Normalization Form C composes them (e + U+0301 is U+00E9), moves the
 // cursor behind it and writes the text from the changed character on (at most width
@@ -64,6 +90,15 @@ bool InsertCharacter(FieldEntry& entry, std::string_view character);
 // come next; at a key of ExitCommands may_leave is asked, and only when it agrees does
 // StepField see the key and the loop end. Any other key buzzes. before_key runs in every
 // pass, after the screen cursor is placed.
+// The key loop of a field that draws itself: before_key runs (it draws what changed and
+// places the screen cursor), then a key is read and given to take_key, which says whether
+// it took the key. A key it did not take that is one of ExitCommands asks may_leave, and
+// when that agrees StepField sees the key and the loop ends, returning how the field was
+// left; any other key buzzes.
+FieldExit RunKeyLoop(const std::function<bool(const Key&)>& take_key,
+                     const std::function<bool()>& may_leave,
+                     const std::function<void()>& before_key);
+
 FieldExit RunFieldLoop(FieldEntry& entry, const std::function<bool(const Key&)>& own_key,
                        const std::function<bool()>& may_leave,
                        const std::function<void()>& before_key = {});
