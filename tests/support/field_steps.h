@@ -20,9 +20,8 @@ struct FieldSeen {
 
 // Presses the keys and runs edit until they run out (KeysExhausted). Gives what was seen
 // before the first key and after each; value reads the editor's value.
-inline std::vector<FieldSeen> RunFieldSteps(dataentry::MemoryConsole& console,
-                                            dataentry::Place at, int width,
-                                            const std::vector<dataentry::Key>& keys,
+inline std::vector<FieldSeen> RunFieldSteps(dataentry::MemoryConsole& console, dataentry::Place at,
+                                            int width, const std::vector<dataentry::Key>& keys,
                                             const std::function<void()>& edit,
                                             const std::function<std::string()>& value) {
   std::vector<FieldSeen> seen;

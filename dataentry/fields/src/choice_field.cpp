@@ -179,8 +179,7 @@ class ChoiceEditor {
 
 }  // namespace
 
-FieldEditor ChoiceField(LineText& value, std::vector<std::string> choices,
-                        Check<LineText> check) {
+FieldEditor ChoiceField(LineText& value, std::vector<std::string> choices, Check<LineText> check) {
   const auto list = std::make_shared<const Choices>(std::move(choices));
   const std::uint8_t width = WidestChoice(*list);
   return {.edit = [&value, list](Place at) { return ChoiceEditor(value, *list, at).Run(); },

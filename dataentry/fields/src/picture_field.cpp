@@ -98,7 +98,8 @@ void ShowEntry(std::string_view picture, std::string_view typed, Place at) {
   const std::string text = PictureText(picture, typed);
   MoveCursor(at);
   WriteText(text);
-  WriteText(RepeatChar(' ', static_cast<std::int16_t>(PictureColumns(picture) - TextColumns(text))));
+  WriteText(
+      RepeatChar(' ', static_cast<std::int16_t>(PictureColumns(picture) - TextColumns(text))));
 }
 
 class PictureEditor {

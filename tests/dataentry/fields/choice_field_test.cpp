@@ -146,11 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     {Char(U'東'), "東京", "東京     ", 2},
                     {Char(U'z'), "Zürich", "Zürich   ", 1},
                     {Char(U'Ü'), "Zürich", "Zürich   ", 2}}},
-        ChoiceCase{"AValueNotAmongTheChoicesShowsAsItIs",
-                   &kSexes,
-                   "U",
-                   "U",
-                   {{Char(U' '), "F", "F"}}},
+        ChoiceCase{
+            "AValueNotAmongTheChoicesShowsAsItIs", &kSexes, "U", "U", {{Char(U' '), "F", "F"}}},
         ChoiceCase{"AValueNotAmongTheChoicesStepsBackToTheLast",
                    &kPayments,
                    "Barter",

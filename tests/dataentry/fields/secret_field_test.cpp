@@ -7,9 +7,9 @@
 
 #include "case_table.h"
 #include "dataentry/console/error_line.h"
+#include "dataentry/console/key.h"
 #include "dataentry/console/screen_model.h"
 #include "dataentry/console/screen_writer.h"
-#include "dataentry/console/key.h"
 #include "dataentry/fields/form_screen.h"
 #include "dataentry/text/line_text.h"
 #include "support/console_fixture.h"
@@ -78,52 +78,51 @@ const Command kErase = Command::kErase;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SecretFieldSteps,
-    ::testing::Values(
-        SecretCase{"Typed",
-                   "",
-                   5,
-                   "_____",
-                   {{Char(U'p'), "p", "*____", 1},
-                    {Char(U'w'), "pw", "**___", 2},
-                    {Char(U' '), "pw ", "***__", 3},
-                    {Char(U'1'), "pw 1", "****_", 4}}},
-        SecretCase{"WideAndAccentedCharactersShowOneStarEach",
-                   "",
-                   3,
-                   "___",
-                   {{Char(U'王'), "王", "*__", 1},
-                    {Char(U'\U0001F600'), "王\U0001F600", "**_", 2},
-                    {Char(U'é'), "王\U0001F600é", "***", 3},
-                    {Char(U'x'), "王\U0001F600é", "***", 3, true}}},
-        SecretCase{"AMarkComposesWithTheCharacterBeforeAndAddsNoStar",
-                   "",
-                   3,
-                   "___",
-                   {{Char(U'e'), "e", "*__", 1},
-                    {Char(U'\u0301'), "\u00e9", "*__", 1},
-                    {Char(U'f'), "\u00e9f", "**_", 2}}},
-        SecretCase{"EditKeysWorkAsInATextField",
-                   "abcd",
-                   6,
-                   "****__",
-                   {{Cmd(kLeft), "abcd", "****__", 3},
-                    {Cmd(kBack), "abd", "***___", 2},
-                    {Cmd(kHome), "abd", "***___", 0},
-                    {Cmd(kLeft), "abd", "***___", 0, true},
-                    {Cmd(kDel), "bd", "**____", 0},
-                    {Char(U'Z'), "Zbd", "***___", 1},
-                    {Cmd(kEnd), "Zbd", "***___", 3},
-                    {Cmd(kRight), "Zbd", "***___", 3, true},
-                    {Cmd(kDel), "Zbd", "***___", 3, true},
-                    {Cmd(kErase), "", "______", 0},
-                    {Cmd(kBack), "", "______", 0, true}}},
-        SecretCase{"ControlAndFormatCharactersBuzz",
-                   "",
-                   4,
-                   "____",
-                   {{Char(U'\u200b'), "", "____", 0, true},
-                    {Char(U'\u0085'), "", "____", 0, true},
-                    {Char(U'k'), "k", "*___", 1}}}),
+    ::testing::Values(SecretCase{"Typed",
+                                 "",
+                                 5,
+                                 "_____",
+                                 {{Char(U'p'), "p", "*____", 1},
+                                  {Char(U'w'), "pw", "**___", 2},
+                                  {Char(U' '), "pw ", "***__", 3},
+                                  {Char(U'1'), "pw 1", "****_", 4}}},
+                      SecretCase{"WideAndAccentedCharactersShowOneStarEach",
+                                 "",
+                                 3,
+                                 "___",
+                                 {{Char(U'王'), "王", "*__", 1},
+                                  {Char(U'\U0001F600'), "王\U0001F600", "**_", 2},
+                                  {Char(U'é'), "王\U0001F600é", "***", 3},
+                                  {Char(U'x'), "王\U0001F600é", "***", 3, true}}},
+                      SecretCase{"AMarkComposesWithTheCharacterBeforeAndAddsNoStar",
+                                 "",
+                                 3,
+                                 "___",
+                                 {{Char(U'e'), "e", "*__", 1},
+                                  {Char(U'\u0301'), "\u00e9", "*__", 1},
+                                  {Char(U'f'), "\u00e9f", "**_", 2}}},
+                      SecretCase{"EditKeysWorkAsInATextField",
+                                 "abcd",
+                                 6,
+                                 "****__",
+                                 {{Cmd(kLeft), "abcd", "****__", 3},
+                                  {Cmd(kBack), "abd", "***___", 2},
+                                  {Cmd(kHome), "abd", "***___", 0},
+                                  {Cmd(kLeft), "abd", "***___", 0, true},
+                                  {Cmd(kDel), "bd", "**____", 0},
+                                  {Char(U'Z'), "Zbd", "***___", 1},
+                                  {Cmd(kEnd), "Zbd", "***___", 3},
+                                  {Cmd(kRight), "Zbd", "***___", 3, true},
+                                  {Cmd(kDel), "Zbd", "***___", 3, true},
+                                  {Cmd(kErase), "", "______", 0},
+                                  {Cmd(kBack), "", "______", 0, true}}},
+                      SecretCase{"ControlAndFormatCharactersBuzz",
+                                 "",
+                                 4,
+                                 "____",
+                                 {{Char(U'\u200b'), "", "____", 0, true},
+                                  {Char(U'\u0085'), "", "____", 0, true},
+                                  {Char(U'k'), "k", "*___", 1}}}),
     test::CaseName());
 
 TEST_F(ConsoleTest, ASecretNeverShowsOnTheScreen) {
@@ -178,7 +177,8 @@ TEST_F(ConsoleTest, ARequiredSecretIsRefusedEmptyAndItsCheckSeesTheText) {
                test::kEnter);
   EXPECT_EQ(RunFormScreen(screen), ScreenExit::kForward);
   EXPECT_EQ(pin, "1234");
-  EXPECT_EQ(errors, (std::vector<std::string>{std::string(kRequiredText), "A PIN HAS FOUR DIGITS"}));
+  EXPECT_EQ(errors,
+            (std::vector<std::string>{std::string(kRequiredText), "A PIN HAS FOUR DIGITS"}));
 }
 
 }  // namespace
