@@ -48,6 +48,7 @@ bool IsSlot(char32_t code_point) {
 
 // Whether a character fits a slot of the kind: one column, and a digit, a letter or any
 // printable character.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a slot's kind, then a character
 bool Fits(char32_t slot, char32_t c) {
   if (!IsPrintable(c) || CharacterColumns(c) != 1) return false;
   if (slot == U'9') return c >= U'0' && c <= U'9';
@@ -248,6 +249,7 @@ class PictureEditor {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the picture, then the entry
 std::string PictureText(std::string_view picture, std::string_view typed) {
   const std::vector<Character> characters = CharactersOf(typed);
   std::string text;
@@ -267,6 +269,7 @@ std::string PictureText(std::string_view picture, std::string_view typed) {
   return text;
 }
 
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the picture, then the entry
 bool PictureComplete(std::string_view picture, std::string_view typed) {
   const Picture shape(picture);
   const std::vector<Character> characters = CharactersOf(typed);
