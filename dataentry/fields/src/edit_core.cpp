@@ -22,15 +22,30 @@ namespace {
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a byte of the text, then columns
 void RedrawFrom(const FieldEntry& entry, std::size_t from, int columns_before) {
   MoveCursor(entry.ColumnOf(from), entry.at.row);
-  WriteText(FirstColumns(std::string_view(entry.text).substr(from), entry.width));
-  const int given_up = columns_before - TextColumns(entry.text);
+  entry.WriteShown(std::string_view(entry.text).substr(from), entry.width);
+  const int given_up = columns_before - entry.Columns(entry.text);
   if (given_up > 0) WriteText(RepeatChar('_', static_cast<std::int16_t>(given_up)));
 }
 
 }  // namespace
 
 int FieldEntry::ColumnOf(std::size_t offset) const {
-  return at.col + TextColumns(std::string_view(text).substr(0, offset));
+  return at.col + Columns(std::string_view(text).substr(0, offset));
+}
+
+int FieldEntry::Columns(std::string_view part) const {
+  if (mask == '\0') return TextColumns(part);
+  int characters = 0;
+  for (std::size_t i = 0; i < part.size(); i = NextGraphemeBreak(part, i)) ++characters;
+  return characters;
+}
+
+void FieldEntry::WriteShown(std::string_view part, int columns) const {
+  if (mask == '\0') {
+    WriteText(FirstColumns(part, columns));
+  } else {
+    WriteText(RepeatChar(mask, static_cast<std::int16_t>(std::min(Columns(part), columns))));
+  }
 }
 
 TextEdit EditAtCursor(LineText& text, std::size_t& cursor, std::uint8_t cmd) {
@@ -66,7 +81,7 @@ TextEdit EditAtCursor(LineText& text, std::size_t& cursor, std::uint8_t cmd) {
 
 void ApplyEditCommand(FieldEntry& entry, std::uint8_t cmd) {
   const bool removes = cmd == CmdBackspace || cmd == CmdDelete;
-  const int columns_before = removes ? TextColumns(entry.text) : 0;
+  const int columns_before = removes ? entry.Columns(entry.text) : 0;
   switch (EditAtCursor(entry.text, entry.cursor, cmd)) {
     case TextEdit::kRefused: Buzz(); break;
     case TextEdit::kRemoved: RedrawFrom(entry, entry.cursor, columns_before); break;
@@ -86,7 +101,7 @@ void InsertAtCursor(FieldEntry& entry, char ch) {
   // A character typed at the end of a full text is the one pushed out: the cursor
   // stays within the text.
   entry.cursor = std::min<std::size_t>(at + 1u, text.size());
-  if (at < text.size()) WriteText(std::string_view(text).substr(at, entry.width));
+  if (at < text.size()) entry.WriteShown(std::string_view(text).substr(at), entry.width);
 }
 
 ComposedInsertion ComposeAtCursor(std::string_view text, std::size_t cursor,
@@ -111,10 +126,10 @@ bool InsertCharacter(FieldEntry& entry, std::string_view character) {
   // any new text is made, as a paste into a full field refuses a key after key.
   const Utf8Character first = FirstUtf8Character(character);
   const bool joins = first.valid && JoinsCharacter(first.code_point);
-  const int columns_before = TextColumns(text);
+  const int columns_before = entry.Columns(text);
   if (!joins && static_cast<std::size_t>(columns_before) >= entry.capacity) return false;
   ComposedInsertion inserted = ComposeAtCursor(text, entry.cursor, character);
-  if (static_cast<std::size_t>(TextColumns(inserted.text)) > entry.capacity) return false;
+  if (static_cast<std::size_t>(entry.Columns(inserted.text)) > entry.capacity) return false;
   entry.text = std::move(inserted.text);
   entry.cursor = inserted.cursor;
   RedrawFrom(entry, inserted.from, columns_before);
@@ -122,8 +137,13 @@ bool InsertCharacter(FieldEntry& entry, std::string_view character) {
 }
 
 void FieldEntry::Draw() const {
-  WriteAt(text, at.col, at.row);
-  WriteText(RepeatChar('_', static_cast<std::int16_t>(width - TextColumns(text))));
+  if (mask == '\0') {
+    WriteAt(text, at.col, at.row);
+  } else {
+    MoveCursor(at.col, at.row);
+    WriteShown(text, width);
+  }
+  WriteText(RepeatChar('_', static_cast<std::int16_t>(width - Columns(text))));
 }
 
 FieldExit RunKeyLoop(const std::function<bool(const Key&)>& take_key,

@@ -18,12 +18,17 @@ FieldExit EditString(LineText& text, std::uint8_t width, Place at) {
 
 FieldExit EditText(std::string& text, std::uint8_t width, Place at, TextCharacters characters) {
   FieldEntry entry{.text = text, .capacity = width, .width = width, .at = at};
+  return EditTextEntry(entry, characters);
+}
+
+FieldExit EditTextEntry(FieldEntry& entry, TextCharacters characters) {
+  const LineText& text = entry.text;
   const auto own_key = [&](const Key& key) {
     const char32_t c = key.Character();
     const bool taken = characters == TextCharacters::kAscii ? c >= 32 && c <= 126 : IsPrintable(c);
     if (!taken) return false;
     // An ASCII field counts its text's characters as bytes, whatever a caller put into it.
-    const bool full = characters == TextCharacters::kAscii && text.size() >= width;
+    const bool full = characters == TextCharacters::kAscii && text.size() >= entry.capacity;
     std::string character;
     AppendUtf8(character, c);
     if (full || !InsertCharacter(entry, character)) Buzz();
@@ -31,9 +36,9 @@ FieldExit EditText(std::string& text, std::uint8_t width, Place at, TextCharacte
   };
   const FieldExit exit = RunFieldLoop(entry, own_key, [] { return true; });
   // The underscores behind the text give way to spaces; the text stays as typed.
-  const int columns = TextColumns(text);
+  const int columns = entry.Columns(text);
   MoveCursor(entry.at.col + columns, entry.at.row);
-  WriteText(RepeatChar(' ', static_cast<std::int16_t>(width - columns)));
+  WriteText(RepeatChar(' ', static_cast<std::int16_t>(entry.width - columns)));
   return exit;
 }
 

@@ -21,19 +21,26 @@ namespace dataentry {
 // The entry of a text, integer or real field while it is edited: the text (the
 // caller's own for a text field, the editor's for a number), the most columns it takes,
 // the field's width and place, and the text's cursor (a byte of the text at the start of
-// a character).
+// a character). A masked entry (a secret's) shows every character of its text as the mask,
+// one column each, and so counts its capacity and width in characters.
 struct FieldEntry {
   LineText& text;
   std::size_t capacity = kLineTextCap;
   std::uint8_t width = 0;
   Place at;
   std::size_t cursor = 0;
+  char mask = '\0';  // '\0': the text shows as it is
 
   // Writes the text from the field's place and underscores behind it to the field's width
   // (none for a text as wide as the field or wider).
   void Draw() const;
   // The screen column of a byte of the text (the start of a character).
   int ColumnOf(std::size_t offset) const;
+  // The columns a part of the text takes as the field shows it.
+  int Columns(std::string_view part) const;
+  // Writes a part of the text as the field shows it, at most `columns` columns of it, at
+  // the screen cursor.
+  void WriteShown(std::string_view part, int columns) const;
 };
 
 // What an edit command did to a text and its cursor.

@@ -4,6 +4,7 @@
 
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
+#include "dataentry/fields/edit_core.h"
 #include "dataentry/text/line_text.h"
 
 namespace dataentry {
@@ -34,5 +35,10 @@ enum class TextCharacters : std::uint8_t { kAscii, kUnicode };
 // With kAscii it is EditString, whose text holds at most width bytes whatever the caller put
 // into it.
 FieldExit EditText(std::string& text, std::uint8_t width, Place at, TextCharacters characters);
+
+// EditText over an entry of the caller's (its text, capacity, width, place and mask), for a
+// field that shows its text otherwise than as it is: a secret's, masked, counts its capacity
+// in characters. On the way out the underscores behind the text give way to blanks.
+FieldExit EditTextEntry(FieldEntry& entry, TextCharacters characters);
 
 }  // namespace dataentry
