@@ -110,6 +110,21 @@ std::pair<std::size_t, int> WalkCells(std::string_view utf8, More more) {
 
 }  // namespace
 
+bool IsLetter(char32_t code_point) {
+  switch (CategoryOf(code_point)) {
+    case UTF8PROC_CATEGORY_LU:
+    case UTF8PROC_CATEGORY_LL:
+    case UTF8PROC_CATEGORY_LT:
+    case UTF8PROC_CATEGORY_LM:
+    case UTF8PROC_CATEGORY_LO: return true;
+    default: return false;
+  }
+}
+
+char32_t FoldCase(char32_t code_point) {
+  return static_cast<char32_t>(utf8proc_tolower(static_cast<utf8proc_int32_t>(code_point)));
+}
+
 bool IsBlank(std::string_view utf8) {
   std::string_view rest = utf8;
   while (!rest.empty()) {

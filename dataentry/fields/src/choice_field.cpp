@@ -18,7 +18,6 @@
 #include "dataentry/console/screen_writer.h"
 #include "dataentry/console/tones.h"
 #include "dataentry/console/unicode.h"
-#include "dataentry/fields/letters.h"
 #include "dataentry/text/line_text.h"
 #include "dataentry/text/utf8.h"
 

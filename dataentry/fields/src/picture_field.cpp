@@ -16,7 +16,6 @@
 #include "dataentry/console/place.h"
 #include "dataentry/console/tones.h"
 #include "dataentry/console/unicode.h"
-#include "dataentry/fields/letters.h"
 #include "dataentry/text/line_text.h"
 #include "dataentry/text/utf8.h"
 

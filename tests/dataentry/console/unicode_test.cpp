@@ -255,5 +255,40 @@ INSTANTIATE_TEST_SUITE_P(
                       NfcCase{"SurrogateFormKept", "e\u0301\xed\xa0\x80", "e\u0301\xed\xa0\x80"}),
     test::CaseName{});
 
+struct LetterCase {
+  const char* name;
+  char32_t code_point;
+  bool letter;      // IsLetter
+  char32_t folded;  // FoldCase
+};
+
+class LetterTest : public ::testing::TestWithParam<LetterCase> {};
+
+TEST_P(LetterTest, TellsLettersAndFoldsTheirCase) {
+  EXPECT_EQ(IsLetter(GetParam().code_point), GetParam().letter);
+  EXPECT_EQ(FoldCase(GetParam().code_point), GetParam().folded);
+}
+
+INSTANTIATE_TEST_SUITE_P(CodePoints, LetterTest,
+                         ::testing::Values(LetterCase{"ascii_upper", U'F', true, U'f'},
+                                           LetterCase{"ascii_lower", U'm', true, U'm'},
+                                           LetterCase{"accented_upper", U'\u00c9', true, U'\u00e9'},
+                                           LetterCase{"greek_upper", U'\u03a3', true, U'\u03c3'},
+                                           LetterCase{"cjk", U'\u738b', true, U'\u738b'},
+                                           LetterCase{"digit", U'7', false, U'7'},
+                                           LetterCase{"combining_mark", U'\u0301', false,
+                                                      U'\u0301'},
+                                           LetterCase{"space", U' ', false, U' '}),
+                         test::CaseName());
+
+TEST(IsBlank, IsTrueOnlyForSpaceSeparators) {
+  for (const std::string_view blank : {"", "   ", "\u00a0", " \u3000 "}) {
+    EXPECT_TRUE(IsBlank(blank)) << blank;
+  }
+  for (const std::string_view not_blank : {" a ", "\t", "_", " \u0301", "\xff"}) {
+    EXPECT_FALSE(IsBlank(not_blank)) << not_blank;
+  }
+}
+
 }  // namespace
 }  // namespace dataentry

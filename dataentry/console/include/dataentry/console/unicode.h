@@ -23,6 +23,11 @@ bool JoinsCharacter(char32_t code_point);
 // space of any script. Never a control or format character, a surrogate, a private-use or
 // unassigned code point, or a line or paragraph separator.
 bool IsPrintable(char32_t code_point);
+// Whether a code point is a letter (a Unicode letter of any case or script).
+bool IsLetter(char32_t code_point);
+// The code point's lower-case form, itself for one that has none: two texts alike in their
+// folded forms differ only in case.
+char32_t FoldCase(char32_t code_point);
 // Whether a text holds nothing but spaces (the space separators of Unicode: the ASCII space,
 // the no-break space, the ideographic space and their kin); true for the empty text.
 bool IsBlank(std::string_view utf8);
