@@ -30,15 +30,7 @@ const std::vector<std::string> kPayments = {"Cash", "Card", "Cheque", "Money ord
 const std::vector<std::string> kSexes = {"F", "M", "X"};
 const std::vector<std::string> kCities = {"Zürich", "Århus", "Ängelholm", "東京"};
 
-// One key and what the field shows after it: the value, the field's columns, the cursor's
-// column counted from the field's first, and whether the key buzzed.
-struct Step {
-  Key key;
-  std::string value;
-  std::string image;
-  int cursor = 0;
-  bool buzz = false;
-};
+using Step = test::FieldStep;
 
 struct ChoiceCase {
   const char* name;
@@ -54,22 +46,10 @@ TEST_P(ChoiceFieldSteps, ChooseAndShowAfterEachKey) {
   const ChoiceCase& c = GetParam();
   LineText value = c.start;
   const FieldEditor editor = ChoiceField(value, *c.choices);
-  std::vector<Key> keys;
-  for (const Step& step : c.steps) keys.push_back(step.key);
-  const std::vector<test::FieldSeen> seen = test::RunFieldSteps(
-      console, kAt, editor.columns, keys, [&] { editor.edit(kAt); }, [&] { return value; });
-  ASSERT_EQ(seen.size(), c.steps.size() + 1);
-  EXPECT_EQ(seen[0].image, c.first_image);
-  EXPECT_EQ(seen[0].cursor, 0);
-  for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    const Step& step = c.steps[i];
-    const test::FieldSeen& after = seen[i + 1];
-    SCOPED_TRACE("after key " + std::to_string(i + 1));
-    EXPECT_EQ(after.value, step.value);
-    EXPECT_EQ(after.image, step.image);
-    EXPECT_EQ(after.cursor, step.cursor);
-    EXPECT_EQ(after.buzzes - seen[i].buzzes, step.buzz ? 1 : 0);
-  }
+  const test::FieldSeen first = test::ExpectFieldSteps(
+      console, kAt, editor.columns, c.steps, [&] { editor.edit(kAt); }, [&] { return value; });
+  EXPECT_EQ(first.image, c.first_image);
+  EXPECT_EQ(first.cursor, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

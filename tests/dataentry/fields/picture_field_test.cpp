@@ -60,15 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"AnyPrintableInX", "XX-X", "#\u00e9!", "#\u00e9-!", true}),
     test::CaseName());
 
-// One key and what the field shows after it: the typed characters, the field's columns, the
-// cursor's column counted from the field's first, and whether the key buzzed.
-struct Step {
-  Key key;
-  std::string typed;
-  std::string image;
-  int cursor;
-  bool buzz = false;
-};
+using Step = test::FieldStep;
 
 struct StepCase {
   const char* name;
@@ -85,22 +77,10 @@ TEST_P(PictureFieldSteps, ShowThePictureAndTheCursorAfterEachKey) {
   const StepCase& c = GetParam();
   LineText typed = c.start;
   const FieldEditor editor = PictureField(typed, c.picture);
-  std::vector<Key> keys;
-  for (const Step& step : c.steps) keys.push_back(step.key);
-  const std::vector<test::FieldSeen> seen = test::RunFieldSteps(
-      console, kAt, editor.columns, keys, [&] { editor.edit(kAt); }, [&] { return typed; });
-  ASSERT_EQ(seen.size(), c.steps.size() + 1);
-  EXPECT_EQ(seen[0].image, c.first_image);
-  EXPECT_EQ(seen[0].cursor, c.first_cursor);
-  for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    const Step& step = c.steps[i];
-    const test::FieldSeen& after = seen[i + 1];
-    SCOPED_TRACE("after key " + std::to_string(i + 1));
-    EXPECT_EQ(after.value, step.typed);
-    EXPECT_EQ(after.image, step.image);
-    EXPECT_EQ(after.cursor, step.cursor);
-    EXPECT_EQ(after.buzzes - seen[i].buzzes, step.buzz ? 1 : 0);
-  }
+  const test::FieldSeen first = test::ExpectFieldSteps(
+      console, kAt, editor.columns, c.steps, [&] { editor.edit(kAt); }, [&] { return typed; });
+  EXPECT_EQ(first.image, c.first_image);
+  EXPECT_EQ(first.cursor, c.first_cursor);
 }
 
 INSTANTIATE_TEST_SUITE_P(

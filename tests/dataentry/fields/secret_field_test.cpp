@@ -26,15 +26,7 @@ constexpr Place kAt{10, 5};
 Key Char(char32_t c) { return Key::Character(c); }
 Key Cmd(Command command) { return Key::Of(command); }
 
-// One key and what the field shows after it: the secret, the field's columns on screen,
-// the cursor's column counted from the field's first, and whether the key buzzed.
-struct Step {
-  Key key;
-  std::string text;
-  std::string image;
-  int cursor;
-  bool buzz = false;
-};
+using Step = test::FieldStep;
 
 struct SecretCase {
   const char* name;
@@ -50,22 +42,10 @@ TEST_P(SecretFieldSteps, ShowAStarForEachCharacterAfterEachKey) {
   const SecretCase& c = GetParam();
   LineText text = c.start;
   const FieldEditor editor = SecretField(text, c.width);
-  std::vector<Key> keys;
-  for (const Step& step : c.steps) keys.push_back(step.key);
-  const std::vector<test::FieldSeen> seen = test::RunFieldSteps(
-      console, kAt, c.width, keys, [&] { editor.edit(kAt); }, [&] { return text; });
-  ASSERT_EQ(seen.size(), c.steps.size() + 1);
-  EXPECT_EQ(seen[0].image, c.first_image);
-  EXPECT_EQ(seen[0].cursor, static_cast<int>(c.first_image.find_first_not_of('*')));
-  for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    const Step& step = c.steps[i];
-    const test::FieldSeen& after = seen[i + 1];
-    SCOPED_TRACE("after key " + std::to_string(i + 1));
-    EXPECT_EQ(after.value, step.text);
-    EXPECT_EQ(after.image, step.image);
-    EXPECT_EQ(after.cursor, step.cursor);
-    EXPECT_EQ(after.buzzes - seen[i].buzzes, step.buzz ? 1 : 0);
-  }
+  const test::FieldSeen first = test::ExpectFieldSteps(
+      console, kAt, c.width, c.steps, [&] { editor.edit(kAt); }, [&] { return text; });
+  EXPECT_EQ(first.image, c.first_image);
+  EXPECT_EQ(first.cursor, static_cast<int>(c.first_image.find_first_not_of('*')));
 }
 
 const Command kLeft = Command::kLeft;

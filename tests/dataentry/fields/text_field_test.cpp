@@ -8,6 +8,7 @@
 #include "dataentry/console/key.h"
 #include "dataentry/fields/string_field.h"
 #include "support/console_fixture.h"
+#include "support/field_steps.h"
 
 namespace dataentry {
 namespace {
@@ -19,15 +20,7 @@ constexpr Place kAt{10, 5};
 Key Char(char32_t c) { return Key::Character(c); }
 Key Cmd(Command command) { return Key::Of(command); }
 
-// One key and what the field shows after it: its text, the field's columns on screen, the
-// cursor's column counted from the field's first, and whether the key buzzed.
-struct Step {
-  Key key;
-  std::string text;
-  std::string image;
-  int cursor;
-  bool buzz = false;
-};
+using Step = test::FieldStep;
 
 struct TextCase {
   const char* name;
@@ -41,29 +34,9 @@ class TextFieldSteps : public ConsoleTest, public ::testing::WithParamInterface<
 TEST_P(TextFieldSteps, ShowTheTextAndTheCursorAfterEachKey) {
   const TextCase& c = GetParam();
   std::string text = c.start;
-  struct Seen {
-    std::string text;
-    std::string image;
-    int cursor;
-    int buzzes;
-  };
-  std::vector<Seen> seen;
-  console.OnKeyWait([&] {
-    seen.push_back({text, console.Text(kAt, c.width), console.Screen().Cursor().col - kAt.col,
-                    console.BuzzCount()});
-  });
-  for (const Step& step : c.steps) console.Press(step.key);
-  EXPECT_THROW(EditText(text, c.width, kAt, TextCharacters::kUnicode), KeysExhausted);
-  ASSERT_EQ(seen.size(), c.steps.size() + 1);
-  for (std::size_t i = 0; i < c.steps.size(); ++i) {
-    const Step& step = c.steps[i];
-    const Seen& after = seen[i + 1];
-    SCOPED_TRACE("after key " + std::to_string(i + 1));
-    EXPECT_EQ(after.text, step.text);
-    EXPECT_EQ(after.image, step.image);
-    EXPECT_EQ(after.cursor, step.cursor);
-    EXPECT_EQ(after.buzzes - seen[i].buzzes, step.buzz ? 1 : 0);
-  }
+  test::ExpectFieldSteps(
+      console, kAt, c.width, c.steps,
+      [&] { EditText(text, c.width, kAt, TextCharacters::kUnicode); }, [&] { return text; });
 }
 
 const Command kLeft = Command::kLeft;
