@@ -11,6 +11,7 @@
 #include "dataentry/console/screen_model.h"
 #include "dataentry/fields/form_screen.h"
 #include "dataentry/text/line_text.h"
+#include "form_run_fixture.h"
 #include "support/console_fixture.h"
 #include "support/keys.h"
 
@@ -63,32 +64,9 @@ FormScreen VisitScreen(Visit& visit) {
           .help_row = kHelpRow};
 }
 
-class ConditionsTest : public ConsoleTest {
+class ConditionsTest : public FormRunTest {
  protected:
-  ConditionsTest() {
-    ScreenNo = 5;
-    console.OnKeyWait([this] {
-      const std::string row = StripTrailing(console.Row(kErrorRow), ' ');
-      if (!row.empty()) error_line.push_back(StripLeading(row, ' '));
-      cursors.push_back(console.Screen().Cursor());
-    });
-  }
-  ~ConditionsTest() override { console.OnKeyWait({}); }
-
-  // Runs the screen on the keys; true when it ended before they ran out.
-  bool Run(const FormScreen& screen, const std::string& keys, Entry entry = Entry::kForward) {
-    console.Type(keys);
-    try {
-      RunFormScreen(screen, entry);
-      return true;
-    } catch (const KeysExhausted&) {
-      return false;
-    }
-  }
-
   Visit visit;
-  std::vector<std::string> error_line;  // each text seen on row 23 while a key was awaited
-  std::vector<Place> cursors;           // where the cursor stood at each key awaited
 };
 
 // How a script over the visit screen ends: where the cursor stood at the last key awaited

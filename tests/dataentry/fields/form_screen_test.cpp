@@ -13,6 +13,7 @@
 #include "dataentry/console/tones.h"
 #include "dataentry/fields/edit_core.h"
 #include "dataentry/text/line_text.h"
+#include "form_run_fixture.h"
 #include "support/console_fixture.h"
 #include "support/keys.h"
 
@@ -68,30 +69,9 @@ FormScreen OrderScreen(Order& order) {
           .start = StartField::kLastWhenEnteredBackward};
 }
 
-class FormScreenTest : public ConsoleTest {
+class FormScreenTest : public FormRunTest {
  protected:
-  FormScreenTest() {
-    ScreenNo = 5;
-    console.OnKeyWait([this] {
-      const std::string row = StripTrailing(console.Row(kErrorRow), ' ');
-      if (!row.empty()) error_line.push_back(StripLeading(row, ' '));
-    });
-  }
-  ~FormScreenTest() override { console.OnKeyWait({}); }
-
-  // Runs the screen on the keys; true when it ended before they ran out.
-  bool Run(const FormScreen& screen, const std::string& keys, Entry entry = Entry::kForward) {
-    console.Type(keys);
-    try {
-      RunFormScreen(screen, entry);
-      return true;
-    } catch (const KeysExhausted&) {
-      return false;
-    }
-  }
-
   Order order;
-  std::vector<std::string> error_line;  // each text seen on row 23 while a key was awaited
 };
 
 TEST_F(FormScreenTest, DrawsTheLabelsAndTheValues) {
