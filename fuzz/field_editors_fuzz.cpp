@@ -24,15 +24,15 @@ namespace {
 using fuzz::Check;
 using fuzz::Input;
 
-// Any finite double: mostly a decimal m / 10^k (which reaches the rounding carries such as
-// 9.995 at two decimals), else the raw bits of one.
+// Any double: mostly a decimal m / 10^k (which reaches the rounding carries such as 9.995 at
+// two decimals), else the raw bits of one, NaN and the infinities among them.
 double StartingReal(Input& in) {
   const std::uint8_t form = in.Byte();
   const std::uint64_t bits = in.Bytes(8);
   if (form & 0x80) {
     double value = 0;
     std::memcpy(&value, &bits, sizeof value);
-    return std::isfinite(value) ? value : 0.0;
+    return value;
   }
   const auto mantissa = static_cast<std::int64_t>(bits % 1'000'000'000'000'000ULL);
   const double value = static_cast<double>(mantissa) / std::pow(10.0, form % 19);
@@ -110,7 +110,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::int16_t value = start_integer;
       const auto w = static_cast<std::uint8_t>(1 + width % 5);
       if (Run(console, [&] { dataentry::EditInteger(value, w, col, 5); })) {
-        Check(value >= -9999 || w < 5);
+        // Below -9999 only as it was given: a value the entry cannot hold is kept unless edited.
+        Check(value >= -9999 || w < 5 || value == start_integer);
       }
       break;
     }
@@ -119,7 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const auto w = static_cast<std::uint8_t>(2 + width % 20);
       const auto decimals = static_cast<std::uint8_t>(width_byte % w);
       if (Run(console, [&] { dataentry::EditReal(value, w, decimals, col, 5); })) {
-        Check(std::isfinite(value));
+        // Not finite only as it was given, kept unless edited.
+        const bool kept = std::isnan(start_real) ? std::isnan(value) : value == start_real;
+        Check(std::isfinite(value) || kept);
       }
       break;
     }
