@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "dataentry/console/commands.h"
 #include "dataentry/console/memory_console.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/program_state.h"
@@ -88,16 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dataentry::MemoryConsole console;
   dataentry::ResetProgramState();
   dataentry::SetActiveConsole(&console);
-  // The keys: a character escape (fuzz::QueueCharacterKeys), 0xfc and a byte that code as it
-  // stands, every other byte its own code.
-  while (!in.Empty()) {
-    const std::uint8_t b = in.Byte();
-    if (fuzz::QueueCharacterKeys(b, in, console)) continue;
-    console.Key(b == 0xfc ? in.Byte() : b);
-  }
-  // Every editor can be left: Erase empties an entry that does not convert, and a message
-  // needs a space.
-  for (int i = 0; i < 9; ++i) console.Key(dataentry::CmdErase).Key(dataentry::CmdCancel).Key(' ');
+  fuzz::QueueFieldKeys(in, console);
 
   switch (kind) {
     case 0: {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dataentry/console/commands.h"
 #include "dataentry/console/memory_console.h"
 #include "dataentry/console/navigation.h"
 #include "dataentry/console/place.h"
@@ -77,12 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   dataentry::MemoryConsole console;
   dataentry::ResetProgramState();
   dataentry::SetActiveConsole(&console);
-  while (!in.Empty()) {
-    const std::uint8_t b = in.Byte();
-    if (fuzz::QueueCharacterKeys(b, in, console)) continue;
-    console.Key(b == 0xfc ? in.Byte() : b);
-  }
-  for (int i = 0; i < 9; ++i) console.Key(dataentry::CmdErase).Key(dataentry::CmdCancel).Key(' ');
+  fuzz::QueueFieldKeys(in, console);
 
   switch (kind) {
     case 0: {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "dataentry/console/commands.h"
 #include "dataentry/console/key.h"
 #include "dataentry/console/memory_console.h"
 
@@ -60,6 +61,19 @@ inline bool QueueCharacterKeys(std::uint8_t escape, Input& in, dataentry::Memory
     return true;
   }
   return false;
+}
+
+// The rest of the input as the keys of a field editor: a character escape
+// (QueueCharacterKeys), 0xfc and a byte that codes as it stands, every other byte its own
+// code. Then keys that leave every editor: Erase empties an entry that does not convert, and
+// a message needs a space.
+inline void QueueFieldKeys(Input& in, dataentry::MemoryConsole& console) {
+  while (!in.Empty()) {
+    const std::uint8_t b = in.Byte();
+    if (QueueCharacterKeys(b, in, console)) continue;
+    console.Key(b == 0xfc ? in.Byte() : b);
+  }
+  for (int i = 0; i < 9; ++i) console.Key(dataentry::CmdErase).Key(dataentry::CmdCancel).Key(' ');
 }
 
 }  // namespace fuzz

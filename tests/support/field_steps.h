@@ -21,6 +21,10 @@ struct FieldSeen {
   int buzzes;
 };
 
+// The keys of the step tables.
+inline dataentry::Key Char(char32_t c) { return dataentry::Key::Character(c); }
+inline dataentry::Key Cmd(dataentry::Command command) { return dataentry::Key::Of(command); }
+
 // One key and what the field shows after it: its value, the field's columns on screen, the
 // cursor's column counted from the field's first, and whether the key buzzed.
 struct FieldStep {

@@ -23,8 +23,8 @@ using test::PrintTo;
 
 constexpr Place kAt{20, 8};
 
-Key Char(char32_t c) { return Key::Character(c); }
-Key Cmd(Command command) { return Key::Of(command); }
+using test::Char;
+using test::Cmd;
 
 const std::vector<std::string> kPayments = {"Cash", "Card", "Cheque", "Money order"};
 const std::vector<std::string> kSexes = {"F", "M", "X"};

@@ -25,8 +25,8 @@ constexpr Place kAt{20, 8};
 constexpr std::string_view kPhone = "(999) 999-9999";
 constexpr std::string_view kPlate = "AA 99 AA";
 
-Key Char(char32_t c) { return Key::Character(c); }
-Key Cmd(Command command) { return Key::Of(command); }
+using test::Char;
+using test::Cmd;
 
 struct TextCase {
   const char* name;

@@ -23,8 +23,8 @@ using test::PrintTo;
 
 constexpr Place kAt{10, 5};
 
-Key Char(char32_t c) { return Key::Character(c); }
-Key Cmd(Command command) { return Key::Of(command); }
+using test::Char;
+using test::Cmd;
 
 using Step = test::FieldStep;
 
