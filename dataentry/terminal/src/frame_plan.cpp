@@ -665,7 +665,97 @@ void FramePlanner::Search::Prune(std::vector<int>& states) const {
   });
 }
 
+std::size_t FramePlanner::ShortestErase() {
+  std::size_t shortest = std::numeric_limits<std::size_t>::max();
+  if (caps_.Has(Cap::kClearToEol))
+    shortest = std::min(shortest, caps_.Get(Cap::kClearToEol).size());
+  if (caps_.Has(Cap::kClearToEos))
+    shortest = std::min(shortest, caps_.Get(Cap::kClearToEos).size());
+  if (caps_.Has(ParamCap::kEraseChars)) {
+    shortest = std::min(shortest, caps_.Length(ParamCap::kEraseChars, 1));
+  }
+  return shortest;
+}
+
+// The shortest repeat of `ch` over 2 to `most` cells.
+std::size_t FramePlanner::ShortestRepeat(char32_t ch, int most) {
+  std::size_t shortest = std::numeric_limits<std::size_t>::max();
+  if (!caps_.Has(ParamCap::kRepeatChar)) return shortest;
+  for (int count = 2; count <= most; ++count) {
+    shortest = std::min(shortest, caps_.Length(ParamCap::kRepeatChar, static_cast<int>(ch), count));
+  }
+  return shortest;
+}
+
+// Every cell to change is on the cursor's row, from the cursor on without a gap, and looks
+// right written in the pen as it is; the cursor is to be left at the run's end or moved
+// back. Then writing the run is the search's answer: every cell must be written, each costs
+// at least its bytes unless a repeat or an erase covers it, and neither can cost as little
+// as the cells it would cover; any other start, pen or order adds bytes; and a move back
+// from further right is never shorter than one from the run's end.
+bool FramePlanner::PlanRunFromCursor(const TermState& state, const TermGoal& goal,
+                                     std::vector<PlanStep>& steps) {
+  if (!state.cursor || state.wrap_pending || !(goal.pen == state.pen)) return false;
+  const TermPosition from = *state.cursor;
+  const int row = from.row;
+  if (row < 0 || row >= image_rows_ || from.col < 0 || from.col >= kScreenCols ||
+      goal.cursor.row != row) {
+    return false;
+  }
+  const TermImage& shown = *state.shown;
+  const TermImage& target = *goal.target;
+  const auto needed = [&](int col, int r) {
+    const TermCell& cell = target[ImageIndex({col, r})];
+    return !SameLook(shown[ImageIndex({col, r})], cell) && Writable({col, r}, cell);
+  };
+  int end = from.col;
+  int blanks = 0;
+  while (end < kScreenCols && needed(end, row)) {
+    const TermCell& cell = target[ImageIndex({end, row})];
+    if (!SameLook(InPen(cell, state.pen), cell)) return false;
+    blanks += IsBlank(cell) ? 1 : 0;
+    end += cell.width;
+  }
+  const int length = end - from.col;
+  if (length == 0 || end >= kScreenCols || length >= kClearWorthWeighing || goal.cursor.col > end) {
+    return false;
+  }
+  for (int col = 0; col < kScreenCols; ++col) {
+    if ((col < from.col || col >= end) && needed(col, row)) return false;
+  }
+  for (int r = 0; r < image_rows_; ++r) {
+    if (r == row || !(*goal.rows)[static_cast<std::size_t>(r)]) continue;
+    for (int col = 0; col < kScreenCols; ++col) {
+      if (needed(col, r)) return false;
+    }
+  }
+  if (blanks > 0 && ShortestErase() <= static_cast<std::size_t>(blanks)) return false;
+  for (int col = from.col; col < end; col += target[ImageIndex({col, row})].width) {
+    const TermCell& cell = target[ImageIndex({col, row})];
+    if (cell.bytes != 1) continue;
+    int same = 1;
+    while (col + same < kScreenCols && Drawable({col + same, row}) &&
+           target[ImageIndex({col + same, row})] == cell) {
+      ++same;
+    }
+    if (same >= 2 && ShortestRepeat(cell.ch, same) <= static_cast<std::size_t>(end - col)) {
+      return false;
+    }
+  }
+  for (int col = from.col; col < end; col += target[ImageIndex({col, row})].width) {
+    steps.push_back({PlanStep::Kind::kPut, {col, row}, 0, {}});
+  }
+  return true;
+}
+
 std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal& goal) {
+  std::vector<PlanStep> steps;
+  if (PlanRunFromCursor(state, goal, steps)) return steps;
+  return PlanBySearch(state, goal);
+}
+
+std::vector<PlanStep> FramePlanner::PlanBySearch(const TermState& state, const TermGoal& goal) {
+  ++searches_;
   Search search(*this, state, goal);
   // A clear or an ed is weighed where many cells change, or cells on more than one row.
   int changing = 0;

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <vector>
 
 #include "dataentry/terminal/terminal_caps.h"
 #include "support/terms.h"
@@ -36,6 +38,196 @@ TEST(FramePlannerTest, WeighsAMoveAtTheLengthOfTheMoveSent) {
           << (from ? std::to_string(from->col) + "," + std::to_string(from->row) : "?") << " -> "
           << to.col << "," << to.row << plain;
     }
+  }
+}
+
+// Random frames of a form: rows of labels and fields of underscores on blanks, shown by the
+// terminal, and a change of one of the kinds a form makes (a character typed at the cursor,
+// the rest of a field rewritten from the cursor, a Backspace, a few cells anywhere, a new
+// pen), sometimes with cells of the terminal unknown.
+class FormFrames {
+ public:
+  explicit FormFrames(unsigned seed) : random_(seed) {}
+
+  struct Frame {
+    TermImage shown{};
+    TermImage target{};
+    std::array<bool, kScreenRows> rows{};
+    TermState state;
+    TermGoal goal;
+  };
+
+  void Next(Frame& frame) {
+    const TermStyle screen = Style(static_cast<std::int16_t>(Pick(3) - 1), false);
+    const TermStyle field = Style(static_cast<std::int16_t>(Pick(8)), Pick(3) == 0);
+    for (int row = 0; row < kScreenRows; ++row) {
+      for (int col = 0; col < kScreenCols; ++col) frame.shown[Index(col, row)] = Cell(' ', screen);
+      if (Pick(2) == 0) continue;
+      const int label = Pick(20);
+      for (int col = label; col < label + 8; ++col) {
+        frame.shown[Index(col, row)] = Cell(static_cast<char32_t>('A' + Pick(26)), screen);
+      }
+      for (int col = label + 10; col < label + 30; ++col) {
+        frame.shown[Index(col, row)] =
+            Cell(Pick(3) == 0 ? static_cast<char32_t>('a' + Pick(3)) : '_', field);
+      }
+    }
+    frame.target = frame.shown;
+    const TermPosition cursor{Pick(kScreenCols - 10), Pick(kScreenRows)};
+    TermPosition goal_cursor = cursor;
+    TermStyle pen = Pick(4) == 0 ? screen : field;
+    switch (Pick(6)) {
+      case 0:  // a character typed at the cursor, wide or not
+        if (Pick(4) == 0) {
+          frame.target[Index(cursor.col, cursor.row)] = TermCell{U'王', field, 2, 3, false};
+          frame.target[Index(cursor.col + 1, cursor.row)] = TermCell{U' ', field, 0, 0, false};
+          goal_cursor.col += 2;
+        } else {
+          frame.target[Index(cursor.col, cursor.row)] = Cell(Character(), field);
+          goal_cursor.col += 1;
+        }
+        break;
+      case 1: {  // the rest of a field from the cursor, the cursor left in it
+        const int length = 1 + Pick(9);
+        for (int col = cursor.col; col < cursor.col + length; ++col) {
+          frame.target[Index(col, cursor.row)] = Cell(Character(), field);
+        }
+        goal_cursor.col += Pick(length + 1);
+        break;
+      }
+      case 2:  // Backspace
+        if (cursor.col > 0) {
+          frame.target[Index(cursor.col - 1, cursor.row)] = Cell('_', field);
+          goal_cursor.col -= 1;
+        }
+        break;
+      case 3:  // a few cells anywhere
+        for (int i = Pick(6); i >= 0; --i) {
+          frame.target[Index(Pick(kScreenCols), Pick(kScreenRows))] = Cell(Character(), field);
+        }
+        goal_cursor = {Pick(kScreenCols), Pick(kScreenRows)};
+        break;
+      case 4:  // a run in the screen's own colours, blanks among them
+        for (int col = cursor.col; col < cursor.col + 1 + Pick(6); ++col) {
+          frame.target[Index(col, cursor.row)] = Cell(Pick(2) == 0 ? U' ' : Character(), screen);
+        }
+        goal_cursor.col += 1;
+        break;
+      default:  // nothing but the cursor and the pen
+        goal_cursor = {Pick(kScreenCols), cursor.row};
+        pen = Style(static_cast<std::int16_t>(Pick(8)), false);
+        break;
+    }
+    if (Pick(5) == 0) frame.shown[Index(Pick(kScreenCols), cursor.row)] = kUnknownCell;
+    for (int row = 0; row < kScreenRows; ++row) {
+      bool differs = Pick(8) == 0;
+      for (int col = 0; col < kScreenCols; ++col) {
+        differs = differs || !(frame.shown[Index(col, row)] == frame.target[Index(col, row)]);
+      }
+      frame.rows[static_cast<std::size_t>(row)] = differs;
+    }
+    frame.state = TermState{&frame.shown, cursor, false, {}, pen, false};
+    if (Pick(10) == 0) frame.state.cursor.reset();
+    frame.goal = TermGoal{&frame.target, &frame.rows, goal_cursor, Pick(6) == 0 ? screen : pen};
+  }
+
+ private:
+  static std::size_t Index(int col, int row) {
+    return (static_cast<std::size_t>(row) * kScreenCols) + static_cast<std::size_t>(col);
+  }
+  static TermCell Cell(char32_t ch, const TermStyle& style) {
+    return TermCell{ch, style, 1, 1, false};
+  }
+  static TermStyle Style(std::int16_t bg, bool bold) {
+    TermStyle style;
+    style.fg = 7;
+    style.bg = bg;
+    style.bold = bold;
+    return style;
+  }
+  // Mostly letters, with repeats and underscores among them.
+  char32_t Character() {
+    switch (Pick(4)) {
+      case 0: return '_';
+      case 1: return 'x';
+      default: return static_cast<char32_t>('a' + Pick(26));
+    }
+  }
+  int Pick(int below) { return static_cast<int>(random_() % static_cast<unsigned>(below)); }
+
+  std::mt19937 random_;
+};
+
+std::string Describe(const std::vector<PlanStep>& steps) {
+  std::string text;
+  for (const PlanStep& step : steps) {
+    text += std::to_string(static_cast<int>(step.kind)) + "@" + std::to_string(step.at.col) + "," +
+            std::to_string(step.at.row) + "x" + std::to_string(step.count) + " ";
+  }
+  return text;
+}
+
+bool SameSteps(const std::vector<PlanStep>& a, const std::vector<PlanStep>& b) {
+  return std::equal(
+      a.begin(), a.end(), b.begin(), b.end(), [](const PlanStep& x, const PlanStep& y) {
+        return x.kind == y.kind && x.at == y.at && x.count == y.count && x.pen == y.pen;
+      });
+}
+
+// A frame planned without the search is planned as the search plans it, on every terminal
+// type and size; and the frames of typing are among them.
+TEST(FramePlannerTest, PlansWithoutTheSearchAsTheSearchDoes) {
+  struct Size {
+    int cols;
+    int rows;
+  };
+  for (const char* term : test::kAllTerms) {
+    for (const Size size : {Size{80, 25}, Size{80, 24}, Size{132, 43}}) {
+      SCOPED_TRACE(std::string(term) + " " + std::to_string(size.cols) + "x" +
+                   std::to_string(size.rows));
+      const auto caps = term_test::LoadCaps(term);
+      FramePlanner planner(*caps);
+      planner.SetSize(size.cols, size.rows, std::min(size.rows, kScreenRows));
+      FormFrames frames(11);
+      FormFrames::Frame frame;
+      int unsearched = 0;
+      for (int i = 0; i < 3000; ++i) {
+        frames.Next(frame);
+        const long before = planner.searches();
+        const std::vector<PlanStep> planned = planner.Plan(frame.state, frame.goal);
+        unsearched += planner.searches() == before ? 1 : 0;
+        const std::vector<PlanStep> searched = planner.PlanBySearch(frame.state, frame.goal);
+        ASSERT_TRUE(SameSteps(planned, searched))
+            << "frame " << i << "\nplanned:  " << Describe(planned)
+            << "\nsearched: " << Describe(searched);
+      }
+      EXPECT_GT(unsearched, 300) << "the frames hardly reach the plan without a search";
+    }
+  }
+}
+
+// A character typed at the cursor in the pen it is written in costs no search, and is one put.
+TEST(FramePlannerTest, ATypedCharacterCostsNoSearch) {
+  for (const char* term : test::kAllTerms) {
+    SCOPED_TRACE(term);
+    const auto caps = term_test::LoadCaps(term);
+    FramePlanner planner(*caps);
+    TermImage shown{};
+    TermStyle field;
+    field.bg = 4;
+    for (int col = 20; col < 35; ++col)
+      shown[(3 * kScreenCols) + col] = TermCell{'_', field, 1, 1, false};
+    TermImage target = shown;
+    target[(3 * kScreenCols) + 20] = TermCell{'A', field, 1, 1, false};
+    std::array<bool, kScreenRows> rows{};
+    rows[3] = true;
+    const TermState state{&shown, TermPosition{20, 3}, false, {}, field, false};
+    const TermGoal goal{&target, &rows, TermPosition{21, 3}, field};
+    const std::vector<PlanStep> steps = planner.Plan(state, goal);
+    EXPECT_EQ(planner.searches(), 0);
+    ASSERT_EQ(steps.size(), 1U);
+    EXPECT_EQ(steps[0].kind, PlanStep::Kind::kPut);
+    EXPECT_EQ(steps[0].at, (TermPosition{20, 3}));
   }
 }
 

@@ -70,8 +70,15 @@ class FramePlanner {
 
   // The terminal's size (at least 80x24) and the image's rows on it.
   void SetSize(int cols, int rows, int image_rows);
-  // The steps from `state` to `goal`, the final move and pen included.
+  // The steps from `state` to `goal`, the final move and pen included. A frame whose cells
+  // to change make one run from the cursor (a typed character, a field's text rewritten
+  // from the cursor on) is planned without a search where nothing can be shorter than
+  // writing the run; the steps are those the search would give.
   std::vector<PlanStep> Plan(const TermState& state, const TermGoal& goal);
+  // The same, always by the search.
+  std::vector<PlanStep> PlanBySearch(const TermState& state, const TermGoal& goal);
+  // How many plans were searched so far.
+  long searches() const { return searches_; }
 
   // The bytes of the attributes from `from` to `to`, and of a move, as the renderer sends
   // them.
@@ -133,7 +140,15 @@ class FramePlanner {
   };
   struct Search;
 
+  // The plan of a frame that writes one run from the cursor, where it is the cheapest.
+  bool PlanRunFromCursor(const TermState& state, const TermGoal& goal,
+                         std::vector<PlanStep>& steps);
+  // The fewest bytes an erase or a repeat could cost, or more than any run.
+  std::size_t ShortestErase();
+  std::size_t ShortestRepeat(char32_t ch, int most);
+
   const TerminalCaps& caps_;
+  long searches_ = 0;
   int cols_ = kScreenCols;
   int rows_ = kScreenRows;
   int image_rows_ = kScreenRows;
