@@ -51,11 +51,24 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
   for (int row = 0; row < ImageRows(); ++row) {
     const Cell* cells = &model.At(PlaceOf({0, row}));
     Cell* drawn = &drawn_model_[Index({0, row})];
-    if (!forgotten_ && !renumbered && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0)
-      continue;
+    const bool whole = forgotten_ || renumbered;
+    if (!whole && std::memcmp(cells, drawn, sizeof(Cell) * kScreenCols) == 0) continue;
     changed[row] = true;
+    // Only the cells that changed, and their neighbours (a right half shows the character
+    // left of it), can show otherwise.
+    int first = 0;
+    int end = kScreenCols;
+    if (!whole) {
+      const auto same = [](const Cell& a, const Cell& b) {
+        return std::memcmp(&a, &b, sizeof(Cell)) == 0;
+      };
+      while (same(cells[first], drawn[first])) ++first;
+      while (same(cells[end - 1], drawn[end - 1])) --end;
+      first = std::max(first - 1, 0);
+      end = std::min(end + 1, kScreenCols);
+    }
     std::memcpy(drawn, cells, sizeof(Cell) * kScreenCols);
-    for (int col = 0; col < kScreenCols; ++col) {
+    for (int col = first; col < end; ++col) {
       target_[Index({col, row})] = CellOf(model, PlaceOf({col, row}), abilities_);
     }
   }
