@@ -279,6 +279,7 @@ struct FramePlanner::Search {
   };
   Pens ErasingPens(const TermStyle& pen, TermPosition from, int run_end, std::int16_t bg) const;
   void Prune(std::vector<int>& states) const;
+  void Compact(std::vector<int>& states);
 };
 
 FramePlanner::FramePlanner(const TerminalCaps& caps) : caps_(caps) {}
@@ -631,6 +632,32 @@ void FramePlanner::Search::Row(int row, std::vector<int>& states) {
   for (const int index : exits) nodes[static_cast<std::size_t>(index)].line_erase = kNoErase;
   states = std::move(exits);
   Prune(states);
+  Compact(states);
+}
+
+// Keeps only the nodes on the way to `states`, in their order (a parent comes before its
+// children), so that the nodes of a frame are about those of one row and the ways through
+// the rows above.
+void FramePlanner::Search::Compact(std::vector<int>& states) {
+  std::vector<int>& index_of = planner.compact_index_;
+  index_of.assign(nodes.size(), -1);
+  for (const int kept_state : states) {
+    for (int at = kept_state; at >= 0 && index_of[static_cast<std::size_t>(at)] < 0;
+         at = nodes[static_cast<std::size_t>(at)].parent) {
+      index_of[static_cast<std::size_t>(at)] = 0;
+    }
+  }
+  int kept = 0;
+  for (std::size_t at = 0; at < nodes.size(); ++at) {
+    if (index_of[at] < 0) continue;
+    index_of[at] = kept;
+    Node& node = nodes[static_cast<std::size_t>(kept)];
+    node = nodes[at];
+    if (node.parent >= 0) node.parent = index_of[static_cast<std::size_t>(node.parent)];
+    ++kept;
+  }
+  nodes.resize(static_cast<std::size_t>(kept));
+  for (int& kept_state : states) kept_state = index_of[static_cast<std::size_t>(kept_state)];
 }
 
 // Of states alike in pen and erase, one that costs more than another and a move from

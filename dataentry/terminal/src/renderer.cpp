@@ -327,6 +327,8 @@ TermStyle Renderer::StyleFor(const TermCell& cell) const {
   TermStyle kept = *pen_;
   kept.reverse = false;
   kept.bg = cell.style.bg;
+  if (kept == *pen_) return kept;
+  if (cell.style == *pen_) return cell.style;
   const std::size_t keeping = AttributeSequence(caps_, pen_, kept).size();
   return keeping <= AttributeSequence(caps_, pen_, cell.style).size() ? kept : cell.style;
 }

@@ -162,6 +162,7 @@ class FramePlanner {
   std::vector<std::uint8_t> column_moves_;
   // The search's nodes and its nodes by column, kept from one plan to the next.
   std::vector<Node> nodes_;
+  std::vector<int> compact_index_;
   std::array<std::vector<int>, kScreenCols + 1> columns_;
 };
 
