@@ -30,6 +30,26 @@ macro(dataentry_require_module prefix module debian_package)
   endif()
 endmacro()
 
+# Lets a program with the target property DATAENTRY_STATIC_PROGRAM link the static archive
+# of a pkg-config module found by dataentry_require_module, where the module has one; other
+# targets link it as they did. Sets <prefix>_ARCHIVE to the archive, or leaves it false.
+function(dataentry_offer_archive prefix)
+  set(archives)
+  foreach(name IN LISTS ${prefix}_STATIC_LIBRARIES)
+    find_library(${prefix}_ARCHIVE_${name} NAMES lib${name}.a
+                 HINTS ${${prefix}_STATIC_LIBRARY_DIRS} NO_CACHE)
+    if(NOT ${prefix}_ARCHIVE_${name})
+      set(${prefix}_ARCHIVE FALSE PARENT_SCOPE)
+      return()
+    endif()
+    list(APPEND archives ${${prefix}_ARCHIVE_${name}})
+  endforeach()
+  get_target_property(shared PkgConfig::${prefix} INTERFACE_LINK_LIBRARIES)
+  set_target_properties(PkgConfig::${prefix} PROPERTIES INTERFACE_LINK_LIBRARIES
+    "$<IF:$<BOOL:$<TARGET_PROPERTY:DATAENTRY_STATIC_PROGRAM>>,${archives},${shared}>")
+  set(${prefix}_ARCHIVE "${archives}" PARENT_SCOPE)
+endfunction()
+
 # find_package(<name> CONFIG or MODULE as CMake finds it), or the Debian package to install.
 macro(dataentry_require_package name debian_package)
   find_package(${name} QUIET)
