@@ -44,7 +44,7 @@ bool RunDialogFormScript(MeasuredSession& s, const std::string& dialog, const st
   options.workdir = dir.path();
   options.env = {"DIALOGRC=" + (dir.path() / "dialogrc").string()};
   return s.Start(options, std::rbegin(kNameFields)->label) && FillNameFields(s) &&
-         s.SendLast("Enter", 0);
+         s.ReadPeakMemory() && s.SendLast("Enter", 0);
 }
 
 }  // namespace bench

@@ -3,16 +3,23 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 namespace bench {
 namespace {
 
-double Median(std::vector<double> values) {
+// The value a share `q` (0 to 1) of the sorted values lies below, between two neighbours in
+// proportion: q 0.5 is the median, 0.25 and 0.75 the quartiles.
+double Quantile(std::vector<double> values, double q) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
-  const std::size_t mid = values.size() / 2;
-  return values.size() % 2 == 1 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+  const double at = q * static_cast<double>(values.size() - 1);
+  const auto below = static_cast<std::size_t>(at);
+  const std::size_t above = std::min(below + 1, values.size() - 1);
+  return values[below] + (at - static_cast<double>(below)) * (values[above] - values[below]);
 }
+
+double Median(std::vector<double> values) { return Quantile(std::move(values), 0.5); }
 
 using RunFigure = std::function<double(const ScriptFigures&)>;
 
@@ -69,7 +76,62 @@ void Compared(std::ostream& out, const BenchRuns& runs, const std::string& name,
 }
 
 double StartMs(const ScriptFigures& run) { return run.start_ms; }
+double ExitMs(const ScriptFigures& run) { return run.exit_ms; }
 double PeakKiB(const ScriptFigures& run) { return static_cast<double>(run.peak_kib); }
+
+// Round i's figure of uidemo over round i's of the peer: the rounds run in turn, so each
+// ratio sets two runs beside each other that met the machine alike.
+std::vector<double> RatiosByRound(const std::vector<ScriptFigures>& ours,
+                                  const std::vector<ScriptFigures>& peer, const RunFigure& figure) {
+  std::vector<double> ratios;
+  for (std::size_t i = 0; i < std::min(ours.size(), peer.size()); ++i)
+    if (const double theirs = figure(peer[i]); theirs > 0)
+      ratios.push_back(figure(ours[i]) / theirs);
+  return ratios;
+}
+
+// A figure with the most uidemo may take of the peer's.
+struct Goal {
+  const char* name;
+  const char* format;
+  RunFigure figure;
+  double most;  // uidemo/peer
+};
+
+void GoalRow(std::ostream& out, const std::string& name, const std::string& ours,
+             const std::string& peer, const std::string& ratio, const std::string& range,
+             const std::string& quartiles, const std::string& most, const std::string& met) {
+  char line[200];
+  std::snprintf(line, sizeof line, "| %-34s | %8s | %8s | %6s | %11s | %11s | %7s | %4s |\n",
+                name.c_str(), ours.c_str(), peer.c_str(), ratio.c_str(), range.c_str(),
+                quartiles.c_str(), most.c_str(), met.c_str());
+  out << line;
+}
+
+std::string Between(double low, double high) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f-%.2f", low, high);
+  return text;
+}
+
+// Both medians, the median of the ratios by round with their range and interquartile
+// range, the goal, and whether the median ratio is within it.
+void AgainstGoal(std::ostream& out, const std::vector<ScriptFigures>& ours,
+                 const std::vector<ScriptFigures>& peer, const Goal& goal) {
+  const std::vector<double> ratios = RatiosByRound(ours, peer, goal.figure);
+  const std::string ours_median = Format(goal.format, MedianOverRuns(ours, goal.figure));
+  const std::string peer_median = Format(goal.format, MedianOverRuns(peer, goal.figure));
+  const std::string most = "<= " + Format("%.2f", goal.most);
+  if (ratios.empty()) {
+    GoalRow(out, goal.name, ours_median, peer_median, "-", "-", "-", most, "-");
+    return;
+  }
+  const double ratio = Median(ratios);
+  GoalRow(out, goal.name, ours_median, peer_median, Format("%.2f", ratio),
+          Between(Quantile(ratios, 0), Quantile(ratios, 1)),
+          Between(Quantile(ratios, 0.25), Quantile(ratios, 0.75)), most,
+          ratio <= goal.most ? "yes" : "no");
+}
 
 void NewScreens(std::ostream& out, const BenchRuns& runs) {
   if (runs.uidemo.empty()) return;
@@ -139,13 +201,20 @@ void PrintFigureTable(const BenchRuns& runs, bool each_step, std::ostream& out) 
 void PrintLibformTable(const BenchRuns& runs, std::ostream& out) {
   out << "\nuidemo beside a form of ncurses' form library (bench/libform_form.cpp), the same "
          "four fields typed, TERM="
-      << runs.term << ", median of " << runs.libform.size() << " runs, the programs in turn\n\n";
-  Row(out, "measure", "uidemo", "libform", "ratio");
-  out << "|----------------------------------------|-------------:|-------------:|--------------:|"
-         "\n";
-  Compared(out, runs.uidemo_form, runs.libform, "start to complete first screen, ms", "%.2f",
-           StartMs);
-  Compared(out, runs.uidemo_form, runs.libform, "peak resident memory, KiB", "%.0f", PeakKiB);
+      << runs.term << ", " << runs.libform.size()
+      << " rounds, the programs in turn. uidemo, libform: medians over the rounds; ratio: the "
+         "median of each round's uidemo/libform, with their range (min-max) and interquartile "
+         "range (IQR); met: the median ratio is within the goal\n\n";
+  GoalRow(out, "measure", "uidemo", "libform", "ratio", "min-max", "IQR", "goal", "met");
+  out << "|------------------------------------|---------:|---------:|-------:|------------:|"
+         "------------:|--------:|-----:|\n";
+  const Goal goals[] = {
+      {"CPU per typed key, us", "%.1f", CpuUs, 0.50},
+      {"start to complete first screen, ms", "%.2f", StartMs, 1.00},
+      {"last key to exit, ms", "%.2f", ExitMs, 1.00},
+      {"peak memory after the fields, KiB", "%.0f", PeakKiB, 1.10},
+  };
+  for (const Goal& goal : goals) AgainstGoal(out, runs.uidemo_form, runs.libform, goal);
 }
 
 }  // namespace bench

@@ -22,8 +22,9 @@ struct BenchRuns {
 // every step of uidemo's script as well.
 void PrintFigureTable(const BenchRuns& runs, bool each_step, std::ostream& out);
 
-// Prints the medians of uidemo's start and peak memory on the four-field form beside the
-// libform peer's.
+// Prints uidemo's CPU per typed key, start-up, last key to exit and peak memory on the
+// four-field form beside the libform peer's, each with the ratio of the two by round (its
+// median and spread) and the goal for it.
 void PrintLibformTable(const BenchRuns& runs, std::ostream& out);
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // The four name fields of the data-entry demo's first screen as a form of ncurses' form
-// library: the peer whose start-up and memory the terminal benchmark sets beside uidemo's.
+// library: the peer whose CPU per key, start-up, exit and memory the terminal benchmark
+// sets beside uidemo's.
 // Typed characters go into the current field, Down and Up move between the fields,
 // Backspace takes a character back; Enter accepts the form and ends the program with 0,
 // the fields' texts on standard error one a line (as dialog --form gives them); Esc ends

@@ -12,7 +12,7 @@ bool RunLibformFormScript(MeasuredSession& s, const std::string& program, const 
   options.term = term;
   options.program = program;
   return s.Start(options, std::rbegin(kNameFields)->label) && FillNameFields(s) &&
-         s.SendLast("Enter", 0);
+         s.ReadPeakMemory() && s.SendLast("Enter", 0);
 }
 
 }  // namespace bench

@@ -102,14 +102,15 @@ bool MeasuredSession::ReadPeakMemory() {
 
 bool MeasuredSession::SendLast(std::string_view key, int code) {
   if (!Ok()) return false;
-  const auto peak = PeakResidentKiB(terminal_.Pid());
-  if (!peak) return Fail("cannot read the peak memory of pid " + std::to_string(terminal_.Pid()));
-  figures_.peak_kib = *peak;
   const std::size_t bytes_before = terminal_.Output().size();
   const auto sent = Clock::now();
   const bool typed = key.size() == 1 ? terminal_.Type(key) : terminal_.Press(key);
   if (!typed) return Fail("cannot send the last key " + std::string(key));
+  // From the key's write on: after an Esc the harness holds the next key back for a while
+  // before it writes it, which is not the program's time.
+  const auto written = Clock::now();
   const e2e::ExitStatus status = terminal_.WaitForExit();
+  figures_.exit_ms = Milliseconds(Clock::now() - written);
   if (status != e2e::ExitStatus::Code(code))
     return Fail("the program ended with " + e2e::Describe(status) + ", not exit code " +
                 std::to_string(code));

@@ -36,12 +36,13 @@ class MeasuredSession {
   // that the field shows what was typed so far; each key's cost goes to
   // `figures().typed` as well.
   bool TypeInto(std::string_view label, std::string_view text);
-  // Sends the key that ends the program, after reading its peak memory, and waits for
-  // the exit code `code`; the whole output is then in `figures().total_bytes`.
+  // Sends the key that ends the program and waits for the exit code `code`; the time from
+  // the key to the program's end is then in `figures().exit_ms`, the whole output in
+  // `figures().total_bytes`.
   bool SendLast(std::string_view key, int code);
 
-  // Records the program's peak memory so far in `figures().peak_kib`, for a script that
-  // leaves the program running at its end (the session's end stops it).
+  // Records the program's peak memory so far in `figures().peak_kib`, at the point of the
+  // script the figure is meant for.
   bool ReadPeakMemory();
 
   // Checks what the screen shows now; a failure when it does not.

@@ -28,10 +28,11 @@ struct NewScreen {
 struct ScriptFigures {
   double start_ms = 0;         // from the start to the complete first screen
   std::vector<KeyCost> typed;  // the characters typed into text fields
-  std::uint64_t peak_kib = 0;  // peak resident memory before the last key
+  std::uint64_t peak_kib = 0;  // peak resident memory where the script read it
   std::vector<NewScreen> new_screens;
   std::vector<KeyCost> steps;   // every key of the script, the last one included
   std::size_t total_bytes = 0;  // everything the program wrote, from its start to its end
+  double exit_ms = 0;           // from writing the last key to the program's end (reaped)
   // Every step beside its bound, from the first screen to the end, where it was measured.
   std::vector<e2e::StepBytes> bound_steps;
 };

@@ -105,7 +105,12 @@ bool RunUidemoFormScript(MeasuredSession& s, const std::string& term) {
     return false;
   for (const NameField& field : kNameFields)
     if (!s.TypeInto(field.label, field.text) || !s.Send("Enter")) return false;
-  return s.ReadPeakMemory();
+  // The peak is the peers' point, after the four fields; leaving the screen (Esc, "n" to
+  // doing it again) draws the menu, which may raise it.
+  if (!s.ReadPeakMemory()) return false;
+  if (!s.Send("Esc") || !s.Expect("Do it again?") || !s.Send("n") || !s.Expect("MAIN MENU"))
+    return false;
+  return s.Send("Esc") && s.Expect("QUIT NOW? (Y/N)") && s.SendLast("y", 0);
 }
 
 bool RunUidemoScript(MeasuredSession& s, const std::string& term,
@@ -123,7 +128,7 @@ bool RunUidemoScript(MeasuredSession& s, const std::string& term,
     return false;
   if (!s.Send("Esc", StepKind::kNewScreen) || !s.Expect("MAIN MENU")) return false;
   if (!s.Send("Esc") || !s.Expect("QUIT NOW? (Y/N)")) return false;
-  return s.SendLast("y", 0);
+  return s.ReadPeakMemory() && s.SendLast("y", 0);
 }
 
 }  // namespace bench

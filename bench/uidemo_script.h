@@ -25,8 +25,9 @@ bool RunUidemoScript(MeasuredSession& session, const std::string& term,
                      std::optional<ColourPair> colours = std::nullopt);
 
 // The same four-field form as the peers': from the title to the data-entry demo's first
-// screen, the four name fields typed with Enter after each, and the peak memory read there
-// (the program is left running).
+// screen, the four name fields typed with Enter after each, and the peak memory read there;
+// then the program is left as a user leaves it: Esc, "n" to doing it again, Esc at the main
+// menu and "y" to quitting, the last key.
 bool RunUidemoFormScript(MeasuredSession& session, const std::string& term);
 
 }  // namespace bench
