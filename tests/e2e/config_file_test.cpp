@@ -362,6 +362,7 @@ TEST(SaveNew, AKillBeforeTheRecordIsWrittenLeavesNoFileOrAWholeOne) {
   const fs::path marker = signs.path() / "held";
   {
     e2e::RunOptions options = In(dir.path());
+    options.program = UIDEMO_PRELOADABLE_PATH;
     options.env = HoldingTheRecordWrite(marker);
     e2e::Terminal t;
     ASSERT_TRUE(t.Start(options));
