@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -36,6 +37,10 @@ static_assert(std::atomic<TerminalSession*>::is_always_lock_free, "read in a sig
 // for every console after.
 SignalEndHook end_hook = nullptr;
 
+// The signals whose handler was left in place at the end of a run to take the default action
+// itself (DisarmForTheEnd); read in the handler.
+std::array<volatile sig_atomic_t, NSIG> left_for_default{};
+
 long NowMs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
@@ -53,12 +58,17 @@ void DefaultAction(int sig) {
   raise(sig);
 }
 
-void Install(int sig, void (*handler)(int, siginfo_t*, void*)) {
+// Installs `handler` for `sig`; `before` receives what was there.
+bool Install(int sig, void (*handler)(int, siginfo_t*, void*), struct sigaction* before) {
   struct sigaction action {};
   action.sa_sigaction = handler;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_SIGINFO | SA_RESTART;
-  sigaction(sig, &action, nullptr);
+  return sigaction(sig, &action, before) == 0;
+}
+
+bool IsDefault(const struct sigaction& action) {
+  return (action.sa_flags & SA_SIGINFO) == 0 && action.sa_handler == SIG_DFL;
 }
 
 }  // namespace
@@ -123,6 +133,9 @@ void TerminalSession::OnSignal(int sig, siginfo_t* info, void* context) {
   const int saved_errno = errno;
   if (TerminalSession* session = serving.load(std::memory_order_acquire)) {
     session->Serve(sig, info, context);
+  } else if (sig > 0 && sig < NSIG && left_for_default[static_cast<std::size_t>(sig)] != 0) {
+    left_for_default[static_cast<std::size_t>(sig)] = 0;
+    DefaultAction(sig);
   }
   errno = saved_errno;
 }
@@ -145,7 +158,7 @@ void TerminalSession::Serve(int sig, siginfo_t* info, void* context) {
         // continued, or at once where nothing may stop it (the kernel drops the stop of an
         // orphaned process group). Either way the console takes the terminal again.
         DefaultAction(sig);
-        Install(sig, OnSignal);
+        [[maybe_unused]] const bool again = Install(sig, OnSignal, nullptr);
         if (armed_) TakeTerminalBack();
         break;
       }
@@ -164,17 +177,26 @@ void TerminalSession::Serve(int sig, siginfo_t* info, void* context) {
   }
 }
 
+// Installed and asked for what was there in one call (Arm blocks the signals meanwhile).
 void TerminalSession::Handle(int sig, Duty what) {
   struct sigaction before {};
-  if (sigaction(sig, nullptr, &before) != 0) return;
+  if (!Install(sig, OnSignal, &before)) return;
+  const auto index = static_cast<std::size_t>(sig);
+  // A handler left for the default action at the end of an earlier run stands for it.
+  if ((before.sa_flags & SA_SIGINFO) != 0 && before.sa_sigaction == OnSignal) {
+    before = {};
+    before.sa_handler = SIG_DFL;
+  }
+  left_for_default[index] = 0;
   // A signal the program ignores ends nothing and stops nothing: it stays ignored.
   const bool ignored = (before.sa_flags & SA_SIGINFO) == 0 && before.sa_handler == SIG_IGN;
-  if (ignored && what != Duty::kContinue && what != Duty::kResize) return;
-  const auto index = static_cast<std::size_t>(sig);
+  if (ignored && what != Duty::kContinue && what != Duty::kResize) {
+    sigaction(sig, &before, nullptr);
+    return;
+  }
   duty_[index] = what;
   previous_[index] = before;
   installed_[index] = true;
-  Install(sig, OnSignal);
 }
 
 bool TerminalSession::SaveModes(int fd) {
@@ -216,6 +238,11 @@ void TerminalSession::Arm(const std::string& leave, int fd) {
   }
   resized_ = 0;
   continued_ = 0;
+  // A signal that comes while the handlers go in waits until each knows its duty.
+  sigset_t all;
+  sigset_t mask;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &mask);
   for (int sig : kEndSignals) Handle(sig, Duty::kEnd);
   for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) Handle(sig, Duty::kEnd);
   for (int sig : kCrashSignals) Handle(sig, Duty::kCrash);
@@ -225,15 +252,24 @@ void TerminalSession::Arm(const std::string& leave, int fd) {
   Handle(SIGCONT, Duty::kContinue);
   Handle(SIGWINCH, Duty::kResize);
   armed_ = 1;
+  pthread_sigmask(SIG_SETMASK, &mask, nullptr);
 }
 
-void TerminalSession::Disarm() {
+void TerminalSession::Disarm() { PutBack(false); }
+
+void TerminalSession::DisarmForTheEnd() { PutBack(true); }
+
+void TerminalSession::PutBack(bool leave_defaults) {
   if (!armed_) return;
   armed_ = 0;
   for (int sig = 1; sig < NSIG; ++sig) {
     const auto index = static_cast<std::size_t>(sig);
     if (!installed_[index]) continue;
-    sigaction(sig, &previous_[index], nullptr);
+    if (leave_defaults && IsDefault(previous_[index])) {
+      left_for_default[index] = 1;
+    } else {
+      sigaction(sig, &previous_[index], nullptr);
+    }
     installed_[index] = false;
     duty_[index] = Duty::kNone;
   }

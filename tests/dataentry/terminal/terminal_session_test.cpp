@@ -136,6 +136,51 @@ TEST_F(TerminalSignalsTest, DisarmingPutsBackWhatWasThere) {
       ::testing::ExitedWithCode(48), "");
 }
 
+// At the end of the run the handlers that replaced a default action stay and take it
+// themselves; the program's own are put back.
+TEST_F(TerminalSignalsTest, AtTheEndOfTheRunALeftHandlerTakesTheDefaultAction) {
+  EXPECT_EXIT(
+      {
+        signal(SIGINT, ExitWith42);
+        signal(SIGTERM, SIG_DFL);
+        TerminalSession session;
+        Arm(session);
+        session.DisarmForTheEnd();
+        if (!Is(SIGINT, ExitWith42)) _exit(1);
+        raise(SIGTERM);
+        _exit(2);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EXIT(
+      {
+        TerminalSession session;
+        Arm(session);
+        session.DisarmForTheEnd();
+        raise(SIGINT);  // the default ends the child
+        _exit(2);
+      },
+      ::testing::KilledBySignal(SIGINT), "");
+}
+
+// A session armed after such an end takes the handler left for the default action, and
+// puts the default back.
+TEST_F(TerminalSignalsTest, ALaterSessionTakesALeftHandlerForTheDefault) {
+  EXPECT_EXIT(
+      {
+        signal(SIGTERM, SIG_DFL);
+        {
+          TerminalSession first;
+          Arm(first);
+          first.DisarmForTheEnd();
+        }
+        TerminalSession second;
+        Arm(second);
+        second.Disarm();
+        _exit(Is(SIGTERM, SIG_DFL) ? 50 : 1);
+      },
+      ::testing::ExitedWithCode(50), "");
+}
+
 TEST_F(TerminalSignalsTest, TheSessionsEndPutsBackWhatWasThere) {
   EXPECT_EXIT(
       {

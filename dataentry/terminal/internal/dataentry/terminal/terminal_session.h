@@ -54,6 +54,11 @@ class TerminalSession {
   void Arm(const std::string& leave, int fd);
   // Puts back the handlers that were there before and closes the event descriptor.
   void Disarm();
+  // The same at the end of the run, where the program is about to exit: a handler that
+  // replaced the default action is left in place and from then on takes that action
+  // itself, so that putting it back costs no call. The program's own handlers, and ignored
+  // signals, are put back as Disarm does. A later Arm takes such a handler for the default.
+  void DisarmForTheEnd();
 
   // Readable when an event is waiting, for the console's poll; -1 when not armed.
   int EventFd() const { return event_pipe_[0]; }
@@ -74,6 +79,9 @@ class TerminalSession {
 
   // Takes `sig` over for `what`, saving the handler it replaces.
   void Handle(int sig, Duty what);
+  // Puts back the handlers; with `leave_defaults`, those that replaced the default action
+  // are left to take it themselves.
+  void PutBack(bool leave_defaults);
 
   // What the handler does for each signal number, and what was there before it.
   std::array<Duty, NSIG> duty_{};
