@@ -102,6 +102,8 @@ class TerminalConsole::Impl {
   bool large_enough_ = true;
   bool notice_shown_ = false;
   bool shown_ = false;  // the model has been rendered
+  // A wait saw the signals' events pipe ready since the last frame (or none came yet).
+  bool events_ready_ = true;
   bool sounding_ = false;
   std::optional<KeyClock::time_point> tone_end_;  // when the last tone ended
   int cols_ = 0;
@@ -162,7 +164,12 @@ void TerminalConsole::Impl::Leave(Goodbye goodbye) {
   if (goodbye == Goodbye::kBeforeReport) bytes += caps_->Get(Cap::kCarriageReturn) + "\n";
   WriteAll(bytes);  // a terminal that has gone away takes nothing: there is nothing to undo
   session_.RestoreModes();
-  session_.Disarm();
+  // The end of the run: the handlers are left to take the default action themselves.
+  if (goodbye == Goodbye::kNone) {
+    session_.Disarm();
+  } else {
+    session_.DisarmForTheEnd();
+  }
   active_ = false;
 }
 
@@ -188,9 +195,13 @@ bool TerminalConsole::Impl::Fits() const {
 }
 
 void TerminalConsole::Impl::Refresh() {
-  const TerminalEvents events = session_.TakeEvents();
+  // The signals' events are taken, and the size read again, only where a wait saw the
+  // events' pipe ready (or before the first frame): a frame after a key costs no calls for
+  // them.
+  const TerminalEvents events = events_ready_ ? session_.TakeEvents() : TerminalEvents{};
   if (events.continued) Enter();
-  ReadSize();
+  if (events_ready_ || events.resized || events.continued) ReadSize();
+  events_ready_ = false;
   large_enough_ = Fits();
   if (!large_enough_) {
     DropKeys();
@@ -243,6 +254,7 @@ void TerminalConsole::Impl::ShowSizeNotice() {
 
 bool TerminalConsole::Impl::Wait(std::optional<KeyClock::time_point> until) {
   const bool event = input_->Wait(until);
+  events_ready_ = events_ready_ || event;
   if (!large_enough_) DropKeys();
   return event;
 }
