@@ -232,7 +232,7 @@ int Renderer::PrintRow(int row, const TermImage& target, const ScreenModel& mode
   while (written < written_end) {
     const TermCell& cell = target[Index({written, row})];
     if (written + cell.width > written_end) break;
-    PutCell({written, row}, cell, model, out);
+    PutCell(cell, model, out);
     written += std::max<int>(cell.width, 1);
   }
   if (tail == kScreenCols) return written;
@@ -247,7 +247,7 @@ int Renderer::PrintRow(int row, const TermImage& target, const ScreenModel& mode
     out += erase;
     return tail;
   }
-  for (int c = tail; c < writable; ++c) PutCell({c, row}, target[Index({c, row})], model, out);
+  for (int c = tail; c < writable; ++c) PutCell(target[Index({c, row})], model, out);
   return writable;
 }
 
@@ -303,12 +303,14 @@ TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
   return erasing;
 }
 
-void Renderer::PutCell(TermPosition at, const TermCell& cell, const ScreenModel& model,
-                       std::string& out) {
+// A print is forgotten once it is done: what the terminal shows is not kept for it.
+void Renderer::PutCell(const TermCell& cell, const ScreenModel& model, std::string& out) {
   const TermStyle style = StyleFor(cell);
-  out += Attributes(style);
-  pen_ = style;
-  WriteCell(at, cell, model, out);
+  if (!pen_ || !(style == *pen_)) {
+    out += Attributes(style);
+    pen_ = style;
+  }
+  AppendText(cell, model, out);
 }
 
 void Renderer::WriteCell(TermPosition at, const TermCell& cell, const ScreenModel& model,

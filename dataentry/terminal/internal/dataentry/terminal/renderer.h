@@ -57,7 +57,8 @@ class Renderer {
   void Overwritten(TermPosition from, int count);
   // The model renumbered its clusters: the cluster cells the terminal shows become unknown.
   void ForgetClusters();
-  void PutCell(TermPosition at, const TermCell& cell, const ScreenModel& model, std::string& out);
+  // Writes `cell` at the cursor for a print, in the style StyleFor gives.
+  void PutCell(const TermCell& cell, const ScreenModel& model, std::string& out);
   // Writes `cell` (of `model`'s image) at the cursor, which stands at `at`, in the current
   // pen.
   void WriteCell(TermPosition at, const TermCell& cell, const ScreenModel& model, std::string& out);
