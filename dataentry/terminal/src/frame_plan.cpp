@@ -279,7 +279,7 @@ struct FramePlanner::Search {
   };
   Pens ErasingPens(const TermStyle& pen, TermPosition from, int run_end, std::int16_t bg) const;
   void Prune(std::vector<int>& states) const;
-  void Compact(std::vector<int>& states);
+  void Compact(std::vector<int>& states, int first);
 };
 
 FramePlanner::FramePlanner(const TerminalCaps& caps) : caps_(caps) {}
@@ -612,6 +612,7 @@ void FramePlanner::Search::Erases(TermPosition cell, int index,
 }
 
 void FramePlanner::Search::Row(int row, std::vector<int>& states) {
+  const int first = static_cast<int>(nodes.size());
   std::array<std::vector<int>, kScreenCols + 1>& at = planner.columns_;
   for (std::vector<int>& column : at) column.clear();
   std::vector<int> exits;
@@ -632,32 +633,36 @@ void FramePlanner::Search::Row(int row, std::vector<int>& states) {
   for (const int index : exits) nodes[static_cast<std::size_t>(index)].line_erase = kNoErase;
   states = std::move(exits);
   Prune(states);
-  Compact(states);
+  Compact(states, first);
 }
 
-// Keeps only the nodes on the way to `states`, in their order (a parent comes before its
-// children), so that the nodes of a frame are about those of one row and the ways through
-// the rows above.
-void FramePlanner::Search::Compact(std::vector<int>& states) {
+// Keeps, of the nodes this row added (from `first` on), only those on the way to `states`,
+// in their order (a parent comes before its children): the nodes of a frame are about
+// those of its ways through the rows, not all those the rows weighed.
+void FramePlanner::Search::Compact(std::vector<int>& states, int first) {
   std::vector<int>& index_of = planner.compact_index_;
-  index_of.assign(nodes.size(), -1);
+  const auto start = static_cast<std::size_t>(first);
+  index_of.assign(nodes.size() - start, -1);
+  const auto slot = [&](int at) -> int& { return index_of[static_cast<std::size_t>(at) - start]; };
   for (const int kept_state : states) {
-    for (int at = kept_state; at >= 0 && index_of[static_cast<std::size_t>(at)] < 0;
+    for (int at = kept_state; at >= first && slot(at) < 0;
          at = nodes[static_cast<std::size_t>(at)].parent) {
-      index_of[static_cast<std::size_t>(at)] = 0;
+      slot(at) = 0;
     }
   }
-  int kept = 0;
-  for (std::size_t at = 0; at < nodes.size(); ++at) {
-    if (index_of[at] < 0) continue;
-    index_of[at] = kept;
+  int kept = first;
+  for (int at = first; at < static_cast<int>(nodes.size()); ++at) {
+    if (slot(at) < 0) continue;
+    slot(at) = kept;
     Node& node = nodes[static_cast<std::size_t>(kept)];
-    node = nodes[at];
-    if (node.parent >= 0) node.parent = index_of[static_cast<std::size_t>(node.parent)];
+    node = nodes[static_cast<std::size_t>(at)];
+    if (node.parent >= first) node.parent = slot(node.parent);
     ++kept;
   }
   nodes.resize(static_cast<std::size_t>(kept));
-  for (int& kept_state : states) kept_state = index_of[static_cast<std::size_t>(kept_state)];
+  for (int& kept_state : states) {
+    if (kept_state >= first) kept_state = slot(kept_state);
+  }
 }
 
 // Of states alike in pen and erase, one that costs more than another and a move from
