@@ -710,6 +710,7 @@ std::size_t FramePlanner::ShortestErase() {
 }
 
 // The shortest repeat of `ch` over 2 to `most` cells.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a character, then a count
 std::size_t FramePlanner::ShortestRepeat(char32_t ch, int most) {
   std::size_t shortest = std::numeric_limits<std::size_t>::max();
   if (!caps_.Has(ParamCap::kRepeatChar)) return shortest;
