@@ -215,6 +215,24 @@ void PrintLibformTable(const BenchRuns& runs, std::ostream& out) {
       {"peak memory after the fields, KiB", "%.0f", PeakKiB, 1.10},
   };
   for (const Goal& goal : goals) AgainstGoal(out, runs.uidemo_form, runs.libform, goal);
+  // What a key costs a program that only reads it and writes it back: no program's key can
+  // cost less on this machine.
+  if (runs.echo.empty()) return;
+  const std::vector<double> floor = RatiosByRound(runs.echo, runs.libform, CpuUs);
+  const std::vector<double> exit_floor = RatiosByRound(runs.echo, runs.libform, ExitMs);
+  const auto range = [](const std::vector<double>& ratios) {
+    return ratios.empty() ? std::string("-") : Between(Quantile(ratios, 0), Quantile(ratios, 1));
+  };
+  char line[400];
+  std::snprintf(line, sizeof line,
+                "\nThe floor: a program that only reads a key and writes it back "
+                "(bench/echo_floor.cpp) uses %.1f us of CPU per typed key, %.2f (%s) of "
+                "libform's, and takes %.2f ms from its last key to its exit, %.2f (%s) of "
+                "libform's.\n",
+                MedianOverRuns(runs.echo, CpuUs), floor.empty() ? 0.0 : Median(floor),
+                range(floor).c_str(), MedianOverRuns(runs.echo, ExitMs),
+                exit_floor.empty() ? 0.0 : Median(exit_floor), range(exit_floor).c_str());
+  out << line;
 }
 
 }  // namespace bench

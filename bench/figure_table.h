@@ -14,7 +14,9 @@ struct BenchRuns {
   std::vector<ScriptFigures> uidemo;
   std::vector<ScriptFigures> dialog;
   std::vector<ScriptFigures> libform;
-  std::vector<ScriptFigures> uidemo_form;  // uidemo's runs of the peers' four-field form
+  std::vector<ScriptFigures> uidemo_form;
+  std::vector<ScriptFigures> echo;  // the echo floor's runs of the same texts  // uidemo's runs of
+                                    // the peers' four-field form
 };
 
 // Prints the medians over the runs: uidemo beside dialog with their ratios, then what only

@@ -12,4 +12,9 @@ namespace bench {
 bool RunLibformFormScript(MeasuredSession& session, const std::string& program,
                           const std::string& term);
 
+// Runs the echo floor (bench/echo_floor.cpp; `program` is its path), types the four name
+// fields' texts into it one after the other, and ends it with Enter.
+bool RunEchoFloorScript(MeasuredSession& session, const std::string& program,
+                        const std::string& term);
+
 }  // namespace bench

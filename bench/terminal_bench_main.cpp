@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   }
 
   // The programs in turn, run after run, so that the machine's ups and downs meet each alike.
-  bench::BenchRuns runs{term, {}, {}, {}, {}};
+  bench::BenchRuns runs{term, {}, {}, {}, {}, {}};
   for (int run = 1; run <= options->runs; ++run) {
     std::cerr << "run " << run << " of " << options->runs << "\n";
     bench::MeasuredSession ours;
@@ -161,8 +161,15 @@ int main(int argc, char** argv) {
                 << "\n";
       return 1;
     }
+    bench::MeasuredSession echo;
+    if (!bench::RunEchoFloorScript(echo, ECHO_FLOOR_PATH, term)) {
+      std::cerr << "the echo floor's script failed in run " << run << ": " << echo.failure()
+                << "\n";
+      return 1;
+    }
     runs.uidemo.push_back(ours.figures());
     runs.dialog.push_back(peer.figures());
+    runs.echo.push_back(echo.figures());
     runs.libform.push_back(form.figures());
     runs.uidemo_form.push_back(ours_form.figures());
   }
