@@ -14,10 +14,35 @@ namespace {
 
 int Index(TermPosition at) { return (at.row * kScreenCols) + at.col; }
 
+// Where the style of a cell's colours stands among the renderer's styles: a text colour
+// (blink included) by a background.
+std::size_t StylesIndex(std::uint8_t fore, std::uint8_t back) {
+  return (((fore >= 16 ? 16U : 0U) | (fore & 15U)) * 8U) + (back & 7U);
+}
+
 }  // namespace
 
 Renderer::Renderer(const TerminalCaps& caps, StyleAbilities abilities)
-    : caps_(caps), abilities_(abilities), planner_(caps) {}
+    : caps_(caps), abilities_(abilities), planner_(caps) {
+  for (int fore = 0; fore < 32; ++fore) {
+    for (int back = 0; back < 8; ++back) {
+      const auto f = static_cast<std::uint8_t>(fore);
+      const auto b = static_cast<std::uint8_t>(back);
+      styles_[StylesIndex(f, b)] = StyleOf(f, b, abilities_);
+    }
+  }
+}
+
+// A printable ASCII character of one column is sent as it is, in its colours' style: those
+// need no more working out; any other cell is CellOf's.
+TermCell Renderer::CellAt(const ScreenModel& model, TermPosition at) const {
+  const Place place = PlaceOf(at);
+  const Cell& cell = model.At(place);
+  if (cell.width == 1 && !cell.cluster && cell.ch >= 0x20 && cell.ch < 0x7f) {
+    return TermCell{cell.ch, styles_[StylesIndex(cell.fore, cell.back)], 1, 1, false};
+  }
+  return CellOf(model, place, abilities_);
+}
 
 void Renderer::SetTerminalSize(int cols, int rows) {
   if (cols == cols_ && rows == rows_) return;
@@ -69,7 +94,7 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
     }
     std::memcpy(drawn, cells, sizeof(Cell) * kScreenCols);
     for (int col = first; col < end; ++col) {
-      target_[Index({col, row})] = CellOf(model, PlaceOf({col, row}), abilities_);
+      target_[Index({col, row})] = CellAt(model, {col, row});
     }
   }
   const bool repainted = forgotten_;
@@ -187,7 +212,7 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
       out += "\r\n";
     }
     for (int c = 0; c < kScreenCols; ++c) {
-      target[Index({c, row})] = CellOf(model, PlaceOf({c, row}), abilities_);
+      target[Index({c, row})] = CellAt(model, {c, row});
     }
     col = PrintRow(row, target, model, row == rows - 1, wrapped, out);
     wrapped = col == kScreenCols && planner_.WrapsAtOnce();
@@ -305,12 +330,18 @@ TermStyle Renderer::ErasingStyle(std::int16_t bg) const {
 
 // A print is forgotten once it is done: what the terminal shows is not kept for it.
 void Renderer::PutCell(const TermCell& cell, const ScreenModel& model, std::string& out) {
-  const TermStyle style = StyleFor(cell);
-  if (!pen_ || !(style == *pen_)) {
-    out += Attributes(style);
-    pen_ = style;
+  if (!pen_ || !(cell.style == *pen_)) {
+    const TermStyle style = StyleFor(cell);
+    if (!pen_ || !(style == *pen_)) {
+      out += Attributes(style);
+      pen_ = style;
+    }
   }
-  AppendText(cell, model, out);
+  if (cell.width == 1 && !cell.cluster && cell.ch < 0x80) {
+    out.push_back(static_cast<char>(cell.ch));
+  } else {
+    AppendText(cell, model, out);
+  }
 }
 
 void Renderer::WriteCell(TermPosition at, const TermCell& cell, const ScreenModel& model,
