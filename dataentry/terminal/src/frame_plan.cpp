@@ -49,6 +49,11 @@ struct FramePlanner::Search {
       : planner(planner_in), state(state_in), goal(goal_in), nodes(planner_in.nodes_) {
     nodes.clear();
     slots.fill(0);
+    for (int row = 0; row < kScreenRows; ++row) {
+      if (state.same_rows == nullptr || !(*state.same_rows)[static_cast<std::size_t>(row)]) {
+        planner.row_counts_[static_cast<std::size_t>(row)].ready = false;
+      }
+    }
   }
 
   FramePlanner& planner;
@@ -192,19 +197,75 @@ struct FramePlanner::Search {
       BelowGains& added = below_gains.emplace_back();
       added.below = below;
       added.bg = bg;
-      const TermCell blank = Blank(bg);
       for (int r = planner.image_rows_ - 1; r >= 0; --r) {
-        int gain = 0;
-        for (int c = 0; c < kScreenCols; ++c) {
-          const bool needed = Needed({c, r}, below);
-          const bool right_after = SameLook(blank, Target({c, r}));
-          gain += needed && right_after ? 1 : (!needed && !right_after ? -1 : 0);
-        }
-        added.from[static_cast<std::size_t>(r)] = added.from[r + 1U] + gain;
+        added.from[static_cast<std::size_t>(r)] = added.from[r + 1U] + RowGain(r, below, bg);
       }
       found = below_gains.end() - 1;
     }
     return found->from[static_cast<std::size_t>(std::min(row + 1, planner.image_rows_))];
+  }
+
+  // What a row's cells are, counted, worked out where a row is first asked about and kept
+  // for the next plan where the row stays the same.
+  const RowCounts& CountsOf(int row) {
+    RowCounts& counts = planner.row_counts_[static_cast<std::size_t>(row)];
+    if (counts.ready) return counts;
+    counts = RowCounts{};
+    counts.ready = true;
+    const TermCell* targets = &(*goal.target)[ImageIndex({0, row})];
+    const TermCell* shown = &(*state.shown)[ImageIndex({0, row})];
+    RowCounts::Blanks* last = nullptr;  // the entry of the last blank's background
+    for (int c = 0; c < kScreenCols; ++c) {
+      const TermCell& target = targets[c];
+      const bool writable = planner.Writable({c, row}, target);
+      counts.writable += writable ? 1 : 0;
+      counts.needed += writable && !(shown[c] == target) && !SameLook(shown[c], target) ? 1 : 0;
+      if (!IsBlank(target) || counts.many_backgrounds) continue;
+      if (last == nullptr || last->bg != target.style.bg) {
+        auto* const end = counts.blanks.begin() + counts.backgrounds;
+        last = std::find_if(counts.blanks.begin(), end, [&](const RowCounts::Blanks& entry) {
+          return entry.bg == target.style.bg;
+        });
+        if (last == end) {
+          if (counts.backgrounds == static_cast<int>(counts.blanks.size())) {
+            counts.many_backgrounds = true;
+            continue;
+          }
+          *last = {target.style.bg, 0, 0};
+          ++counts.backgrounds;
+        }
+      }
+      ++last->count;
+      last->writable = static_cast<std::int16_t>(last->writable + (writable ? 1 : 0));
+    }
+    return counts;
+  }
+  // The cells of a row an erase of the rows below to `bg` puts right, less those it spoils,
+  // under the erase `below`: for each cell, whether it must change plus whether it is a
+  // blank of `bg`, less 1.
+  // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a row, then the two backgrounds
+  int RowGain(int row, std::int16_t below, std::int16_t bg) {
+    const RowCounts& counts = CountsOf(row);
+    if (counts.many_backgrounds) {
+      const TermCell blank = Blank(bg);
+      int gain = 0;
+      for (int c = 0; c < kScreenCols; ++c) {
+        const bool needed = Needed({c, row}, below);
+        const bool right_after = SameLook(blank, Target({c, row}));
+        gain += (needed ? 1 : 0) + (right_after ? 1 : 0) - 1;
+      }
+      return gain;
+    }
+    int blanks_of_bg = 0;
+    int writable_blanks_of_below = 0;
+    for (int i = 0; i < counts.backgrounds; ++i) {
+      const RowCounts::Blanks& entry = counts.blanks[static_cast<std::size_t>(i)];
+      if (entry.bg == bg) blanks_of_bg = entry.count;
+      if (entry.bg == below) writable_blanks_of_below = entry.writable;
+    }
+    const int needed =
+        below == kNoErase ? counts.needed : counts.writable - writable_blanks_of_below;
+    return needed + blanks_of_bg - kScreenCols;
   }
 
   int NextNeeded(TermPosition from, std::int16_t erase) {
@@ -289,6 +350,7 @@ void FramePlanner::SetSize(int cols, int rows, int image_rows) {
   cols_ = cols;
   rows_ = rows;
   image_rows_ = image_rows;
+  for (RowCounts& counts : row_counts_) counts.ready = false;
 }
 
 bool FramePlanner::WrapsAtOnce() const {
@@ -795,10 +857,9 @@ std::vector<PlanStep> FramePlanner::PlanBySearch(const TermState& state, const T
   int changing_rows = 0;
   for (int row = 0; row < image_rows_; ++row) {
     if (!(*goal.rows)[static_cast<std::size_t>(row)]) continue;
-    const int before = changing;
-    for (int col = 0; col < kScreenCols; ++col)
-      changing += search.Needed({col, row}, kNoErase) ? 1 : 0;
-    changing_rows += changing > before ? 1 : 0;
+    const int needed = search.CountsOf(row).needed;
+    changing += needed;
+    changing_rows += needed > 0 ? 1 : 0;
   }
   search.may_clear = !state.just_cleared && (changing >= kClearWorthWeighing || changing_rows >= 2);
 
@@ -816,11 +877,19 @@ std::vector<PlanStep> FramePlanner::PlanBySearch(const TermState& state, const T
   if (search.may_clear && caps_.Has(Cap::kClearScreen)) {
     // A clear in the background of any blank of the image.
     std::vector<std::int16_t> backgrounds;
-    for (int i = 0; i < image_rows_ * kScreenCols; ++i) {
-      const TermCell& cell = (*goal.target)[static_cast<std::size_t>(i)];
-      if (IsBlank(cell) &&
-          std::find(backgrounds.begin(), backgrounds.end(), cell.style.bg) == backgrounds.end()) {
-        backgrounds.push_back(cell.style.bg);
+    const auto add = [&](std::int16_t bg) {
+      if (std::find(backgrounds.begin(), backgrounds.end(), bg) == backgrounds.end()) {
+        backgrounds.push_back(bg);
+      }
+    };
+    for (int row = 0; row < image_rows_; ++row) {
+      const RowCounts& counts = search.CountsOf(row);
+      for (int i = 0; i < counts.backgrounds; ++i)
+        add(counts.blanks[static_cast<std::size_t>(i)].bg);
+      if (!counts.many_backgrounds) continue;
+      for (int col = 0; col < kScreenCols; ++col) {
+        const TermCell& cell = (*goal.target)[ImageIndex({col, row})];
+        if (IsBlank(cell)) add(cell.style.bg);
       }
     }
     const bool whole = cols_ == kScreenCols && rows_ <= kScreenRows;

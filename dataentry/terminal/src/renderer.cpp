@@ -99,9 +99,16 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
   }
   const bool repainted = forgotten_;
   if (forgotten_) Repaint(target_, out);
+  // The rows neither the model nor the last frame's steps changed.
+  std::array<bool, kScreenRows> same{};
+  for (int row = 0; row < kScreenRows; ++row) {
+    same[static_cast<std::size_t>(row)] =
+        !changed[static_cast<std::size_t>(row)] && !touched_[static_cast<std::size_t>(row)];
+  }
+  touched_.fill(false);
   const TermPosition cursor = TermPositionOf(model.Cursor());
-  const TermState state{&sent_,   cursor_, wrap_pending_, wrap_to_, pen_.value_or(TermStyle{}),
-                        repainted};
+  const TermState state{&sent_,    cursor_, wrap_pending_, wrap_to_, pen_.value_or(TermStyle{}),
+                        repainted, &same};
   const TermGoal goal{&target_, &changed, cursor,
                       StyleOf(model.TextColor(), model.Background(), abilities_)};
   for (const PlanStep& step : planner_.Plan(state, goal)) Carry(step, model, out);
@@ -123,6 +130,7 @@ void Renderer::Carry(const PlanStep& step, const ScreenModel& model, std::string
       out += caps_.Format(ParamCap::kRepeatChar, static_cast<int>(repeated.ch), step.count);
       repeated.style = pen_.value_or(TermStyle{});
       Overwritten(step.at, step.count);
+      touched_[static_cast<std::size_t>(step.at.row)] = true;
       for (int c = step.at.col; c < step.at.col + step.count; ++c) {
         sent_[Index({c, step.at.row})] = repeated;
       }
@@ -160,6 +168,7 @@ void Renderer::Erased(TermPosition from, int count) {
   TermStyle erased;
   if (caps_.erases_in_color()) erased.bg = pen_.value_or(TermStyle{}).bg;
   Overwritten(from, count);
+  touched_[static_cast<std::size_t>(from.row)] = true;
   for (int c = from.col; c < std::min(from.col + count, kScreenCols); ++c)
     sent_[Index({c, from.row})] = TermCell{' ', erased};
 }
@@ -180,6 +189,7 @@ void Renderer::Overwritten(TermPosition from, int count) {
 
 // The cells of clusters, and the right halves of those that are wide, as unknown.
 void Renderer::ForgetClusters() {
+  touched_.fill(true);
   for (int i = 0; i < kScreenCols * kScreenRows; ++i) {
     if (!sent_[i].cluster) continue;
     if (sent_[i].width == 2 && i % kScreenCols < kScreenCols - 1) sent_[i + 1] = kUnknownCell;
@@ -303,6 +313,7 @@ void Renderer::Repaint(const TermImage& target, std::string& out) {
   TermStyle erased;
   if (caps_.erases_in_color()) erased.bg = clear_style.bg;
   sent_.fill(TermCell{' ', erased});
+  touched_.fill(true);
   forgotten_ = false;
 }
 
@@ -348,6 +359,7 @@ void Renderer::WriteCell(TermPosition at, const TermCell& cell, const ScreenMode
                          std::string& out) {
   AppendText(cell, model, out);
   Overwritten(at, cell.width);
+  touched_[static_cast<std::size_t>(at.row)] = true;
   TermCell written = cell;
   written.style = pen_.value_or(TermStyle{});
   sent_[Index(at)] = written;

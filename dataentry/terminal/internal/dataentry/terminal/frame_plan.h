@@ -50,6 +50,9 @@ struct TermState {
   TermStyle pen;
   // The screen has just been cleared: a clear or an ed is not weighed again.
   bool just_cleared = false;
+  // The rows whose shown and target cells are those of the previous plan, where what that
+  // plan worked out of them holds still (none where null).
+  const std::array<bool, kScreenRows>* same_rows = nullptr;
 };
 
 // What the terminal should show: the image (only `rows` may differ from what it shows),
@@ -160,6 +163,23 @@ class FramePlanner {
   std::uint8_t Along(std::vector<std::uint8_t>& table, int from, int to, bool row, bool absolute);
   std::vector<std::uint8_t> row_moves_;
   std::vector<std::uint8_t> column_moves_;
+  // What a row's cells are, counted: those that may be written, those that must change
+  // (without an erase), and the blanks of each background, with those of them that may be
+  // written.
+  struct RowCounts {
+    struct Blanks {
+      std::int16_t bg;
+      std::int16_t count;
+      std::int16_t writable;
+    };
+    bool ready = false;
+    bool many_backgrounds = false;  // more than `blanks` holds: counted cell by cell
+    int writable = 0;
+    int needed = 0;
+    std::array<Blanks, 6> blanks{};
+    int backgrounds = 0;
+  };
+  std::array<RowCounts, kScreenRows> row_counts_{};
   // The search's nodes and its nodes by column, kept from one plan to the next.
   std::vector<Node> nodes_;
   std::vector<int> compact_index_;

@@ -90,6 +90,8 @@ class Renderer {
   bool forgotten_ = true;
   FramePlanner planner_;
   TermImage sent_{};
+  // The rows of sent_ that changed since the last plan was made.
+  std::array<bool, kScreenRows> touched_{};
   // The model's cells as of the last render, and what the terminal should show for them.
   std::array<Cell, static_cast<std::size_t>(kScreenCols) * kScreenRows> drawn_model_{};
   TermImage target_{};
