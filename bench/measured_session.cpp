@@ -1,11 +1,15 @@
 #include "measured_session.h"
 
+#include <thread>
+
 #include "process_cost.h"
 
 namespace bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::milliseconds kPauseBeforeLastKey{100};
 
 double Milliseconds(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
@@ -102,6 +106,11 @@ bool MeasuredSession::ReadPeakMemory() {
 
 bool MeasuredSession::SendLast(std::string_view key, int code) {
   if (!Ok()) return false;
+  // Every program's last key comes after the same pause. uidemo's way to quit passes an Esc,
+  // after which the harness holds the next key back for 100 ms; a program given its last
+  // key at once would be measured with the machine still warm from the key before (on this
+  // machine that alone takes about 0.2 ms off the time to exit).
+  std::this_thread::sleep_for(kPauseBeforeLastKey);
   const std::size_t bytes_before = terminal_.Output().size();
   const auto sent = Clock::now();
   const bool typed = key.size() == 1 ? terminal_.Type(key) : terminal_.Press(key);
