@@ -49,11 +49,7 @@ struct FramePlanner::Search {
       : planner(planner_in), state(state_in), goal(goal_in), nodes(planner_in.nodes_) {
     nodes.clear();
     slots.fill(0);
-    for (int row = 0; row < kScreenRows; ++row) {
-      if (state.same_rows == nullptr || !(*state.same_rows)[static_cast<std::size_t>(row)]) {
-        planner.row_counts_[static_cast<std::size_t>(row)].ready = false;
-      }
-    }
+    planner.ForgetChangedRows(state);
   }
 
   FramePlanner& planner;
@@ -84,11 +80,11 @@ struct FramePlanner::Search {
   // A right half is never needed itself (it is not writable): the write of the character
   // left of it makes it right, and that character is needed wherever the right half is not
   // right.
-  bool Needed(TermPosition at, std::int16_t erase) const {
-    const TermCell& target = Target(at);
-    const bool right = erase == kNoErase ? SameLook((*state.shown)[ImageIndex(at)], target)
-                                         : IsBlank(target) && target.style.bg == erase;
-    return !right && planner.Writable(at, target);
+  bool Needed(TermPosition at, std::int16_t erase) {
+    const std::uint8_t flags = CountsOf(at.row).cells[static_cast<std::size_t>(at.col)];
+    if ((flags & RowCounts::kWritable) == 0) return false;
+    if (erase == kNoErase) return (flags & RowCounts::kDiffers) != 0;
+    return (flags & RowCounts::kBlank) == 0 || Target(at).style.bg != erase;
   }
   static std::int16_t Erase(const Node& node) {
     return node.line_erase != kNoErase ? node.line_erase : node.below_erase;
@@ -218,9 +214,14 @@ struct FramePlanner::Search {
     for (int c = 0; c < kScreenCols; ++c) {
       const TermCell& target = targets[c];
       const bool writable = planner.Writable({c, row}, target);
+      const bool differs = !(shown[c] == target) && !SameLook(shown[c], target);
+      const bool blank = IsBlank(target);
+      counts.cells[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
+          (writable ? RowCounts::kWritable : 0) | (differs ? RowCounts::kDiffers : 0) |
+          (blank ? RowCounts::kBlank : 0));
       counts.writable += writable ? 1 : 0;
-      counts.needed += writable && !(shown[c] == target) && !SameLook(shown[c], target) ? 1 : 0;
-      if (!IsBlank(target) || counts.many_backgrounds) continue;
+      counts.needed += writable && differs ? 1 : 0;
+      if (!blank || counts.many_backgrounds) continue;
       if (last == nullptr || last->bg != target.style.bg) {
         auto* const end = counts.blanks.begin() + counts.backgrounds;
         last = std::find_if(counts.blanks.begin(), end, [&](const RowCounts::Blanks& entry) {
@@ -343,29 +344,17 @@ struct FramePlanner::Search {
   void Compact(std::vector<int>& states, int first);
 };
 
-FramePlanner::FramePlanner(const TerminalCaps& caps) : caps_(caps) {}
+FramePlanner::FramePlanner(const TerminalCaps& caps) : caps_(caps) {
+  SetSize(kScreenCols, kScreenRows, kScreenRows);
+}
 
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the size as SetTerminalSize has it
 void FramePlanner::SetSize(int cols, int rows, int image_rows) {
   cols_ = cols;
   rows_ = rows;
   image_rows_ = image_rows;
+  wraps_at_once_ = caps_.auto_margins() && !caps_.eats_newline() && cols_ == kScreenCols;
   for (RowCounts& counts : row_counts_) counts.ready = false;
-}
-
-bool FramePlanner::WrapsAtOnce() const {
-  return caps_.auto_margins() && !caps_.eats_newline() && cols_ == kScreenCols;
-}
-
-// Where the cursor wraps at once, writing the terminal's bottom right cell scrolls the
-// screen: that cell is never written.
-bool FramePlanner::Drawable(TermPosition cell) const {
-  return !(WrapsAtOnce() && cell.row == rows_ - 1 && cell.col == kScreenCols - 1);
-}
-
-bool FramePlanner::Writable(TermPosition at, const TermCell& cell) const {
-  if (cell.width == 0) return false;
-  return Drawable(at) && (cell.width == 1 || Drawable({at.col + 1, at.row}));
 }
 
 TermStyle FramePlanner::MovingStyle(const TermStyle& pen) const {
@@ -386,12 +375,16 @@ bool FramePlanner::ErasesTo(const TermStyle& pen, std::int16_t bg) const {
 
 std::size_t FramePlanner::PenCost(const TermStyle& from, const TermStyle& to) {
   if (from == to) return 0;
+  // Never 0: two pens that pack alike are equal.
   const std::uint64_t key = (Pack(from) << 21U) | Pack(to);
+  RecentPenCost& recent = recent_pen_costs_[(key ^ (key >> 21U)) % recent_pen_costs_.size()];
+  if (recent.key == key) return recent.length;
   auto [entry, added] = pen_costs_.try_emplace(key, 0);
   if (added) {
     entry->second = static_cast<std::uint8_t>(
         std::min<std::size_t>(AttributeSequence(caps_, from, to).size(), 255));
   }
+  recent = {key, entry->second};
   return entry->second;
 }
 
@@ -411,13 +404,27 @@ std::uint8_t FramePlanner::Along(std::vector<std::uint8_t>& table, int from, int
   return static_cast<std::uint8_t>(length - 1);
 }
 
+// The length of cup to `to`, kept once worked out.
+std::size_t FramePlanner::MoveToLength(TermPosition to) {
+  if (to.row < 0 || to.row >= kScreenRows || to.col < 0 || to.col > kScreenCols) {
+    return caps_.Length(ParamCap::kMoveTo, to.row, to.col);
+  }
+  std::uint8_t& length = move_to_lengths_[(static_cast<std::size_t>(to.row) * (kScreenCols + 1)) +
+                                          static_cast<std::size_t>(to.col)];
+  if (length == 0) {
+    length = static_cast<std::uint8_t>(
+        std::min<std::size_t>(caps_.Length(ParamCap::kMoveTo, to.row, to.col), 254) + 1);
+  }
+  return static_cast<std::size_t>(length - 1);
+}
+
 // As CursorMove weighs it: cup, home and relative moves, or a move along the column and one
 // along the row.
 std::size_t FramePlanner::MoveCost(const std::optional<TermPosition>& from, TermPosition to,
                                    const TermStyle& pen) {
   if (from && *from == to) return 0;
   const auto col = [](int c) { return std::clamp(c, 0, kScreenCols); };
-  std::size_t best = caps_.Length(ParamCap::kMoveTo, to.row, to.col);
+  std::size_t best = MoveToLength(to);
   if (caps_.Has(Cap::kHome)) {
     best = std::min(best, caps_.Get(Cap::kHome).size() +
                               Along(column_moves_, 0, to.row, false, false) +
@@ -843,7 +850,18 @@ bool FramePlanner::PlanRunFromCursor(const TermState& state, const TermGoal& goa
   return true;
 }
 
+// What was worked out of a row holds only while it stays the same, whether the plan that
+// follows searches or not.
+void FramePlanner::ForgetChangedRows(const TermState& state) {
+  for (int row = 0; row < kScreenRows; ++row) {
+    if (state.same_rows == nullptr || !(*state.same_rows)[static_cast<std::size_t>(row)]) {
+      row_counts_[static_cast<std::size_t>(row)].ready = false;
+    }
+  }
+}
+
 std::vector<PlanStep> FramePlanner::Plan(const TermState& state, const TermGoal& goal) {
+  ForgetChangedRows(state);
   std::vector<PlanStep> steps;
   if (PlanRunFromCursor(state, goal, steps)) return steps;
   return PlanBySearch(state, goal);

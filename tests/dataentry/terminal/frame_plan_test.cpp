@@ -206,6 +206,86 @@ TEST(FramePlannerTest, PlansWithoutTheSearchAsTheSearchDoes) {
   }
 }
 
+// A sequence of frames as a renderer gives them, with the rows that stayed the same since the
+// last plan marked so: what the planner keeps of those rows must not change a plan. Each
+// frame is planned by the planner that keeps it and by one that is told nothing stays the
+// same; the frames mix typed characters (planned without a search), rows that change back
+// to what the terminal shows, and changes over several rows.
+TEST(FramePlannerTest, KeepsWhatItWorkedOutOfARowOnlyWhileTheRowStaysTheSame) {
+  for (const char* term : test::kAllTerms) {
+    SCOPED_TRACE(term);
+    const auto caps = term_test::LoadCaps(term);
+    FramePlanner keeping(*caps);
+    FramePlanner told_nothing(*caps);
+    std::mt19937 random(17);
+    const auto pick = [&](int below) {
+      return static_cast<int>(random() % static_cast<unsigned>(below));
+    };
+    TermStyle field;
+    field.fg = 7;
+    field.bg = 4;
+    const auto cell = [&](char32_t ch) { return TermCell{ch, field, 1, 1, false}; };
+    TermImage shown{};
+    for (int row = 2; row < kScreenRows; row += 3) {
+      for (int col = 10; col < 40; ++col) shown[(row * kScreenCols) + col] = cell('_');
+    }
+    TermImage target = shown;
+    TermPosition cursor{10, 2};
+    std::array<bool, kScreenRows> dirty{};
+    dirty.fill(true);
+    for (int i = 0; i < 2000; ++i) {
+      std::array<bool, kScreenRows> rows{};
+      const auto change = [&](int col, int row, char32_t ch) {
+        target[(row * kScreenCols) + col] = cell(ch);
+        rows[static_cast<std::size_t>(row)] = true;
+        dirty[static_cast<std::size_t>(row)] = true;
+      };
+      TermPosition goal_cursor = cursor;
+      switch (pick(4)) {
+        case 0:  // a typed character
+          change(cursor.col, cursor.row, static_cast<char32_t>('a' + pick(26)));
+          goal_cursor.col = std::min(cursor.col + 1, 70);
+          break;
+        case 1: {  // a typed character, and another row changed to what it shows already
+          const int row = pick(kScreenRows);
+          const int col = pick(kScreenCols);
+          change(col, row, shown[(row * kScreenCols) + col].ch);
+          change(cursor.col, cursor.row, static_cast<char32_t>('a' + pick(26)));
+          goal_cursor.col = std::min(cursor.col + 1, 70);
+          break;
+        }
+        case 2:  // cells on several rows
+          for (int n = pick(8); n >= 0; --n)
+            change(10 + pick(30), pick(kScreenRows), pick(2) == 0 ? U'_' : U'x');
+          goal_cursor = {10 + pick(30), 2 + (3 * pick(7))};
+          break;
+        default:  // the cursor only
+          goal_cursor = {10 + pick(30), 2 + (3 * pick(7))};
+          break;
+      }
+      std::array<bool, kScreenRows> same{};
+      for (int row = 0; row < kScreenRows; ++row)
+        same[static_cast<std::size_t>(row)] = !dirty[static_cast<std::size_t>(row)];
+      const TermState kept{&shown, cursor, false, {}, field, false, &same};
+      const TermState fresh{&shown, cursor, false, {}, field, false, nullptr};
+      const TermGoal goal{&target, &rows, goal_cursor, field};
+      const std::vector<PlanStep> planned = keeping.Plan(kept, goal);
+      const std::vector<PlanStep> unkept = told_nothing.Plan(fresh, goal);
+      ASSERT_TRUE(SameSteps(planned, unkept))
+          << "frame " << i << "\nkeeping:      " << Describe(planned)
+          << "\ntold nothing: " << Describe(unkept);
+      // The terminal now shows the frame; the rows the plan wrote are not the same next time.
+      dirty.fill(false);
+      for (const PlanStep& step : planned) {
+        if (step.kind != PlanStep::Kind::kMove && step.kind != PlanStep::Kind::kPen)
+          dirty[static_cast<std::size_t>(step.at.row)] = true;
+      }
+      shown = target;
+      cursor = goal_cursor;
+    }
+  }
+}
+
 // A character typed at the cursor in the pen it is written in costs no search, and is one put.
 TEST(FramePlannerTest, ATypedCharacterCostsNoSearch) {
   for (const char* term : test::kAllTerms) {

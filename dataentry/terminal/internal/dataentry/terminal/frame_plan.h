@@ -94,11 +94,18 @@ class FramePlanner {
   bool ErasesTo(const TermStyle& pen, std::int16_t bg) const;
   // With automatic margins but without the newline glitch, a character written in the
   // image's last column puts the cursor on the next line at once.
-  bool WrapsAtOnce() const;
-  bool Drawable(TermPosition cell) const;
+  bool WrapsAtOnce() const { return wraps_at_once_; }
+  // Where the cursor wraps at once, writing the terminal's bottom right cell scrolls the
+  // screen: that cell is never written.
+  bool Drawable(TermPosition cell) const {
+    return !(wraps_at_once_ && cell.row == rows_ - 1 && cell.col == kScreenCols - 1);
+  }
   // Whether `cell` of the image may be written at `at`: never a right half on its own, nor
   // a wide character whose right half is a cell that is not drawable.
-  bool Writable(TermPosition at, const TermCell& cell) const;
+  bool Writable(TermPosition at, const TermCell& cell) const {
+    if (cell.width == 0) return false;
+    return Drawable(at) && (cell.width == 1 || Drawable({at.col + 1, at.row}));
+  }
 
  private:
   // A state of the search, and how it was reached from its parent: a pen switched to (where
@@ -143,6 +150,8 @@ class FramePlanner {
   };
   struct Search;
 
+  // Forgets what was worked out of the rows that are not the same as at the last plan.
+  void ForgetChangedRows(const TermState& state);
   // The plan of a frame that writes one run from the cursor, where it is the cheapest.
   bool PlanRunFromCursor(const TermState& state, const TermGoal& goal,
                          std::vector<PlanStep>& steps);
@@ -155,8 +164,19 @@ class FramePlanner {
   int cols_ = kScreenCols;
   int rows_ = kScreenRows;
   int image_rows_ = kScreenRows;
-  // Attribute lengths by the two pens, packed.
+  bool wraps_at_once_ = false;
+  // Attribute lengths by the two pens, packed, and the ones last asked for by a hash of the
+  // two.
   std::unordered_map<std::uint64_t, std::uint8_t> pen_costs_;
+  struct RecentPenCost {
+    std::uint64_t key = 0;
+    std::uint8_t length = 0;
+  };
+  std::array<RecentPenCost, 64> recent_pen_costs_{};
+  // The lengths of cup by row and column (0-80); 0 where not yet worked out.
+  std::size_t MoveToLength(TermPosition to);
+  std::array<std::uint8_t, static_cast<std::size_t>(kScreenRows) * (kScreenCols + 1)>
+      move_to_lengths_{};
   // Lengths of moves along a row (by the columns from, 0-80, and to) and along a column,
   // with absolute moves and relative ones only; 0 where not yet worked out, 255 where there
   // is none.
@@ -172,6 +192,12 @@ class FramePlanner {
       std::int16_t count;
       std::int16_t writable;
     };
+    // Each cell's flags: it may be written, it must change (without an erase), it is to be
+    // a blank.
+    static constexpr std::uint8_t kWritable = 1;
+    static constexpr std::uint8_t kDiffers = 2;
+    static constexpr std::uint8_t kBlank = 4;
+    std::array<std::uint8_t, kScreenCols> cells{};
     bool ready = false;
     bool many_backgrounds = false;  // more than `blanks` holds: counted cell by cell
     int writable = 0;
