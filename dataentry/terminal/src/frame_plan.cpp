@@ -80,8 +80,10 @@ struct FramePlanner::Search {
   // A right half is never needed itself (it is not writable): the write of the character
   // left of it makes it right, and that character is needed wherever the right half is not
   // right.
-  bool Needed(TermPosition at, std::int16_t erase) {
-    const std::uint8_t flags = CountsOf(at.row).cells[static_cast<std::size_t>(at.col)];
+  bool Needed(TermPosition at, std::int16_t erase) { return NeededIn(CountsOf(at.row), at, erase); }
+  // The same with the counts of the cell's row at hand.
+  bool NeededIn(const RowCounts& counts, TermPosition at, std::int16_t erase) const {
+    const std::uint8_t flags = counts.cells[static_cast<std::size_t>(at.col)];
     if ((flags & RowCounts::kWritable) == 0) return false;
     if (erase == kNoErase) return (flags & RowCounts::kDiffers) != 0;
     return (flags & RowCounts::kBlank) == 0 || Target(at).style.bg != erase;
@@ -121,18 +123,18 @@ struct FramePlanner::Search {
     slot = static_cast<std::uint8_t>(needs.size());
     added.erase = erase;
     std::array<bool, kScreenCols> needed{};
+    const RowCounts& counts = CountsOf(row);
     for (int c = 0; c < kScreenCols; ++c) {
-      needed[static_cast<std::size_t>(c)] = Needed({c, row}, erase);
+      needed[static_cast<std::size_t>(c)] = NeededIn(counts, {c, row}, erase);
     }
     added.next[kScreenCols] = kScreenCols;
-    for (int c = kScreenCols - 1; c >= 0; --c) {
-      added.next[static_cast<std::size_t>(c)] =
-          needed[static_cast<std::size_t>(c)] ? static_cast<std::uint8_t>(c) : added.next[c + 1U];
-    }
     added.next_blank[kScreenCols] = kScreenCols;
     for (int c = kScreenCols - 1; c >= 0; --c) {
+      const bool here = needed[static_cast<std::size_t>(c)];
+      added.next[static_cast<std::size_t>(c)] =
+          here ? static_cast<std::uint8_t>(c) : added.next[c + 1U];
       added.next_blank[static_cast<std::size_t>(c)] =
-          needed[static_cast<std::size_t>(c)] && IsBlank(Target({c, row}))
+          here && (counts.cells[static_cast<std::size_t>(c)] & RowCounts::kBlank) != 0
               ? static_cast<std::uint8_t>(c)
               : added.next_blank[c + 1U];
     }
@@ -165,11 +167,13 @@ struct FramePlanner::Search {
       Gains& added = gains.emplace_back();
       added.erase = erase;
       added.bg = bg;
-      const TermCell blank = Blank(bg);
+      const RowCounts& counts = CountsOf(row);
       for (int c = kScreenCols - 1; c >= 0; --c) {
-        const bool needed = Needed({c, row}, erase);
-        const bool right_after = SameLook(blank, Target({c, row}));
-        const int gain = needed && right_after ? 1 : (!needed && !right_after ? -1 : 0);
+        const bool needed = NeededIn(counts, {c, row}, erase);
+        const bool right_after =
+            (counts.cells[static_cast<std::size_t>(c)] & RowCounts::kBlank) != 0 &&
+            Target({c, row}).style.bg == bg;
+        const int gain = (needed ? 1 : 0) + (right_after ? 1 : 0) - 1;
         added.from[static_cast<std::size_t>(c)] =
             static_cast<std::int16_t>(added.from[c + 1U] + gain);
       }
@@ -214,7 +218,7 @@ struct FramePlanner::Search {
     for (int c = 0; c < kScreenCols; ++c) {
       const TermCell& target = targets[c];
       const bool writable = planner.Writable({c, row}, target);
-      const bool differs = !(shown[c] == target) && !SameLook(shown[c], target);
+      const bool differs = !SameLook(shown[c], target);
       const bool blank = IsBlank(target);
       counts.cells[static_cast<std::size_t>(c)] = static_cast<std::uint8_t>(
           (writable ? RowCounts::kWritable : 0) | (differs ? RowCounts::kDiffers : 0) |
