@@ -207,8 +207,9 @@ void Renderer::PenToCurrent(const ScreenModel& model, std::string& out) {
 void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
   rows = std::clamp(rows, 1, kScreenRows);
   // Nothing is known of the normal screen; the cells are written as the live screen's are.
+  // The live image is worked out afresh after a print: the print works its image out there.
   Forget();
-  TermImage target;
+  TermImage& target = target_;
   bool wrapped = false;
   int col = 0;  // where the last row left the cursor, when it is known
   for (int row = 0; row < rows; ++row) {
