@@ -101,18 +101,21 @@ struct FramePlanner::Search {
   void PrepareRuns(int row) {
     if (runs_row == row) return;
     runs_row = row;
+    const RowCounts& counts = CountsOf(row);
+    const TermCell* cells = &Target({0, row});
+    const auto blank_at = [&](int c) {
+      return (counts.cells[static_cast<std::size_t>(c)] & RowCounts::kBlank) != 0;
+    };
     for (int c = kScreenCols - 1; c >= 0; --c) {
-      const TermCell& cell = Target({c, row});
+      const TermCell& cell = cells[c];
       const bool last = c == kScreenCols - 1;
-      const bool same = !last && planner.Drawable({c + 1, row}) && Target({c + 1, row}) == cell;
+      const bool same = !last && planner.Drawable({c + 1, row}) && cells[c + 1] == cell;
       same_end[static_cast<std::size_t>(c)] =
           same ? same_end[c + 1U] : static_cast<std::uint8_t>(c + 1);
-      const bool blank = IsBlank(cell);
-      const bool blank_next =
-          !last && IsBlank(Target({c + 1, row})) && Target({c + 1, row}).style.bg == cell.style.bg;
+      const bool blank_next = !last && blank_at(c + 1) && cells[c + 1].style.bg == cell.style.bg;
       blank_end[static_cast<std::size_t>(c)] =
-          !blank ? static_cast<std::uint8_t>(c)
-                 : (blank_next ? blank_end[c + 1U] : static_cast<std::uint8_t>(c + 1));
+          !blank_at(c) ? static_cast<std::uint8_t>(c)
+                       : (blank_next ? blank_end[c + 1U] : static_cast<std::uint8_t>(c + 1));
     }
   }
   const Needs& NeedsOf(int row, std::int16_t erase) {
@@ -741,9 +744,8 @@ void FramePlanner::Search::Compact(std::vector<int>& states, int first) {
 // Of states alike in pen and erase, one that costs more than another and a move from
 // anywhere to anywhere can never be the cheaper.
 void FramePlanner::Search::Prune(std::vector<int>& states) const {
-  const std::size_t far =
-      planner.caps_.Length(ParamCap::kMoveTo, kScreenRows - 1, kScreenCols - 1) +
-      (planner.caps_.moves_in_standout() ? 0 : 64);
+  const std::size_t far = planner.MoveToLength({kScreenCols - 1, kScreenRows - 1}) +
+                          (planner.caps_.moves_in_standout() ? 0 : 64);
   struct Cheapest {
     TermStyle pen;
     std::int16_t below_erase;
