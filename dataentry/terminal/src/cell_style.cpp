@@ -40,6 +40,37 @@ Sending SendingOf(const ScreenModel& model, Place place, const StyleAbilities& a
   return IsPrintable(base) ? Sending::kText : Sending::kNot;
 }
 
+// The cell of the model at `place` as the terminal shows it, in `style` (its colours').
+TermCell CellIn(const ScreenModel& model, Place place, const StyleAbilities& abilities,
+                const TermStyle& style) {
+  const Cell& cell = model.At(place);
+  // Printable ASCII of one column, most of any screen, is sent as it is.
+  if (cell.width == 1 && !cell.cluster && cell.ch >= 0x20 && cell.ch < 0x7f) {
+    return TermCell{cell.ch, style, 1, 1, false};
+  }
+  TermCell shown{U'?', style};
+  if (cell.width == 0) {
+    // A right half shows the character left of it, where that is sent; otherwise a '?' of
+    // its own.
+    const Place left{place.col - 1, place.row};
+    if (place.col > 1 && model.At(left).width == 2 &&
+        SendingOf(model, left, abilities) != Sending::kNot) {
+      shown.ch = U' ';
+      shown.width = 0;
+      shown.bytes = 0;
+    }
+    return shown;
+  }
+  const Sending sending = SendingOf(model, place, abilities);
+  if (sending == Sending::kNot) return shown;
+  shown.ch = cell.ch;
+  shown.cluster = cell.cluster;
+  shown.width = cell.width;
+  const std::size_t bytes = cell.cluster ? model.ClusterText(cell.ch).size() : Utf8Length(cell.ch);
+  shown.bytes = static_cast<std::uint8_t>(bytes);
+  return shown;
+}
+
 }  // namespace
 
 StyleAbilities AbilitiesOf(const TerminalCaps& caps) {
@@ -80,35 +111,33 @@ TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& ab
   return style;
 }
 
+StyleTable::StyleTable(const StyleAbilities& abilities) : abilities_(abilities) {
+  for (int fore = 0; fore < 32; ++fore) {
+    for (int back = 0; back < 8; ++back) {
+      const auto f = static_cast<std::uint8_t>(fore);
+      const auto b = static_cast<std::uint8_t>(back);
+      styles_[(static_cast<std::size_t>(fore) * 8U) + static_cast<std::size_t>(back)] =
+          StyleOf(f, b, abilities_);
+    }
+  }
+}
+
 TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abilities) {
   const Cell& cell = model.At(place);
-  TermCell shown{U'?', StyleOf(cell.fore, cell.back, abilities)};
-  if (cell.width == 0) {
-    // A right half shows the character left of it, where that is sent; otherwise a '?' of
-    // its own.
-    const Place left{place.col - 1, place.row};
-    if (place.col > 1 && model.At(left).width == 2 &&
-        SendingOf(model, left, abilities) != Sending::kNot) {
-      shown.ch = U' ';
-      shown.width = 0;
-      shown.bytes = 0;
-    }
-    return shown;
-  }
-  const Sending sending = SendingOf(model, place, abilities);
-  if (sending == Sending::kNot) return shown;
-  shown.ch = cell.ch;
-  shown.cluster = cell.cluster;
-  shown.width = cell.width;
-  const std::size_t bytes = cell.cluster ? model.ClusterText(cell.ch).size() : Utf8Length(cell.ch);
-  shown.bytes = static_cast<std::uint8_t>(bytes);
-  return shown;
+  return CellIn(model, place, abilities, StyleOf(cell.fore, cell.back, abilities));
+}
+
+TermCell CellOf(const ScreenModel& model, Place place, const StyleTable& styles) {
+  const Cell& cell = model.At(place);
+  return CellIn(model, place, styles.abilities(), styles.Of(cell.fore, cell.back));
 }
 
 void AppendText(const TermCell& cell, const ScreenModel& model, std::string& out) {
   if (cell.width == 0) return;
   if (cell.cluster) {
     out += model.ClusterText(cell.ch);
+  } else if (cell.ch < 0x80) {
+    out.push_back(static_cast<char>(cell.ch));
   } else {
     AppendUtf8(out, cell.ch);
   }

@@ -14,35 +14,10 @@ namespace {
 
 int Index(TermPosition at) { return (at.row * kScreenCols) + at.col; }
 
-// Where the style of a cell's colours stands among the renderer's styles: a text colour
-// (blink included) by a background.
-std::size_t StylesIndex(std::uint8_t fore, std::uint8_t back) {
-  return (((fore >= 16 ? 16U : 0U) | (fore & 15U)) * 8U) + (back & 7U);
-}
-
 }  // namespace
 
 Renderer::Renderer(const TerminalCaps& caps, StyleAbilities abilities)
-    : caps_(caps), abilities_(abilities), planner_(caps) {
-  for (int fore = 0; fore < 32; ++fore) {
-    for (int back = 0; back < 8; ++back) {
-      const auto f = static_cast<std::uint8_t>(fore);
-      const auto b = static_cast<std::uint8_t>(back);
-      styles_[StylesIndex(f, b)] = StyleOf(f, b, abilities_);
-    }
-  }
-}
-
-// A printable ASCII character of one column is sent as it is, in its colours' style: those
-// need no more working out; any other cell is CellOf's.
-TermCell Renderer::CellAt(const ScreenModel& model, TermPosition at) const {
-  const Place place = PlaceOf(at);
-  const Cell& cell = model.At(place);
-  if (cell.width == 1 && !cell.cluster && cell.ch >= 0x20 && cell.ch < 0x7f) {
-    return TermCell{cell.ch, styles_[StylesIndex(cell.fore, cell.back)], 1, 1, false};
-  }
-  return CellOf(model, place, abilities_);
-}
+    : caps_(caps), abilities_(abilities), styles_(abilities), planner_(caps) {}
 
 void Renderer::SetTerminalSize(int cols, int rows) {
   if (cols == cols_ && rows == rows_) return;
@@ -94,7 +69,7 @@ void Renderer::Render(const ScreenModel& model, std::string& out) {
     }
     std::memcpy(drawn, cells, sizeof(Cell) * kScreenCols);
     for (int col = first; col < end; ++col) {
-      target_[Index({col, row})] = CellAt(model, {col, row});
+      target_[Index({col, row})] = CellOf(model, PlaceOf({col, row}), styles_);
     }
   }
   const bool repainted = forgotten_;
@@ -223,7 +198,7 @@ void Renderer::Print(const ScreenModel& model, int rows, std::string& out) {
       out += "\r\n";
     }
     for (int c = 0; c < kScreenCols; ++c) {
-      target[Index({c, row})] = CellAt(model, {c, row});
+      target[Index({c, row})] = CellOf(model, PlaceOf({c, row}), styles_);
     }
     col = PrintRow(row, target, model, row == rows - 1, wrapped, out);
     wrapped = col == kScreenCols && planner_.WrapsAtOnce();
@@ -349,11 +324,7 @@ void Renderer::PutCell(const TermCell& cell, const ScreenModel& model, std::stri
       pen_ = style;
     }
   }
-  if (cell.width == 1 && !cell.cluster && cell.ch < 0x80) {
-    out.push_back(static_cast<char>(cell.ch));
-  } else {
-    AppendText(cell, model, out);
-  }
+  AppendText(cell, model, out);
 }
 
 void Renderer::WriteCell(TermPosition at, const TermCell& cell, const ScreenModel& model,

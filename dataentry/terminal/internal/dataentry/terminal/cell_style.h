@@ -4,6 +4,7 @@
 // (as UTF-8 where the terminal takes it, or '?'), its colours on the terminal's palette and
 // the attributes bold, blink and reverse. The live screen and the last screen printed after
 // the end both use it.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -69,6 +70,22 @@ TermStyle StyleOf(std::uint8_t fore, std::uint8_t back, const StyleAbilities& ab
 // surrogate, a private-use or unassigned code point). A lone joining code point comes on the
 // no-break space the model puts it on.
 TermCell CellOf(const ScreenModel& model, Place place, const StyleAbilities& abilities);
+
+// StyleOf of every text colour (blink included) on every background, worked out once.
+class StyleTable {
+ public:
+  explicit StyleTable(const StyleAbilities& abilities);
+  const StyleAbilities& abilities() const { return abilities_; }
+  const TermStyle& Of(std::uint8_t fore, std::uint8_t back) const {
+    return styles_[(((fore >= 16 ? 16U : 0U) | (fore & 15U)) * 8U) + (back & 7U)];
+  }
+
+ private:
+  StyleAbilities abilities_;
+  std::array<TermStyle, 256> styles_{};
+};
+// CellOf with the styles of `styles`.
+TermCell CellOf(const ScreenModel& model, Place place, const StyleTable& styles);
 // Appends the text of `cell`, an image's cell of `model`, as it is sent: `cell.bytes` of it.
 void AppendText(const TermCell& cell, const ScreenModel& model, std::string& out);
 // Whether a cell shows nothing but its background: a space that is not reversed.

@@ -40,8 +40,6 @@ class Renderer {
  private:
   // The model's rows that are on the terminal.
   int ImageRows() const;
-  // The cell of `model` at `at` as the terminal shows it: CellOf's, quicker for plain text.
-  TermCell CellAt(const ScreenModel& model, TermPosition at) const;
   // Prints a row of target from column 1 (`last`: the last row printed, `after_wrap`: the
   // row above ended by a wrap); gives the column after what it wrote or cleared.
   int PrintRow(int row, const TermImage& target, const ScreenModel& model, bool last,
@@ -85,6 +83,7 @@ class Renderer {
 
   const TerminalCaps& caps_;
   StyleAbilities abilities_;
+  StyleTable styles_;
   int cols_ = kScreenCols;
   int rows_ = kScreenRows;
   bool forgotten_ = true;
@@ -95,8 +94,6 @@ class Renderer {
   // The model's cells as of the last render, and what the terminal should show for them.
   std::array<Cell, static_cast<std::size_t>(kScreenCols) * kScreenRows> drawn_model_{};
   TermImage target_{};
-  // StyleOf of every text colour (blink included) and background, by StylesIndex.
-  std::array<TermStyle, 256> styles_{};
   // The model's cluster epoch that the cluster cells of sent_ and target_ are of.
   std::uint32_t cluster_epoch_ = 0;
   std::optional<TermStyle> pen_;
