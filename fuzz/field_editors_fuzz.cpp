@@ -38,20 +38,6 @@ double StartingReal(Input& in) {
   return form & 0x40 ? -value : value;
 }
 
-// Runs one editor on the keys; false when the keys ran out before the field ended.
-template <typename Edit>
-bool Run(dataentry::MemoryConsole& console, Edit edit) {
-  dataentry::FieldNo = 5;
-  try {
-    edit();
-  } catch (const dataentry::KeysExhausted&) {
-    return false;
-  }
-  fuzz::CheckScreen(console.Screen());
-  Check(dataentry::FieldNo != 5);
-  return true;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -92,14 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   switch (kind) {
     case 0: {
       dataentry::LineText text = start_text;
-      if (Run(console, [&] { dataentry::EditString(text, width, col, 5); }))
+      if (fuzz::RunField(console, [&] { dataentry::EditString(text, width, col, 5); }))
         Check(text.size() <= width);
       break;
     }
     case 1: {
       std::int16_t value = start_integer;
       const auto w = static_cast<std::uint8_t>(1 + width % 5);
-      if (Run(console, [&] { dataentry::EditInteger(value, w, col, 5); })) {
+      if (fuzz::RunField(console, [&] { dataentry::EditInteger(value, w, col, 5); })) {
         // Below -9999 only as it was given: a value the entry cannot hold is kept unless edited.
         Check(value >= -9999 || w < 5 || value == start_integer);
       }
@@ -109,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       double value = start_real;
       const auto w = static_cast<std::uint8_t>(2 + width % 20);
       const auto decimals = static_cast<std::uint8_t>(width_byte % w);
-      if (Run(console, [&] { dataentry::EditReal(value, w, decimals, col, 5); })) {
+      if (fuzz::RunField(console, [&] { dataentry::EditReal(value, w, decimals, col, 5); })) {
         // Not finite only as it was given, kept unless edited.
         const bool kept = std::isnan(start_real) ? std::isnan(value) : value == start_real;
         Check(std::isfinite(value) || kept);
@@ -118,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     case 3: {
       dates::DateRec date = start_date;
-      if (Run(console, [&] { dataentry::EditDate(date, col, 5); })) {
+      if (fuzz::RunField(console, [&] { dataentry::EditDate(date, col, 5); })) {
         Check(date == dates::NullDate || (date.Month >= 1 && date.Month <= 12 && date.Day >= 1 &&
                                           date.Day <= 31 && date.Year >= 100));
       }
@@ -126,7 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     default: {
       dataentry::YesNoValue value = start_yes_no;
-      if (Run(console, [&] { dataentry::EditYesNo(value, col, 5); })) {
+      if (fuzz::RunField(console, [&] { dataentry::EditYesNo(value, col, 5); })) {
         Check(value == 0 || value == 1 || value == dataentry::Unanswered || value == start_yes_no);
       }
       break;

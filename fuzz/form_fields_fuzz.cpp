@@ -42,14 +42,7 @@ std::size_t Characters(std::string_view text) {
 
 // Runs one editor on the keys; false when the keys ran out before the field ended.
 bool Run(dataentry::MemoryConsole& console, const FieldEditor& editor, dataentry::Place at) {
-  dataentry::FieldNo = 5;
-  try {
-    editor.edit(at);
-  } catch (const dataentry::KeysExhausted&) {
-    return false;
-  }
-  fuzz::CheckScreen(console.Screen());
-  Check(dataentry::FieldNo != 5);
+  if (!fuzz::RunField(console, [&] { editor.edit(at); })) return false;
   if (editor.show) editor.show(at);
   if (editor.check) editor.check();
   fuzz::CheckScreen(console.Screen());

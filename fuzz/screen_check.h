@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "dataentry/console/memory_console.h"
+#include "dataentry/console/navigation.h"
 #include "dataentry/console/screen_model.h"
 #include "dataentry/console/unicode.h"
 #include "dataentry/text/utf8.h"
@@ -48,6 +50,21 @@ inline void CheckScreen(const dataentry::ScreenModel& screen) {
     }
     if (!ascii_row) Check(dataentry::TextColumns(screen.RowText(row)) == kScreenCols);
   }
+}
+
+// Runs a field's `edit` on the keys queued; false when they ran out before the field ended.
+// An edit that ends leaves the screen whole and says where to go next.
+template <typename Edit>
+bool RunField(const dataentry::MemoryConsole& console, Edit edit) {
+  dataentry::FieldNo = 5;
+  try {
+    edit();
+  } catch (const dataentry::KeysExhausted&) {
+    return false;
+  }
+  CheckScreen(console.Screen());
+  Check(dataentry::FieldNo != 5);
+  return true;
 }
 
 }  // namespace fuzz
